@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The open/save file dialog with the properties the commands set before showing it.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Flags, as the commands combine them.
+namespace DialogFlags {
+constexpr int ReadOnly = 0x1;          // the read-only box starts checked
+constexpr int OverwritePrompt = 0x2;
+constexpr int HideReadOnly = 0x4;
+constexpr int PathMustExist = 0x800;
+constexpr int FileMustExist = 0x1000;
+} // namespace DialogFlags
+
+class CommonDialog;
+
+// What actually asks the user: Qt's file dialog in the program, a script in tests.
+class FileDialogBackend {
+public:
+    virtual ~FileDialogBackend() = default;
+    // Returns the chosen full path, or an empty text when the user cancelled.
+    virtual QString ChooseOpen(const CommonDialog &dialog) = 0;
+    virtual QString ChooseSave(const CommonDialog &dialog) = 0;
+};
+
+void SetFileDialogBackend(FileDialogBackend *backend); // nullptr restores Qt's dialog
+FileDialogBackend &CurrentFileDialogBackend();
+
+class CommonDialog {
+public:
+    // Filter in the classic form: "Text Files (*.txt)|*.txt|All (*.*)|*.*".
+    QString FileName;
+    QString DialogTitle;
+    QString Filter;
+    QString DefaultExt;
+    QString InitDir;
+    int Flags = 0;
+    // After a successful choice: the name without its folder.
+    QString FileTitle;
+    QWidget *Owner = nullptr;
+
+    // Each returns false when the user cancelled; FileName is then unchanged.
+    // On success FileName holds the full path (with DefaultExt added when the
+    // chosen name had no extension) and FileTitle its last component.
+    bool ShowOpen();
+    bool ShowSave();
+};

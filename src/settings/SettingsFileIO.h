@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Settings.dat: the 23 entries the program remembers between runs.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QString>
+
+constexpr int SettingsEntryCount = 23;
+
+// The entries of Settings.dat, index 0 to 22, all text; empty at start.
+inline std::array<QString, SettingsEntryCount> ProgramSettings;
+
+namespace SettingsFileIO {
+
+// Reads ProjectPath/Settings.dat into ProgramSettings, then applies them.
+// A missing or unreadable file ends it silently; what was read stays.
+void LoadSettings();
+// Collects the entries from the program, then writes ProjectPath/Settings.dat.
+// Returns false when the file could not be written (the old file survives).
+bool SaveSettings();
+
+// The file operations alone, on any path.
+bool ReadSettingsFile(const QString &path);
+bool WriteSettingsFile(const QString &path);
+
+// The program's windows install these so that LoadSettings applies the
+// entries and SaveSettings refreshes them first.
+void SetApplyCollectHandlers(std::function<void()> apply, std::function<void()> collect);
+
+} // namespace SettingsFileIO
