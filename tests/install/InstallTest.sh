@@ -1,0 +1,207 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installation checks, run by CTest:
+#   InstallTest.sh install  <cmake> <build dir> <source dir>
+#   InstallTest.sh launcher <cmake> <build dir> <source dir>
+#   InstallTest.sh package  <cpack> <build dir> <source dir>
+set -eu
+
+mode="$1"
+tool="$2"
+build="$3"
+source="$4"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/korvanex-install.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+fail() {
+  printf 'FAIL: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+pass() { printf 'ok: %s\n' "$*"; }
+
+expect_executable() {
+  if [ -f "$1" ] && [ -x "$1" ]; then pass "$1 is an executable file"; else fail "$1 missing or not executable"; fi
+}
+expect_same() {
+  if [ -f "$1" ] && cmp -s "$1" "$2"; then pass "$1 matches $2"; else fail "$1 missing or differs from $2"; fi
+}
+expect_line() {
+  if [ -f "$1" ] && grep -qx "$2" "$1"; then pass "$1 has the line $2"; else fail "$1 lacks the line $2"; fi
+}
+
+# Installs the build tree under $work/root with prefix /usr.
+install_tree() {
+  DESTDIR="$work/root" "$tool" --install "$build" --prefix /usr >"$work/install.log" 2>&1 ||
+    { cat "$work/install.log" >&2; fail "cmake --install failed"; exit 1; }
+  root="$work/root/usr"
+}
+
+check_installed_files() {
+  expect_executable "$root/bin/korvanex"
+  expect_executable "$root/bin/ir-simulator"
+  expect_executable "$root/bin/korvanex-launch"
+  expect_same "$root/share/korvanex/Settings.dat" "$source/dist/Settings.dat"
+  expect_same "$root/share/korvanex/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+  expect_same "$root/share/applications/korvanex.desktop" "$source/dist/korvanex.desktop"
+  expect_same "$root/share/icons/hicolor/scalable/apps/korvanex.svg" "$source/dist/korvanex.svg"
+
+  desktop="$root/share/applications/korvanex.desktop"
+  expect_line "$desktop" 'Exec=korvanex-launch'
+  expect_line "$desktop" 'Icon=korvanex'
+  expect_line "$desktop" 'Type=Application'
+  if command -v desktop-file-validate >/dev/null 2>&1; then
+    if desktop-file-validate "$desktop"; then pass "desktop entry validates"; else fail "desktop entry does not validate"; fi
+  fi
+
+  # The shipped settings: 23 lines, each ended by CR LF.
+  settings="$root/share/korvanex/Settings.dat"
+  lines=$(wc -l <"$settings")
+  crlf=$(grep -c "$(printf '\r')\$" "$settings" || true)
+  if [ "$lines" -eq 23 ] && [ "$crlf" -eq 23 ]; then pass "Settings.dat has 23 CR LF lines"; else fail "Settings.dat has $lines lines, $crlf with CR LF"; fi
+
+  # The manual stands alone: nothing fetched from elsewhere.
+  manual="$root/share/korvanex/Web Manual/Index.html"
+  if grep -Eiq '(src|href)="(https?:)?//' "$manual" || grep -Eiq '<(script|link|img|iframe)[ >]' "$manual"; then
+    fail "the manual refers to external resources"
+  else
+    pass "the manual needs no external resources"
+  fi
+}
+
+# Replaces the installed program with a stand-in that records where and how
+# it was started, so the launcher can run without a display.
+install_recording_program() {
+  cat >"$root/bin/korvanex" <<EOF
+#!/bin/sh
+pwd >"$work/started-in"
+printf '%s\n' "\$#" >"$work/argument-count"
+EOF
+  chmod +x "$root/bin/korvanex"
+}
+
+# Runs the installed launcher with a clean environment and the given HOME
+# and XDG_DATA_HOME (an empty value leaves it unset).
+run_launcher() {
+  home="$1"
+  data_home="$2"
+  shift 2
+  rm -f "$work/started-in" "$work/argument-count"
+  if [ -n "$data_home" ]; then
+    env -i PATH="/usr/bin:/bin" HOME="$home" XDG_DATA_HOME="$data_home" "$root/bin/korvanex-launch" "$@"
+  else
+    env -i PATH="/usr/bin:/bin" HOME="$home" "$root/bin/korvanex-launch" "$@"
+  fi
+}
+
+check_launcher() {
+  install_recording_program
+  home="$work/home"
+  mkdir -p "$home"
+  folder="$home/.local/share/korvanex"
+
+  # First use: the folder is made and filled, and the program runs in it with no arguments.
+  run_launcher "$home" "" || fail "launcher failed on first use"
+  expect_same "$folder/Settings.dat" "$source/dist/Settings.dat"
+  expect_same "$folder/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+  if [ -f "$work/started-in" ] && [ "$(cat "$work/started-in")" = "$folder" ]; then
+    pass "program started in $folder"
+  else
+    fail "program not started in $folder"
+  fi
+  if [ -f "$work/argument-count" ] && [ "$(cat "$work/argument-count")" = 0 ]; then
+    pass "program started without arguments"
+  else
+    fail "program got arguments"
+  fi
+  if [ -w "$folder/Settings.dat" ]; then pass "Settings.dat is writable"; else fail "Settings.dat is read-only"; fi
+
+  # Later uses keep the user's settings and bring back a deleted manual.
+  printf 'MY OWN\r\n' >"$folder/Settings.dat"
+  rm -rf "$folder/Web Manual"
+  run_launcher "$home" "" || fail "launcher failed on second use"
+  if [ "$(cat "$folder/Settings.dat")" = "$(printf 'MY OWN\r')" ]; then
+    pass "the user's Settings.dat is kept"
+  else
+    fail "the user's Settings.dat was replaced"
+  fi
+  expect_same "$folder/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+
+  # An outdated manual is refreshed.
+  printf 'old manual\n' >"$folder/Web Manual/Index.html"
+  run_launcher "$home" "" || fail "launcher failed with an old manual"
+  expect_same "$folder/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+
+  # XDG_DATA_HOME is honoured when absolute, ignored when relative.
+  run_launcher "$home" "$work/xdg" || fail "launcher failed with XDG_DATA_HOME"
+  expect_same "$work/xdg/korvanex/Settings.dat" "$source/dist/Settings.dat"
+  if [ "$(cat "$work/started-in")" = "$work/xdg/korvanex" ]; then pass "XDG_DATA_HOME used"; else fail "XDG_DATA_HOME not used"; fi
+  run_launcher "$home" "relative/place" || fail "launcher failed with a relative XDG_DATA_HOME"
+  if [ "$(cat "$work/started-in")" = "$folder" ]; then pass "relative XDG_DATA_HOME ignored"; else fail "relative XDG_DATA_HOME used"; fi
+
+  # --folder prepares and prints the folder without starting the program.
+  other="$work/other-home"
+  mkdir -p "$other"
+  printed=$(run_launcher "$other" "" --folder) || fail "launcher --folder failed"
+  if [ "$printed" = "$other/.local/share/korvanex" ] && [ ! -e "$work/started-in" ]; then
+    pass "--folder prints the folder and starts nothing"
+  else
+    fail "--folder printed '$printed' or started the program"
+  fi
+  expect_same "$other/.local/share/korvanex/Settings.dat" "$source/dist/Settings.dat"
+
+  # An unknown option is refused before anything is touched.
+  status=0
+  run_launcher "$work/nobody" "" --bogus 2>/dev/null || status=$?
+  if [ "$status" -eq 2 ] && [ ! -e "$work/nobody" ]; then pass "unknown option refused"; else fail "unknown option gave status $status"; fi
+
+  # A folder that cannot be created stops the launcher with an error.
+  blocked="$work/blocked-home"
+  mkdir -p "$blocked/.local"
+  printf 'a file\n' >"$blocked/.local/share"
+  status=0
+  run_launcher "$blocked" "" 2>/dev/null || status=$?
+  if [ "$status" -ne 0 ] && [ ! -e "$work/started-in" ]; then pass "uncreatable folder reported"; else fail "uncreatable folder not reported"; fi
+}
+
+check_package() {
+  mkdir -p "$work/package"
+  (cd "$work/package" && "$tool" -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
+    >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log" >&2; fail "cpack failed"; exit 1; }
+  deb=$(ls "$work/package"/korvanex_*.deb 2>/dev/null | head -n 1)
+  if [ -z "$deb" ]; then fail "no .deb made"; return; fi
+  pass "made $(basename "$deb")"
+  dpkg-deb -c "$deb" >"$work/contents"
+  for path in ./usr/bin/korvanex ./usr/bin/ir-simulator ./usr/bin/korvanex-launch \
+      ./usr/share/korvanex/Settings.dat "./usr/share/korvanex/Web Manual/Index.html" \
+      ./usr/share/applications/korvanex.desktop ./usr/share/icons/hicolor/scalable/apps/korvanex.svg; do
+    if grep -qF " $path" "$work/contents"; then pass "package holds $path"; else fail "package lacks $path"; fi
+  done
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for dep in libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqcustomplot2.1-qt6 libxlsxwriter qt6-qpa-plugins xdg-utils; do
+    case "$depends" in
+      *"$dep"*) pass "package depends on $dep" ;;
+      *) fail "package does not depend on $dep" ;;
+    esac
+  done
+  # Every named dependency exists in the package archive known to this machine.
+  if command -v apt-cache >/dev/null 2>&1; then
+    for dep in $(printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g'); do
+      if apt-cache show "$dep" >/dev/null 2>&1; then pass "$dep is a known package"; else fail "$dep is not a known package"; fi
+    done
+  fi
+}
+
+case "$mode" in
+  install) install_tree; check_installed_files ;;
+  launcher) install_tree; check_launcher ;;
+  package) check_package ;;
+  *) echo "unknown mode $mode" >&2; exit 2 ;;
+esac
+
+if [ "$failures" -ne 0 ]; then
+  printf '%s check(s) failed\n' "$failures" >&2
+  exit 1
+fi
+echo "all checks passed"
