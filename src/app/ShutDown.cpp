@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way the program ends: close the port, save the settings, end at once.
+#include "app/ShutDown.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/CommonDialog.h"
+#include "platform/Failure.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "platform/SerialPort.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+// Once the program is ending, a box that code still on its way out asks
+// gets the answer that changes nothing, without being shown.
+class EndingMessageBoxes final : public MessageBoxService {
+public:
+    int Show(const QString &, int style, const QString &) override
+    {
+        switch (style & 7) {
+        case MsgStyle::OKCancel:
+        case MsgStyle::RetryCancel:
+        case MsgStyle::YesNoCancel: return MsgAnswer::Cancel;
+        case MsgStyle::AbortRetryIgnore: return MsgAnswer::Abort;
+        case MsgStyle::YesNo: return MsgAnswer::No;
+        default: return MsgAnswer::OK;
+        }
+    }
+};
+
+class EndingFileDialogs final : public FileDialogBackend {
+public:
+    QString ChooseOpen(const CommonDialog &) override { return QString(); }
+    QString ChooseSave(const CommonDialog &) override { return QString(); }
+};
+
+void EndTheProgram()
+{
+    static EndingMessageBoxes boxes;
+    static EndingFileDialogs dialogs;
+    SetMessageBoxService(&boxes);
+    SetFileDialogBackend(&dialogs);
+    // No further timer events: stop every timer of every window.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        for (QTimer *timer : window->findChildren<QTimer *>())
+            timer->stop();
+    }
+    QCoreApplication::exit(0);
+}
+
+std::function<void()> programEnd = EndTheProgram;
+bool settingsLoaded = false;
+bool started = false;
+
+} // namespace
+
+namespace ShutDown {
+
+void SetProgramEnd(std::function<void()> end)
+{
+    programEnd = end ? std::move(end) : std::function<void()>(EndTheProgram);
+    started = false;
+}
+
+void SetSettingsLoaded(bool loaded) { settingsLoaded = loaded; }
+
+bool SettingsLoaded() { return settingsLoaded; }
+
+bool Started() { return started; }
+
+void CommitData()
+{
+    if (settingsLoaded && !started)
+        SettingsFileIO::SaveSettings();
+}
+
+} // namespace ShutDown
+
+void ShutDownProgram()
+{
+    if (started)
+        return;
+    started = true;
+    if (settingsLoaded) {
+        if (MainWindowLoaded()) {
+            SerialPort *port = MainWindow().IR_Comm;
+            try {
+                if (port && port->IsOpen())
+                    port->Close();
+            } catch (const Failure &) {
+                // A port that fails to close is closed by the end of the program.
+            }
+        }
+        if (!SettingsFileIO::SaveSettings())
+            qWarning("KORVANEX: Settings.dat could not be written in %s", qUtf8Printable(Globals::ProjectPath));
+    }
+    programEnd();
+}
