@@ -58,10 +58,11 @@ QStringList QtNameFilters(const QString &classicFilter)
     }
     for (qsizetype i = 0; i < parts.size(); i += 2) {
         // A description left without its patterns is taken as the patterns.
-        const QString patterns = QtPatterns(i + 1 < parts.size() ? parts[i + 1] : parts[i]);
+        const bool paired = i + 1 < parts.size();
+        const QString patterns = QtPatterns(paired ? parts[i + 1] : parts[i]);
         if (patterns.isEmpty())
             continue;
-        const QString description = BareDescription(parts[i]);
+        const QString description = paired ? BareDescription(parts[i]) : QString();
         filters << (description.isEmpty() ? patterns
                                           : description + QStringLiteral(" (") + patterns + QLatin1Char(')'));
     }

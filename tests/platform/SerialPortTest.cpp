@@ -18,6 +18,7 @@
 #include "platform/ScriptedMessageBoxes.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"
+#include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
 

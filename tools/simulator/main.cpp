@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ir-simulator: a thermometer on a pseudo-terminal, served through a COM<N> link.
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -111,9 +112,6 @@ SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
     if (p.units == Units::Celsius) {
         p.highAlarm = 38.0;
         p.lowAlarm = 10.0;
-        p.maximum = 25.8;
-        p.minimum = 21.2;
-        p.average = 23.4;
     }
     bool ok = false;
     p.intervalSeconds = parser.value(intervalOption).toInt(&ok);
@@ -135,6 +133,12 @@ SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
         if (!ok)
             Usage(parser, "--" + option->names().front() + " must be a number");
     }
+    // The session statistics of the block sit around the middle of the limits.
+    const double middle = (p.highAlarm + p.lowAlarm) / 2.0;
+    const double span = std::abs(p.highAlarm - p.lowAlarm);
+    p.maximum = std::round((middle + 0.16 * span) * 10.0) / 10.0;
+    p.minimum = std::round((middle - 0.16 * span) * 10.0) / 10.0;
+    p.average = std::round((middle + 0.02 * span) * 10.0) / 10.0;
     if (parser.isSet(scriptOption)) {
         options.mode = SessionMode::Script;
         try {
