@@ -53,7 +53,7 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
     if (!owner)
         owner = QApplication::activeWindow();
 
-    QMessageBox box(IconFor(style), title, QString(), QMessageBox::NoButton, owner);
+    QMessageBox box(IconFor(style), title.isEmpty() ? ProgramTitle : title, QString(), QMessageBox::NoButton, owner);
     // Texts are plain 8-bit lines joined by CR LF; CR alone would show as a glyph.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
