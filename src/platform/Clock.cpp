@@ -8,10 +8,7 @@ namespace {
 
 class SystemClock : public Clock {
 public:
-    double SecondsSinceMidnight() const override
-    {
-        return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-    }
+    double SecondsSinceMidnight() const override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
 };
 

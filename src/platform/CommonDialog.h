@@ -9,7 +9,7 @@ class QWidget;
 
 // Flags, as the commands combine them.
 namespace DialogFlags {
-constexpr int ReadOnly = 0x1;          // the read-only box starts checked
+constexpr int ReadOnly = 0x1; // the read-only box starts checked
 constexpr int OverwritePrompt = 0x2;
 constexpr int HideReadOnly = 0x4;
 constexpr int PathMustExist = 0x800;

@@ -64,8 +64,7 @@ QString DocumentProblem(const QString &path)
         return QStringLiteral("File not found");
     const QFileInfo info(path);
     if (!info.exists())
-        return QDir(info.absolutePath()).exists() ? QStringLiteral("File not found")
-                                                  : QStringLiteral("Path not found");
+        return QDir(info.absolutePath()).exists() ? QStringLiteral("File not found") : QStringLiteral("Path not found");
     if (!info.isReadable())
         return QStringLiteral("Access denied");
     return QString();

@@ -15,12 +15,18 @@ std::vector<int> MsgStyleButtons(int style)
 {
     using namespace MsgAnswer;
     switch (style & 7) {
-    case MsgStyle::OKCancel: return {OK, Cancel};
-    case MsgStyle::AbortRetryIgnore: return {Abort, Retry, Ignore};
-    case MsgStyle::YesNoCancel: return {Yes, No, Cancel};
-    case MsgStyle::YesNo: return {Yes, No};
-    case MsgStyle::RetryCancel: return {Retry, Cancel};
-    default: return {OK};
+    case MsgStyle::OKCancel:
+        return {OK, Cancel};
+    case MsgStyle::AbortRetryIgnore:
+        return {Abort, Retry, Ignore};
+    case MsgStyle::YesNoCancel:
+        return {Yes, No, Cancel};
+    case MsgStyle::YesNo:
+        return {Yes, No};
+    case MsgStyle::RetryCancel:
+        return {Retry, Cancel};
+    default:
+        return {OK};
     }
 }
 
@@ -38,8 +44,10 @@ int MsgStyleIcon(int style)
     case MsgStyle::Critical:
     case MsgStyle::Question:
     case MsgStyle::Exclamation:
-    case MsgStyle::Information: return icon;
-    default: return 0;
+    case MsgStyle::Information:
+        return icon;
+    default:
+        return 0;
     }
 }
 

@@ -60,8 +60,8 @@ const ShownMessageBox &ScriptedMessageBoxes::Last() const
 
 int ScriptedMessageBoxes::CountWithTitle(const QString &title) const
 {
-    return static_cast<int>(std::count_if(shown_.begin(), shown_.end(),
-                                          [&](const ShownMessageBox &box) { return box.title == title; }));
+    return static_cast<int>(
+        std::count_if(shown_.begin(), shown_.end(), [&](const ShownMessageBox &box) { return box.title == title; }));
 }
 
 void ScriptedMessageBoxes::Clear()

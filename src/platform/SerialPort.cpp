@@ -58,7 +58,8 @@ SerialPort::SerialPort(QObject *parent) : QObject(parent), port_(new QSerialPort
             return;
         failing_ = true;
         const QString reason = port_->errorString();
-        QMetaObject::invokeMethod(this, [this, reason] { FailWhileOpen(reason); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, reason] { FailWhileOpen(reason); }, Qt::QueuedConnection);
     });
 }
 

@@ -44,8 +44,7 @@ SystemInfoService *installed = nullptr;
 // A "Key:   1234 kB" line of /proc/meminfo in bytes; 0 when missing.
 uint64_t MemInfoBytes(const QString &meminfo, const QString &key)
 {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(\\d+)\\s*(kB)?\\s*$")
-                                      .arg(QRegularExpression::escape(key)),
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(\\d+)\\s*(kB)?\\s*$").arg(QRegularExpression::escape(key)),
                                   QRegularExpression::MultilineOption);
     const QRegularExpressionMatch match = line.match(meminfo);
     if (!match.hasMatch())

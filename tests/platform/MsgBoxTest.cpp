@@ -39,9 +39,9 @@ TEST(MsgStyle, DecodesButtonsDefaultAndIcon)
         {4 + 32 + 256, {Yes, No}, No, MsgStyle::Question},
         {547, {Yes, No, Cancel}, Cancel, MsgStyle::Question}, // 3 + 32 + 512
         {5 + 64, {Retry, Cancel}, Retry, MsgStyle::Information},
-        {4 + 512, {Yes, No}, Yes, 0},     // a default beyond the buttons is the first
+        {4 + 512, {Yes, No}, Yes, 0}, // a default beyond the buttons is the first
         {0 + 768, {OK}, OK, 0},
-        {7, {OK}, OK, 0},                 // an unknown button group shows OK
+        {7, {OK}, OK, 0}, // an unknown button group shows OK
     };
     for (const Case &c : cases) {
         EXPECT_EQ(MsgStyleButtons(c.style), c.buttons) << c.style;

@@ -239,7 +239,7 @@ TEST(SerialPortDevice, OpenFailuresNameTheDeviceAndTheReason)
     };
     const Case cases[] = {
         {3, folder.File("nothing-here"), "does not exist"}, // a link to a missing device
-        {200, "/dev/ttyS199", "does not exist"},             // no link: the numbered system port
+        {200, "/dev/ttyS199", "does not exist"},            // no link: the numbered system port
         {4, folder.File("COM4"), "not a serial device"},
     };
     for (const Case &c : cases) {
@@ -332,10 +332,10 @@ TEST(ResolveComPortDevice, FollowsTheComLinkOrFallsBackToTheNumberedPort)
     QDir(folder.Path()).mkdir("dev");
     folder.Write("dev/real", "");
     QFile::link(folder.File("dev/real"), folder.File("dev/by-id"));
-    QFile::link(folder.File("dev/by-id"), folder.File("COM2"));               // a chain of links
+    QFile::link(folder.File("dev/by-id"), folder.File("COM2"));                            // a chain of links
     ASSERT_EQ(symlink("dev/real", QFile::encodeName(folder.File("COM3")).constData()), 0); // relative
-    QFile::link(folder.File("dev/gone"), folder.File("COM5"));                // dangling
-    folder.Write("COM6", "");                                                  // a plain file
+    QFile::link(folder.File("dev/gone"), folder.File("COM5"));                             // dangling
+    folder.Write("COM6", "");                                                              // a plain file
     const QString real = QFileInfo(folder.File("dev/real")).canonicalFilePath();
 
     EXPECT_EQ(ResolveComPortDevice(1, folder.Path()), "/dev/ttyS0");

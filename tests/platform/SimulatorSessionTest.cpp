@@ -107,8 +107,8 @@ TEST(SimulatorScript, ParsesEveryCommand)
 
 TEST(SimulatorScript, RejectsBadLinesNamingTheLine)
 {
-    const char *bad[] = {"sned 72", "pause", "pause -5", "pause soon", "reading warm", "stored 1",
-                         "send \\q", "send \\x4", "send ends with \\", "block now"};
+    const char *bad[] = {"sned 72",  "pause",    "pause -5",  "pause soon",        "reading warm",
+                         "stored 1", "send \\q", "send \\x4", "send ends with \\", "block now"};
     for (const char *line : bad) {
         try {
             ParseScript(QByteArray("empty\n") + line + "\n", ParameterSet());

@@ -11,7 +11,7 @@ namespace {
 TEST(ProcessorTypeCode, FollowsTheMachineName)
 {
     const std::pair<const char *, int> cases[] = {
-        {"x86_64", 8664}, {"amd64", 8664}, {"i386", 386}, {"i486", 486}, {"i586", 586},
+        {"x86_64", 8664}, {"amd64", 8664}, {"i386", 386},   {"i486", 486}, {"i586", 586},
         {"i686", 586},    {"ia64", 2200},  {"aarch64", 12}, {"armv7l", 5}, {"riscv64", 0},
     };
     for (const auto &[machine, code] : cases)

@@ -18,8 +18,7 @@ bool IsEmptyLocation(int location, int count)
 }
 
 OperatorSession::OperatorSession(const SessionOptions &options)
-    : options_(options),
-      walk_(options.parameters.lowAlarm, options.parameters.highAlarm, options.seed)
+    : options_(options), walk_(options.parameters.lowAlarm, options.parameters.highAlarm, options.seed)
 {
     if (!(options_.speedup > 0.0))
         options_.speedup = 1.0;

@@ -17,11 +17,11 @@ enum class SessionMode { Realtime, Memory, Script };
 
 struct SessionOptions {
     SessionMode mode = SessionMode::Realtime;
-    ParameterSet parameters;         // units, interval and alarm limits of the block
-    double speedup = 1.0;            // every wait is divided by this
-    int records = 25;                // memory locations sent in memory mode
-    uint32_t seed = 1;               // for the readings' wander
-    std::vector<ScriptStep> script;  // script mode
+    ParameterSet parameters;        // units, interval and alarm limits of the block
+    double speedup = 1.0;           // every wait is divided by this
+    int records = 25;               // memory locations sent in memory mode
+    uint32_t seed = 1;              // for the readings' wander
+    std::vector<ScriptStep> script; // script mode
 };
 
 // The time the bytes take on the line at 4800 baud, 8N1 (480 characters a second).

@@ -27,14 +27,13 @@ std::runtime_error SystemError(const std::string &what)
 
 qint64 NowMs()
 {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<qint64>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 // Polls until wanted(listener) holds or the time runs out.
-template <typename Pred>
-bool WaitFor(const PseudoTerminal &pty, int timeoutMs, Pred wanted)
+template <typename Pred> bool WaitFor(const PseudoTerminal &pty, int timeoutMs, Pred wanted)
 {
     const qint64 end = NowMs() + timeoutMs;
     for (;;) {
@@ -62,7 +61,7 @@ PseudoTerminal::PseudoTerminal()
     }
     device_ = QString::fromLocal8Bit(name);
 
-    termios settings {};
+    termios settings{};
     if (tcgetattr(slave, &settings) == 0) {
         cfmakeraw(&settings);
         cfsetispeed(&settings, B4800);
@@ -113,7 +112,7 @@ void PseudoTerminal::RemoveLink()
 
 bool PseudoTerminal::HasListener() const
 {
-    pollfd fd {master_, POLLIN, 0};
+    pollfd fd{master_, POLLIN, 0};
     if (poll(&fd, 1, 0) < 0)
         return false;
     return (fd.revents & POLLHUP) == 0;
@@ -158,7 +157,7 @@ bool PseudoTerminal::Write(const QByteArray &bytes, int timeoutMs)
         if (done < bytes.size()) {
             if (NowMs() >= end)
                 return false;
-            pollfd fd {master_, POLLOUT, 0};
+            pollfd fd{master_, POLLOUT, 0};
             poll(&fd, 1, 20);
         }
     }

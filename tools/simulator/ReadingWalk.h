@@ -23,8 +23,8 @@ private:
     double high_;
     double value_;
     double target_;
-    int stepsLeft_ = 0;     // readings until a new target is picked
-    int untilExcursion_;    // normal targets until the next excursion
+    int stepsLeft_ = 0;  // readings until a new target is picked
+    int untilExcursion_; // normal targets until the next excursion
     std::mt19937 random_;
 };
 

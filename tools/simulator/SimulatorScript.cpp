@@ -59,12 +59,24 @@ QByteArray UnescapeSendText(const QByteArray &text)
         if (++i >= text.size())
             throw std::runtime_error("a backslash ends the text");
         switch (text[i]) {
-        case 'r': bytes += '\r'; break;
-        case 'n': bytes += '\n'; break;
-        case 't': bytes += '\t'; break;
-        case 'v': bytes += '\v'; break;
-        case 'a': bytes += '\a'; break;
-        case '\\': bytes += '\\'; break;
+        case 'r':
+            bytes += '\r';
+            break;
+        case 'n':
+            bytes += '\n';
+            break;
+        case 't':
+            bytes += '\t';
+            break;
+        case 'v':
+            bytes += '\v';
+            break;
+        case 'a':
+            bytes += '\a';
+            break;
+        case '\\':
+            bytes += '\\';
+            break;
         case 'x': {
             const int high = i + 1 < text.size() ? HexDigit(text[i + 1]) : -1;
             const int low = i + 2 < text.size() ? HexDigit(text[i + 2]) : -1;
@@ -74,7 +86,8 @@ QByteArray UnescapeSendText(const QByteArray &text)
             i += 2;
             break;
         }
-        default: throw std::runtime_error(std::string("unknown escape \\") + text[i]);
+        default:
+            throw std::runtime_error(std::string("unknown escape \\") + text[i]);
         }
     }
     return bytes;

@@ -74,8 +74,7 @@ QByteArray ReadingRecord(double value, Units units)
 QByteArray StoredRecord(int location, double value, Units units)
 {
     const QByteArray unitsWord = units == Units::Fahrenheit ? QByteArray(" DEG F") : QByteArray(" DEG C");
-    return QByteArray("   #  ") + QByteArray::number(location) + "  " + TemperatureText(value) + unitsWord + CrLf +
-           Bel;
+    return QByteArray("   #  ") + QByteArray::number(location) + "  " + TemperatureText(value) + unitsWord + CrLf + Bel;
 }
 
 QByteArray EmptyLocationRecord()

@@ -29,7 +29,7 @@ struct ParameterSet {
     bool averageAvailable = true; // false: the AVG line shows dashes
     double highAlarm = 100.0;
     double lowAlarm = 50.0;
-    int storedCount = 0;  // the tenth line: readings held in memory
+    int storedCount = 0;   // the tenth line: readings held in memory
     double reading = 72.5; // the eleventh line
 };
 

@@ -68,14 +68,19 @@ bool WaitWhileListening(const PseudoTerminal &pty, int ms)
 SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
 {
     const QCommandLineOption linkOption("link", "Path of the COM link to create (default ./COM1).", "PATH", "COM1");
-    const QCommandLineOption modeOption("mode", "realtime (parameter block, then one reading per interval) or memory "
-                                        "(the stored readings). Default realtime.", "MODE", "realtime");
+    const QCommandLineOption modeOption("mode",
+                                        "realtime (parameter block, then one reading per interval) or memory "
+                                        "(the stored readings). Default realtime.",
+                                        "MODE", "realtime");
     const QCommandLineOption intervalOption("interval", "Reading interval in whole seconds (default 1).", "SECS", "1");
     const QCommandLineOption unitsOption("units", "F or C (default F).", "UNITS", "F");
     const QCommandLineOption speedupOption("speedup", "Divide every wait by N (default 1).", "N", "1");
-    const QCommandLineOption recordsOption("records", "Memory locations sent in memory mode (default 25; every "
-                                           "seventh, or the last of fewer than seven, is empty).", "N", "25");
-    const QCommandLineOption scriptOption("script", "Send the script FILE instead of a mode: lines \"send TEXT\" "
+    const QCommandLineOption recordsOption("records",
+                                           "Memory locations sent in memory mode (default 25; every "
+                                           "seventh, or the last of fewer than seven, is empty).",
+                                           "N", "25");
+    const QCommandLineOption scriptOption("script",
+                                          "Send the script FILE instead of a mode: lines \"send TEXT\" "
                                           "(escapes \\r \\n \\t \\v \\a \\\\ \\xHH), \"pause MS\", \"block\", "
                                           "\"reading VALUE\", \"stored N VALUE\", \"empty\"; # starts a comment.",
                                           "FILE");
