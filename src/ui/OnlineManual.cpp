@@ -3,8 +3,8 @@
 // reasons the program gives when that fails.
 #include "ui/OnlineManual.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <array>
+#include <utility>
 
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
@@ -12,61 +12,49 @@
 
 namespace OnlineManual {
 
+namespace {
+const std::array<std::pair<int, const char *>, 12> Reasons = {{
+    {2, "File not found"},
+    {3, "Path not found"},
+    {5, "Access denied"},
+    {8, "Out of memory"},
+    {11, "Invalid EXE file or error in EXE image"},
+    {26, "A sharing violation occurred"},
+    {27, "Incomplete or invalid file association"},
+    {28, "DDE Time out"},
+    {29, "DDE transaction failed"},
+    {30, "DDE busy"},
+    {31, "No association for file extension"},
+    {32, "DLL not found"},
+}};
+constexpr int UnknownError = 0;
+} // namespace
+
 QString ErrorText(int result)
 {
     if (result > 32)
         return QString();
-    switch (result) {
-    case 2: return QStringLiteral("File not found");
-    case 3: return QStringLiteral("Path not found");
-    case 5: return QStringLiteral("Access denied");
-    case 8: return QStringLiteral("Out of memory");
-    case 11: return QStringLiteral("Invalid EXE file or error in EXE image");
-    case 26: return QStringLiteral("A sharing violation occurred");
-    case 27: return QStringLiteral("Incomplete or invalid file association");
-    case 28: return QStringLiteral("DDE Time out");
-    case 29: return QStringLiteral("DDE transaction failed");
-    case 30: return QStringLiteral("DDE busy");
-    case 31: return QStringLiteral("No association for file extension");
-    case 32: return QStringLiteral("DLL not found");
-    default: return QStringLiteral("Unknown error");
+    for (const auto &[code, text] : Reasons) {
+        if (code == result)
+            return QString::fromLatin1(text);
     }
+    return QStringLiteral("Unknown error");
 }
 
-int ProbeDocument(const QString &path)
+int ResultOf(const QString &desktopError)
 {
-    const QFileInfo document(path);
-    if (document.exists()) {
-        if (document.isDir() || !document.isReadable())
-            return AccessDenied;
+    if (desktopError.isEmpty())
         return Opened;
+    for (const auto &[code, text] : Reasons) {
+        if (desktopError == QLatin1String(text))
+            return code;
     }
-    // Nothing at the path: is it only the document that is missing, or a
-    // folder on the way to it? A missing manual in an existing working folder
-    // is "File not found"; so is a missing manual folder, since that is how a
-    // working folder without the manual looks.
-    const QFileInfo manualFolder(document.absolutePath());
-    if (manualFolder.exists() && !manualFolder.isDir())
-        return PathNotFound;
-    const QFileInfo workingFolder(QFileInfo(manualFolder.absoluteFilePath()).absolutePath());
-    if (!manualFolder.exists() && !(workingFolder.exists() && workingFolder.isDir()))
-        return PathNotFound;
-    return FileNotFound;
+    return UnknownError;
 }
 
 QString ManualPath() { return ProjectFile(QStringLiteral("Web Manual/Index.html")); }
 
-int OpenManual()
-{
-    const QString path = ManualPath();
-    const int probe = ProbeDocument(path);
-    if (probe != Opened)
-        return probe;
-    // The document is there and readable, so a refusal now means the desktop
-    // has no program for web pages.
-    const QString error = CurrentDesktop().OpenDocument(path);
-    return error.isEmpty() ? Opened : NoAssociation;
-}
+int OpenManual() { return ResultOf(CurrentDesktop().OpenDocument(ManualPath())); }
 
 } // namespace OnlineManual
 

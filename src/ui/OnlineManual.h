@@ -11,30 +11,24 @@ namespace OnlineManual {
 // less is the reason it failed (2 file not found, 3 path not found, 5 access
 // denied, 31 no program for the document, ...).
 constexpr int Opened = 33;
-constexpr int FileNotFound = 2;
-constexpr int PathNotFound = 3;
-constexpr int AccessDenied = 5;
-constexpr int NoAssociation = 31;
 
-// The message for a failure code; codes without a text of their own (and
-// every value up to 32 not in the table, negative ones included) give
-// "Unknown error", and codes above 32 give the empty text.
+// The message for a result code; every value up to 32 without a text of its
+// own (negative ones included) gives "Unknown error"; success gives the empty text.
 QString ErrorText(int result);
 
-// What opening the document at path would meet on this machine: FileNotFound
-// when nothing is there, PathNotFound when a folder of the path is missing or
-// is not a folder, AccessDenied when it cannot be read or is a folder, else Opened.
-int ProbeDocument(const QString &path);
+// The result code for the desktop's answer to opening a document: success
+// for the empty text, the code whose message it is otherwise, and 0 (an
+// unknown error) for a reason the table does not know.
+int ResultOf(const QString &desktopError);
 
 // The manual of the working folder: ProjectPath/Web Manual/Index.html.
 QString ManualPath();
 
-// Opens the manual with the desktop's handler for web pages; returns the
-// result code (Opened, or the reason it failed).
+// Opens the manual with the desktop's handler for web pages; returns the result code.
 int OpenManual();
 
 } // namespace OnlineManual
 
-// The ONLINE MANUAL command: opens the manual and shows the reason in a message box
-// (OK only, the program's title) when that fails.
+// The ONLINE MANUAL command: opens the manual and shows the reason in a
+// message box (OK only, the program's title) when that fails.
 void ShowOnlineManual();

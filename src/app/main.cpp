@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's start: the application object, the start procedure, the event loop.
+#include <QApplication>
+
+#include "app/StartUp.h"
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("KORVANEX"));
+    // The desktop entry's name, which Wayland uses to find the window's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("korvanex"));
+    StartUp::Main();
+    const int status = QApplication::exec();
+    StartUp::TearDown();
+    return status;
+}
