@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
+#include <QVariant>
 
 #include "platform/Failure.h"
 
@@ -17,13 +18,25 @@ void RunCommand(const std::function<void()> &command)
     }
 }
 
-void ConnectCommand(QAction *item, QObject *context, std::function<void()> command)
+void KeepCheckMarkForCommand(QAction *item)
 {
-    QObject::connect(item, &QAction::triggered, context, [item, command = std::move(command)](bool checkedNow) {
+    static const char *const Installed = "korvanexKeepsCheckMark";
+    if (item->property(Installed).toBool())
+        return;
+    item->setProperty(Installed, true);
+    // Connected before any command, so it runs before every command of the
+    // item. (Installing it twice would do no harm, as every slot is handed the
+    // same flipped state; the property just avoids piling up connections.)
+    QObject::connect(item, &QAction::triggered, item, [item](bool checkedNow) {
         if (item->isCheckable())
             item->setChecked(!checkedNow);
-        RunCommand(command);
     });
+}
+
+void ConnectCommand(QAction *item, QObject *context, std::function<void()> command)
+{
+    KeepCheckMarkForCommand(item);
+    QObject::connect(item, &QAction::triggered, context, [command = std::move(command)] { RunCommand(command); });
 }
 
 void ConnectCommand(QAbstractButton *button, QObject *context, std::function<void()> command)

@@ -18,18 +18,20 @@ void RunCommand(const std::function<void()> &command);
 //
 // A check mark is state that the item's command reads and sets itself
 // ("if the item is not checked: check it, ..."). Qt flips the mark of a
-// checkable item on its own just before `triggered`; that flip is undone
-// here before the command runs, so the command sees the mark as it was
-// before the click and leaves it as the command decides. Connect commands of
-// menu items only through this function, never to `toggled`.
+// checkable item on its own just before `triggered`; KeepCheckMarkForCommand
+// undoes that flip first thing, so the command sees the mark as it was
+// before the click and leaves it as the command decides, and an item without
+// a command keeps its mark. ConnectCommand installs it (once per item); the
+// menu builder installs it on every check item. Never connect a command to
+// `toggled`, which also fires when code sets the mark.
+void KeepCheckMarkForCommand(QAction *item);
 void ConnectCommand(QAction *item, QObject *context, std::function<void()> command);
 // A button's click, a timer's tick.
 void ConnectCommand(QAbstractButton *button, QObject *context, std::function<void()> command);
 void ConnectCommand(QTimer *timer, QObject *context, std::function<void()> command);
 
 // The same with a window's handler: ConnectCommand(mnuStop, this, &frmMain::mnuStop_Click).
-template <class Control, class Window>
-void ConnectCommand(Control *control, Window *window, void (Window::*handler)())
+template <class Control, class Window> void ConnectCommand(Control *control, Window *window, void (Window::*handler)())
 {
     ConnectCommand(control, window, std::function<void()>([window, handler] { (window->*handler)(); }));
 }

@@ -29,6 +29,9 @@ class SerialPort;
 // (named below, next to each group of declarations) and connects them in its
 // own section of frmMainCommands.cpp with ConnectCommand (CommandBinding.h).
 // A command declared here but not yet defined is simply not connected.
+// A check item's command finds the mark as it was before the click and sets
+// it itself; choosing the item never flips the mark on its own, and setting
+// the mark from code never runs the command.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
@@ -58,13 +61,13 @@ public:
     QLabel *Label12 = nullptr; // "LAL"
     // Where the strip chart TempChart sits: right of Frame2, filling Frame3.
     QWidget *chartHost = nullptr;
-    QPushButton *cmdMarkers = nullptr;    // "CURSOR OFF" / "CURSOR ON"
-    QPushButton *cmdResetChart = nullptr; // "RESET CHART", hidden until the view is changed
-    QPushButton *cmdExit = nullptr;       // "EXIT PROGRAM", top right outside Frame3
-    QTimer *tmrBeep = nullptr;            // alarm beep, 250 ms, stopped at start
+    QPushButton *cmdMarkers = nullptr;      // "CURSOR OFF" / "CURSOR ON"
+    QPushButton *cmdResetChart = nullptr;   // "RESET CHART", hidden until the view is changed
+    QPushButton *cmdExit = nullptr;         // "EXIT PROGRAM", top right outside Frame3
+    QTimer *tmrBeep = nullptr;              // alarm beep, 250 ms, stopped at start
     QTimer *tmrCheckTransmission = nullptr; // transmission watchdog, 1 ms, stopped at start
-    SerialPort *IR_Comm = nullptr;        // the thermometer's serial port, closed at start
-    CommonDialog CommDiag1;               // open/save file dialog owned by this window
+    SerialPort *IR_Comm = nullptr;          // the thermometer's serial port, closed at start
+    CommonDialog CommDiag1;                 // open/save file dialog owned by this window
 
     // Puts the chart widget into chartHost (the window takes it over; a chart
     // put there earlier is deleted).

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/CommandBinding.h"
+
 namespace {
 
 enum ItemFlag {
@@ -20,6 +22,9 @@ void Configure(QAction *item, const char *name, int flags)
     item->setCheckable((flags & Check) != 0);
     item->setChecked(false);
     item->setVisible((flags & Hidden) == 0);
+    // The mark changes only through the item's command (or the program).
+    if (flags & Check)
+        KeepCheckMarkForCommand(item);
 }
 
 // An item of a menu, or a command directly on the menu bar.
@@ -110,8 +115,7 @@ void frmMain::BuildMenus()
     mnuExit = AddItem(bar, QStringLiteral("E&XIT"), "mnuExit");
 
     // Never shown; the items under it have no command.
-    mnuDemoControlsMenu =
-        AddSubmenu(bar, QStringLiteral("&DEMO CONTROLS"), "mnuDemoControls", mnuDemoControls, Hidden);
+    mnuDemoControlsMenu = AddSubmenu(bar, QStringLiteral("&DEMO CONTROLS"), "mnuDemoControls", mnuDemoControls, Hidden);
     mnuTestFunction = AddItem(mnuDemoControlsMenu, QStringLiteral("TEST FUNCTION"), "mnuTestFunction");
     mnuSearchForIR = AddItem(mnuDemoControlsMenu, QStringLiteral("SEARCH FOR IR"), "mnuSearchForIR");
     mnuControlTester = AddItem(mnuDemoControlsMenu, QStringLiteral("Control Tester"), "mnuControlTester");

@@ -56,6 +56,17 @@ TEST_F(CommandBindingTest, CheckMarkIsLeftAsTheCommandDecides)
     EXPECT_TRUE(item->isChecked());
 }
 
+TEST_F(CommandBindingTest, CheckItemWithoutACommandKeepsItsMark)
+{
+    item->setCheckable(true);
+    KeepCheckMarkForCommand(item);
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    item->setChecked(true);
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+}
+
 TEST_F(CommandBindingTest, SettingACheckMarkNeverRunsTheCommand)
 {
     item->setCheckable(true);

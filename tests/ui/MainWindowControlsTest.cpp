@@ -90,10 +90,10 @@ TEST_F(MainWindowTest, AtStartTheReadoutIsEmptyAndTheCaptionAndResetButtonAreHid
         EXPECT_TRUE(window->lblSystParameters[index]->isVisible());
         EXPECT_TRUE(window->lblSystParameters[index]->text().isEmpty());
     }
-    for (QWidget *control : {static_cast<QWidget *>(window->Frame3), static_cast<QWidget *>(window->Frame2),
-                             static_cast<QWidget *>(window->Frame1), static_cast<QWidget *>(window->Label1),
-                             window->chartHost, static_cast<QWidget *>(window->cmdMarkers),
-                             static_cast<QWidget *>(window->cmdExit)}) {
+    for (QWidget *control :
+         {static_cast<QWidget *>(window->Frame3), static_cast<QWidget *>(window->Frame2),
+          static_cast<QWidget *>(window->Frame1), static_cast<QWidget *>(window->Label1), window->chartHost,
+          static_cast<QWidget *>(window->cmdMarkers), static_cast<QWidget *>(window->cmdExit)}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(control->isVisible());
     }
@@ -110,13 +110,13 @@ TEST_F(MainWindowTest, ShowingTheCurrentTempCaptionDoesNotMoveTheReadout)
 
 TEST_F(MainWindowTest, HeadingKeepsItsNineBlanks)
 {
-    EXPECT_EQ(window->Label1->text(), QStringLiteral("DOWNLOADED") + QString(9, u' ') +
-                                          QStringLiteral("IR - SYSTEM PARAMETERS..."));
+    EXPECT_EQ(window->Label1->text(),
+              QStringLiteral("DOWNLOADED") + QString(9, u' ') + QStringLiteral("IR - SYSTEM PARAMETERS..."));
 }
 
 TEST_F(MainWindowTest, ParameterRowsShowTheirNamesTopToBottomBesideTheirValues)
 {
-    const std::pair<QLabel *frmMain::*, const char *> captions[] = {
+    const std::pair<QLabel * frmMain::*, const char *> captions[] = {
         {&frmMain::Label3, "UNITS"}, {&frmMain::Label5, "INT (SECS)"}, {&frmMain::Label6, "EM"},
         {&frmMain::Label7, "MAX"},   {&frmMain::Label9, "MIN"},        {&frmMain::Label11, "DIFF"},
         {&frmMain::Label16, "AVG"},  {&frmMain::Label14, "HAL"},       {&frmMain::Label12, "LAL"},

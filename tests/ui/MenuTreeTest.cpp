@@ -27,9 +27,8 @@ struct MenuRow {
 
 void PrintTo(const MenuRow &row, std::ostream *os)
 {
-    *os << '{' << row.parent.toStdString() << " / \"" << row.caption.toStdString() << "\" "
-        << row.name.toStdString() << (row.visible ? " visible" : " hidden")
-        << (row.checkable ? " check" : "") << (row.submenu ? " submenu" : "")
+    *os << '{' << row.parent.toStdString() << " / \"" << row.caption.toStdString() << "\" " << row.name.toStdString()
+        << (row.visible ? " visible" : " hidden") << (row.checkable ? " check" : "") << (row.submenu ? " submenu" : "")
         << (row.checked ? " checked" : "") << (row.enabled ? "" : " disabled") << '}';
 }
 
@@ -84,8 +83,8 @@ const std::vector<MenuRow> ExpectedTree = {
 };
 
 // Every item in menu order; with onlyReachable, only what a user can open.
-void Walk(const QList<QAction *> &items, const QString &parent, bool onlyReachable,
-          std::vector<QAction *> &out, std::vector<QString> *parents = nullptr)
+void Walk(const QList<QAction *> &items, const QString &parent, bool onlyReachable, std::vector<QAction *> &out,
+          std::vector<QString> *parents = nullptr)
 {
     for (QAction *item : items) {
         if (onlyReachable && !item->isVisible())
@@ -138,19 +137,41 @@ TEST_F(MainWindowTest, HiddenItemsAndEverythingUnderHiddenSubmenusCannotBeReache
     for (QAction *item : reachable)
         names << item->objectName();
 
-    const QStringList expected = {
-        "mnuFile", "mnuLoadFile", "mnuCreateExcelFile", "mnuStop", "mnuOperation", "mnuSenseTemperature",
-        "mnuDownloadData", "mnuView", "mnuViewTempBar", "mnuNewAcquiredDataPoints", "mnuCharting",
-        "mnuRefreshChart", "mnuSavePlotToFile", "mnuLoadPlotFile", "mnuAutoScaleYAxis", "mnuDispLimits",
-        "mnuShowAllPts", "mnuChartParameters", "mnuClearChart", "mnuChartAppSelect", "mnuStandardChart",
-        "mnuScopeChart", "mnuPlainChart", "mnuCopyChart", "mnuSystemSetup", "mnuHelp", "mnuOnlineManual",
-        "mnuAbout", "mnuExit"};
+    const QStringList expected = {"mnuFile",
+                                  "mnuLoadFile",
+                                  "mnuCreateExcelFile",
+                                  "mnuStop",
+                                  "mnuOperation",
+                                  "mnuSenseTemperature",
+                                  "mnuDownloadData",
+                                  "mnuView",
+                                  "mnuViewTempBar",
+                                  "mnuNewAcquiredDataPoints",
+                                  "mnuCharting",
+                                  "mnuRefreshChart",
+                                  "mnuSavePlotToFile",
+                                  "mnuLoadPlotFile",
+                                  "mnuAutoScaleYAxis",
+                                  "mnuDispLimits",
+                                  "mnuShowAllPts",
+                                  "mnuChartParameters",
+                                  "mnuClearChart",
+                                  "mnuChartAppSelect",
+                                  "mnuStandardChart",
+                                  "mnuScopeChart",
+                                  "mnuPlainChart",
+                                  "mnuCopyChart",
+                                  "mnuSystemSetup",
+                                  "mnuHelp",
+                                  "mnuOnlineManual",
+                                  "mnuAbout",
+                                  "mnuExit"};
     EXPECT_EQ(names, expected);
 }
 
 TEST_F(MainWindowTest, MenuMembersAreTheItemsOfTheirNames)
 {
-    const std::pair<QAction *frmMain::*, const char *> members[] = {
+    const std::pair<QAction * frmMain::*, const char *> members[] = {
         {&frmMain::mnuFile, "mnuFile"},
         {&frmMain::mnuLoadFile, "mnuLoadFile"},
         {&frmMain::mnuSaveFile, "mnuSaveFile"},
@@ -207,7 +228,7 @@ TEST_F(MainWindowTest, MenuMembersAreTheItemsOfTheirNames)
     }
 
     // A submenu's QMenu and its item carry the same name, and the item is the menu's own.
-    const std::pair<QMenu *frmMain::*, QAction *frmMain::*> submenus[] = {
+    const std::pair<QMenu * frmMain::*, QAction * frmMain::*> submenus[] = {
         {&frmMain::mnuFileMenu, &frmMain::mnuFile},
         {&frmMain::mnuOperationMenu, &frmMain::mnuOperation},
         {&frmMain::mnuViewMenu, &frmMain::mnuView},
@@ -224,5 +245,19 @@ TEST_F(MainWindowTest, MenuMembersAreTheItemsOfTheirNames)
         EXPECT_EQ(menu->menuAction(), window->*itemMember);
         EXPECT_EQ(menu->objectName(), (window->*itemMember)->objectName());
         EXPECT_EQ(menu->title(), (window->*itemMember)->text());
+    }
+}
+
+TEST_F(MainWindowTest, ChoosingACheckItemDoesNotSetItsMarkBehindItsCommand)
+{
+    // The plotting-mode items never get a command: their marks are state
+    // that only the program sets.
+    for (QAction *item : {window->mnuRealTimeGraphOn, window->mnuAutoCompressed}) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        item->setChecked(true);
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
     }
 }
