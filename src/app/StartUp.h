@@ -3,6 +3,10 @@
 // window's load; and how its windows go at the very end.
 #pragma once
 
+#include <cstdint>
+
+#include <QString>
+
 namespace StartUp {
 
 // The start procedure: takes the working folder, prepares the ways out (the
@@ -19,5 +23,16 @@ void LoadMainWindow();
 
 // Deletes the program's windows while the application object still exists.
 void TearDown();
+
+// The working folder as the program names it: the current folder without a
+// trailing separator (the root folder is the empty text, so that joining a
+// name with "/" still gives the right path).
+QString CurrentFolder();
+
+// The port number of settings entry 19 as the load reads it: the entry's
+// leading number rounded to a whole number, halves to even; an empty entry
+// gives 0, and so does a number beyond the 16-bit range (both are numbers the
+// port selection rejects, which then falls back to port 1).
+int16_t PortNumberFromSettings(const QString &entry);
 
 } // namespace StartUp

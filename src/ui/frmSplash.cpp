@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -34,6 +35,18 @@ void SetTitleColour(QLabel *label, const QColor &colour)
 }
 
 int TwipsToPixelsY(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+
+// Arial bold at about the given size, a little smaller where the title would
+// not fit the window's width with the fonts this machine has.
+QFont TitleFont(int pointSize, const QString &text)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    while (font.pointSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > TitleWidth - 8)
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
 
 } // namespace
 
@@ -91,18 +104,12 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     Shape1->setGeometry(8, 8, WindowWidth - 16, WindowHeight - 16);
 
     lblMain = new QLabel(QStringLiteral("VARNOSK INFRARED PYROMETER SERIES"), this);
-    QFont mainFont(QStringLiteral("Arial"));
-    mainFont.setBold(true);
-    mainFont.setPointSize(22);
-    lblMain->setFont(mainFont);
+    lblMain->setFont(TitleFont(22, lblMain->text()));
     lblMain->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMain->setGeometry(TitleLeft, TitleTop, TitleWidth, TwipsToPixelsY(MainTitleHeight));
 
     lblMinor = new QLabel(QStringLiteral("Infrared Temperature Measurement And DataLogging Program"), this);
-    QFont minorFont(QStringLiteral("Arial"));
-    minorFont.setBold(true);
-    minorFont.setPointSize(14);
-    lblMinor->setFont(minorFont);
+    lblMinor->setFont(TitleFont(14, lblMinor->text()));
     lblMinor->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblMinor->setGeometry(TitleLeft, TitleTop + TwipsToPixelsY(MainTitleHeight) + 6, TitleWidth,
                           TwipsToPixelsY(MinorTitleHeight));

@@ -14,6 +14,7 @@
 
 #include "platform/Desktop.h"
 #include "support/QtPrinting.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -134,15 +135,16 @@ TEST(frmSplash, BlinksSixTimesThenHandsOverToTheMainWindow)
     EXPECT_TRUE(LasersShown(splash, false));
 }
 
-TEST(frmSplash, TheTimersDriveTheAnimation)
+TEST(frmSplash, TheRealTimersRunTheWholeAnimation)
 {
     frmSplash splash;
+    bool finished = false;
+    splash.OnFinished = [&] { finished = true; };
     splash.show();
-    emit splash.tmrTitles->timeout();
-    EXPECT_EQ(splash.TitleHeight(), 50);
-    RunTitles(splash);
-    emit splash.tmrBlinker->timeout();
-    EXPECT_EQ(splash.BlinkCount(), 1);
+    // About 7.5 seconds of timer ticks; the bound only guards against a hang.
+    EXPECT_TRUE(WaitUntil([&] { return finished; }, 60000));
+    EXPECT_FALSE(splash.tmrTitles->isActive());
+    EXPECT_FALSE(splash.tmrBlinker->isActive());
 }
 
 TEST(frmSplash, DrawsItsArtworkAndTheRedLaserDots)
@@ -160,7 +162,7 @@ TEST(frmSplash, DrawsItsArtworkAndTheRedLaserDots)
         EXPECT_EQ(picture.pixelColor(centre), Red) << "dot " << i;
     }
     // The pictures are drawn: each holds many colours, not the bare background.
-    for (const SplashShape *image : {splash.Image1, splash.Image2, splash.Image3}) {
+    for (SplashShape *image : {splash.Image1, splash.Image2, splash.Image3}) {
         const QImage part = image->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < part.height(); y += 3)

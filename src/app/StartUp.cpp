@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the program comes up: the working folder, the splash window, the main
+// window's load; and how its windows go at the very end.
+#include "app/StartUp.h"
+
+#include <limits>
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QSessionManager>
+
+#include "app/ShutDown.h"
+#include "app/TerminateSignals.h"
+#include "platform/Globals.h"
+#include "platform/NumberRules.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/CommandBinding.h"
+#include "ui/SystemMemory.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/frmSplash.h"
+
+namespace StartUp {
+
+namespace {
+
+constexpr int SerialPortEntry = 19;
+
+QPointer<frmSplash> splashWindow;
+
+// The ways out that do not pass through the main window: the end of the
+// desktop session and the terminating signals.
+void InstallTerminateEvent()
+{
+    auto *app = qApp;
+    TerminateSignals::Install(app, [] { ShutDownProgram(); });
+    QObject::connect(qobject_cast<QGuiApplication *>(app), &QGuiApplication::commitDataRequest, app,
+                     [](QSessionManager &) { ShutDown::CommitData(); });
+    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ShutDownProgram(); });
+}
+
+} // namespace
+
+QString CurrentFolder()
+{
+    QString folder = QDir::currentPath();
+    while (folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+int16_t PortNumberFromSettings(const QString &entry)
+{
+    const double value = NumberRules::RoundHalfEven(NumberRules::LeadingValue(entry));
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
+        return 0;
+    return static_cast<int16_t>(value);
+}
+
+void Main()
+{
+    Globals::ProjectPath = CurrentFolder();
+    // The program ends through its shutdown only; in particular the moment
+    // between the splash window and the main window, when a memory warning
+    // may be the only window, must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallTerminateEvent();
+
+    splashWindow = new frmSplash;
+    splashWindow->setAttribute(Qt::WA_DeleteOnClose);
+    splashWindow->OnFinished = [] {
+        LoadMainWindow();
+        MainWindow().show();
+    };
+    splashWindow->show();
+}
+
+void LoadMainWindow()
+{
+    frmMain &window = MainWindow();
+    window.ShutDownProgram = [] { ShutDownProgram(); };
+
+    // 1. The settings, applied as they are read.
+    RunCommand([] { SettingsFileIO::LoadSettings(); });
+    ShutDown::SetSettingsLoaded(true);
+    // 3. The memory check.
+    RunCommand([] { CheckSystemMemory(); });
+    // 5. The working folder again.
+    Globals::ProjectPath = CurrentFolder();
+    // 6. The port number from the settings.
+    Globals::CommPortNumber = PortNumberFromSettings(ProgramSettings[SerialPortEntry]);
+}
+
+void TearDown()
+{
+    TerminateSignals::Uninstall();
+    delete splashWindow.data();
+    UnloadAboutWindow();
+    UnloadMainWindow();
+}
+
+} // namespace StartUp
