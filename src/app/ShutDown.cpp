@@ -3,6 +3,7 @@
 #include "app/ShutDown.h"
 
 #include <QApplication>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -51,6 +52,11 @@ void EndTheProgram()
             timer->stop();
     }
     QCoreApplication::exit(0);
+    // Called before the main event loop has started (a signal handled while
+    // the start-up still runs), exit() has nothing to leave yet and the loop's
+    // start would undo it: the loop then leaves at its first turn.
+    if (QThread::currentThread()->loopLevel() == 0)
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 std::function<void()> programEnd = EndTheProgram;

@@ -29,18 +29,19 @@ constexpr int SerialPortEntry = 19;
 
 QPointer<frmSplash> splashWindow;
 
-// The ways out that do not pass through the main window: the end of the
-// desktop session and the terminating signals.
+} // namespace
+
 void InstallTerminateEvent()
 {
-    auto *app = qApp;
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
     TerminateSignals::Install(app, [] { ShutDownProgram(); });
-    QObject::connect(qobject_cast<QGuiApplication *>(app), &QGuiApplication::commitDataRequest, app,
-                     [](QSessionManager &) { ShutDown::CommitData(); });
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ShutDownProgram(); });
+    static bool sessionConnected = false;
+    if (!sessionConnected) {
+        sessionConnected = true;
+        QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager &) { ShutDown::CommitData(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ShutDownProgram(); });
+    }
 }
-
-} // namespace
 
 QString CurrentFolder()
 {

@@ -14,6 +14,11 @@ namespace StartUp {
 // and shows the splash window, whose end loads and shows the main window.
 void Main();
 
+// The ways out that do not pass through the main window: the end of the
+// desktop session (its request to commit data saves the settings, its end
+// shuts down) and SIGTERM, SIGINT and SIGHUP, which shut down.
+void InstallTerminateEvent();
+
 // The main window's load, in order: the settings, the chart, the memory
 // check, the serial buffers, the working folder again, the port number from
 // the settings, the port selection, the chart's own mouse and key actions

@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real korvanex program, started offscreen in a folder of its own, ended
+// by a signal: once it has loaded its settings, SIGTERM writes Settings.dat
+// and ends it normally; during the splash window it ends without touching the file.
+#include <csignal>
+#include <fstream>
+#include <string>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include "simulator/PseudoTerminal.h"
+#include "support/QtPrinting.h"
+#include "support/TempFolder.h"
+#include "support/WaitUntil.h"
+
+namespace {
+
+QByteArray SettingsWithMarkers()
+{
+    QByteArray bytes;
+    const char *entries[] = {"120", "40", "120", "0", "keep four", "keep five", "TEMPERATURE", "SECONDS",
+                             "0",   "0",  "1",   "120", "40",       "100",       "60",          "1",
+                             "0",   "0",  "0",   "1",  "not yet rewritten", "1", "1"};
+    for (const char *entry : entries)
+        bytes += QByteArray(entry) + "\r\n";
+    return bytes;
+}
+
+// Waits until a file of the folder has been opened for reading and closed
+// again, as the main window's load does with Settings.dat.
+class ReadWatch {
+public:
+    ReadWatch(const QString &folder, const QByteArray &name) : name_(name)
+    {
+        fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CLOSE_NOWRITE);
+    }
+    ~ReadWatch()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    bool Valid() const { return fd_ >= 0; }
+    bool WaitForRead(int timeoutMs)
+    {
+        for (int waited = 0; waited < timeoutMs; waited += 100) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 100) > 0) {
+                alignas(inotify_event) char buffer[4096];
+                const ssize_t length = ::read(fd_, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < length;) {
+                    const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                    if (event->len > 0 && QByteArray(event->name) == name_)
+                        return true;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    int fd_ = -1;
+    QByteArray name_;
+};
+
+// Whether the process catches the signal yet (its handler is installed).
+bool Catches(qint64 pid, int signalNumber)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0) {
+            const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+            return (mask & (1ULL << (signalNumber - 1))) != 0;
+        }
+    }
+    return false;
+}
+
+class KorvanexProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder.Write("Settings.dat", SettingsWithMarkers());
+        terminal.LinkAs(folder.File("COM1"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.Path());
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    }
+    void TearDown() override
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished(20000);
+        }
+    }
+    void Start()
+    {
+        program.start(KORVANEX_PROGRAM, QStringList());
+        ASSERT_TRUE(program.waitForStarted(20000));
+    }
+    void ExpectNormalEnd()
+    {
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+    }
+
+    TempFolder folder;
+    simulator::PseudoTerminal terminal;
+    QProcess program;
+};
+
+TEST_F(KorvanexProcess, SigtermAfterTheLoadWritesTheSettingsAndEndsNormally)
+{
+    ReadWatch watch(folder.Path(), "Settings.dat");
+    ASSERT_TRUE(watch.Valid());
+    Start();
+    // The splash window takes about 7.5 seconds before the main window loads.
+    ASSERT_TRUE(watch.WaitForRead(120000)) << "the program never read its settings";
+    // The load runs to its end in the same event; the signal is handled after it.
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ExpectNormalEnd();
+
+    const QStringList lines = QString::fromLatin1(folder.Read("Settings.dat")).split("\r\n");
+    ASSERT_EQ(lines.size(), 24) << "23 lines, each ended by CR LF";
+    EXPECT_EQ(lines[20], "300");
+    EXPECT_EQ(lines[4], "keep four");
+    EXPECT_EQ(lines[5], "keep five");
+    EXPECT_EQ(lines[19], "1");
+    // The port was selected, never opened.
+    EXPECT_FALSE(terminal.HasListener());
+}
+
+TEST_F(KorvanexProcess, SigtermDuringTheSplashWindowLeavesSettingsDatAlone)
+{
+    const QByteArray before = folder.Read("Settings.dat");
+    Start();
+    const qint64 pid = program.processId();
+    ASSERT_TRUE(WaitUntil([pid] { return Catches(pid, SIGTERM); }, 60000)) << "no SIGTERM handler installed";
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    ExpectNormalEnd();
+    EXPECT_EQ(folder.Read("Settings.dat"), before);
+}
+
+} // namespace
