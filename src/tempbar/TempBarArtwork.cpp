@@ -23,7 +23,7 @@ const QColor BaseColour{128, 128, 128};
 // Text sizes in twips (a screen pixel is about 15 twips).
 constexpr int CaptionTextSize = 180;
 constexpr int ScaleTextSize = 165;
-constexpr int MarkerTextSize = 165;
+constexpr int MarkerTextSize = 140;
 
 QFont TwipFont(int size, bool bold)
 {
@@ -95,9 +95,9 @@ void PaintLimitMarker(QPainter &painter, int left, int top, const QColor &arrowC
 
     // The letters above a yellow line, right of the arrow head.
     painter.setPen(QPen(TempBarColours::Yellow, 30));
-    painter.drawLine(255, 150, MarkerWidth - 15, 150);
+    painter.drawLine(255, 180, MarkerWidth - 15, 180);
     painter.setFont(TwipFont(MarkerTextSize, true));
-    painter.drawText(QRect(255, 0, MarkerWidth - 255, 135), Qt::AlignHCenter | Qt::AlignBottom, letters);
+    painter.drawText(QRect(255, 0, MarkerWidth - 255, 165), Qt::AlignHCenter | Qt::AlignVCenter, letters);
 
     painter.restore();
 }
