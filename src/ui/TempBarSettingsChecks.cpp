@@ -49,10 +49,9 @@ std::optional<TempBarSettingsProblem> CheckFits16Bit(const QString &text, const 
     try {
         NumberRules::ToInt16(text);
     } catch (const Failure &) {
-        return TempBarSettingsProblem{wording.title,
-                                      QStringLiteral("Please Enter a Value From -32768 To 32767 for ") +
-                                          wording.name.trimmed() + QStringLiteral("."),
-                                      wording.field};
+        return TempBarSettingsProblem{
+            wording.title, QStringLiteral("Please Enter a Value From -32768 To 32767 for ") + wording.name.trimmed(),
+            wording.field};
     }
     return std::nullopt;
 }
