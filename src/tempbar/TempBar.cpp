@@ -11,12 +11,6 @@
 
 namespace {
 constexpr int BlinkIntervalMs = 200;
-constexpr double UsualTwipsPerPixel = 15.0;
-
-double SaneTwipsPerPixel(double factor)
-{
-    return factor > 0 ? factor : UsualTwipsPerPixel;
-}
 } // namespace
 
 class TempBar::Refresher {
@@ -145,8 +139,8 @@ void TempBar::tmrBlinker_Timer()
 
 QSize TempBar::sizeHint() const
 {
-    const double width = TempBarGeometry::ControlWidth / SaneTwipsPerPixel(TwipsPerPixelX());
-    const double height = TempBarGeometry::ControlHeight / SaneTwipsPerPixel(TwipsPerPixelY());
+    const double width = TempBarGeometry::ControlWidth / TwipsPerPixelX();
+    const double height = TempBarGeometry::ControlHeight / TwipsPerPixelY();
     return QSize(qRound(width), qRound(height));
 }
 

@@ -14,13 +14,13 @@
 #include "platform/NumberRules.h"
 #include "settings/SettingsFileIO.h"
 #include "tempbar/TempBar.h"
+#include "ui/ControlColors.h"
+#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace {
 
 QPointer<frmTempBar> instance;
-QPointer<QWidget> owner;
-std::function<void()> tempBarCommand;
 
 // The window sits this far below the main window's top edge.
 constexpr int TwipsBelowOwnerTop = 650;
@@ -40,18 +40,8 @@ int16_t WholeEntry(int index)
 frmTempBar &frmTempBar::Instance()
 {
     if (!instance)
-        instance = new frmTempBar(owner);
+        instance = new frmTempBar(&MainWindow());
     return *instance;
-}
-
-void frmTempBar::SetOwner(QWidget *window)
-{
-    owner = window;
-}
-
-void frmTempBar::SetTempBarCommand(std::function<void()> command)
-{
-    tempBarCommand = std::move(command);
 }
 
 frmTempBar::frmTempBar(QWidget *owner)
@@ -61,10 +51,7 @@ frmTempBar::frmTempBar(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmTempBar"));
     setWindowTitle(QStringLiteral("TEMP BAR"));
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, WindowGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    SetBackColor(this, WindowGrey);
 
     TempBar1->setObjectName(QStringLiteral("TempBar1"));
     setCentralWidget(TempBar1);
@@ -131,8 +118,8 @@ void frmTempBar::Form_Unload()
 {
     // Closed by the user: the TEMP BAR command unchecks the menu item and
     // clears the flag. Closed by that command, the flag is already off.
-    if (Globals::TempBarWindowOpen && tempBarCommand)
-        tempBarCommand();
+    if (Globals::TempBarWindowOpen)
+        MainWindow().mnuViewTempBar_Click();
 }
 
 void frmTempBar::mnuConfigure_Click()

@@ -2,8 +2,6 @@
 // The temperature bar window: the bar TempBar1 and its CONFIGURE command.
 #pragma once
 
-#include <functional>
-
 #include <QMainWindow>
 
 class QAction;
@@ -25,14 +23,8 @@ class TempBar;
 class frmTempBar : public QMainWindow {
     Q_OBJECT
 public:
-    // The one window, created on first use with the owner given to SetOwner.
+    // The one window, created on first use as a tool window of the main window.
     static frmTempBar &Instance();
-    // The window the temperature bar window belongs to (the main window).
-    // Takes effect for the next window created.
-    static void SetOwner(QWidget *owner);
-    // The main window's TEMP BAR command, which the window runs when the
-    // user closes it by its close box.
-    static void SetTempBarCommand(std::function<void()> command);
 
     explicit frmTempBar(QWidget *owner);
 

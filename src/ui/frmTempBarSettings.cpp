@@ -18,6 +18,7 @@
 #include "platform/NumberRules.h"
 #include "settings/SettingsFileIO.h"
 #include "tempbar/TempBar.h"
+#include "ui/ControlColors.h"
 #include "ui/TempBarSettingsChecks.h"
 #include "ui/frmTempBar.h"
 
@@ -31,13 +32,6 @@ const QColor LightOrange{255, 192, 128};
 const QColor Yellow{255, 255, 0};
 const QColor Green{0, 255, 0};
 const QColor Red{255, 0, 0};
-
-void Colour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
 
 // A settings flag that counts as on only when it is a number equal to 1.
 bool EqualsOne(const QString &entry)
@@ -113,16 +107,13 @@ frmTempBarSettings::frmTempBarSettings(QWidget *owner)
     for (const auto &[object, name] : names)
         object->setObjectName(QLatin1String(name));
 
-    Colour(this, QPalette::Window, Brown);
-    setAutoFillBackground(true);
+    SetBackColor(this, Brown);
     for (QLabel *label : {Label8, Label9, Label10})
-        Colour(label, QPalette::WindowText, Yellow);
-    for (QGroupBox *frame : {Frame1, Frame2}) {
-        Colour(frame, QPalette::Window, LightOrange);
-        frame->setAutoFillBackground(true);
-    }
-    Colour(cmdAccept, QPalette::Button, Green);
-    Colour(cmdCancel, QPalette::Button, Red);
+        SetForeColor(label, Yellow);
+    for (QGroupBox *frame : {Frame1, Frame2})
+        SetBackColor(frame, LightOrange);
+    SetBackColor(cmdAccept, Green);
+    SetBackColor(cmdCancel, Red);
     txtHighLimit->setAlignment(Qt::AlignCenter);
 
     // The check boxes carry no text of their own; their labels name them.

@@ -2,7 +2,6 @@
 // The temperature bar window and its settings dialog: set-up from settings, checks, OK, CANCEL, check boxes.
 #include "ui/frmTempBar.h"
 
-#include <memory>
 #include <vector>
 
 #include <QAction>
@@ -21,33 +20,22 @@
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
+#include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
 #include "tempbar/TempBar.h"
 #include "tempbar/TempBarGeometry.h"
+#include "ui/ControlColors.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace {
 
-// Answers every box with OK and remembers what it showed.
-class RecordingMessageBoxes : public MessageBoxService {
-public:
-    struct Shown {
-        QString text;
-        int style;
-        QString title;
-    };
-    int Show(const QString &text, int style, const QString &title) override
-    {
-        shown.push_back({text, style, title});
-        return MsgAnswer::OK;
-    }
-    std::vector<Shown> shown;
-};
-
-class TempBarWindows : public ::testing::Test {
+class TempBarWindows : public MainWindowTest {
 protected:
-    TempBarWindows()
+    void SetUp() override
     {
+        MainWindowTest::SetUp();
         savedSettings = ProgramSettings;
         ProgramSettings = {};
         ProgramSettings[11] = QStringLiteral("100");
@@ -57,20 +45,14 @@ protected:
         ProgramSettings[15] = QStringLiteral("1");
         ProgramSettings[22] = QStringLiteral("1");
         Globals::TempBarWindowOpen = false;
-        owner = std::make_unique<QWidget>();
-        owner->setGeometry(200, 150, 800, 600);
-        frmTempBar::SetOwner(owner.get());
-        SetMessageBoxService(&boxes);
+        window->setGeometry(200, 150, 800, 600);
         frmTempBarSettings::SetDrawLimitLines([this] { limitLinesDrawnAt.push_back(ProgramSettings[13]); });
     }
 
-    ~TempBarWindows() override
+    void TearDown() override
     {
         frmTempBarSettings::SetDrawLimitLines(nullptr);
-        frmTempBar::SetTempBarCommand(nullptr);
-        SetMessageBoxService(nullptr);
-        owner.reset(); // takes both windows with it
-        frmTempBar::SetOwner(nullptr);
+        MainWindowTest::TearDown(); // takes both windows with it
         ProgramSettings = savedSettings;
         Globals::TempBarWindowOpen = false;
     }
@@ -96,8 +78,7 @@ protected:
     }
 
     std::array<QString, SettingsEntryCount> savedSettings;
-    std::unique_ptr<QWidget> owner;
-    RecordingMessageBoxes boxes;
+    ScriptedMessageBoxes boxes;
     std::vector<QString> limitLinesDrawnAt;
 };
 
@@ -110,7 +91,7 @@ TEST_F(TempBarWindows, WindowHasItsCaptionMenuAndBar)
     EXPECT_EQ(items[0]->text(), QStringLiteral("&CONFIGURE"));
     EXPECT_EQ(items[0]->menu(), nullptr);
     EXPECT_EQ(Window().centralWidget(), Window().TempBar1);
-    EXPECT_EQ(Window().parentWidget(), owner.get());
+    EXPECT_EQ(Window().parentWidget(), window);
 }
 
 TEST_F(TempBarWindows, LoadSetsTheBarUpFromTheSettings)
@@ -134,8 +115,8 @@ TEST_F(TempBarWindows, LoadSetsTheBarUpFromTheSettings)
     EXPECT_EQ(Bar().Model().ColumnHeight(), 0);
     EXPECT_FALSE(Bar().tmrBlinker->isActive());
     // Placed at the main window's left edge, 650 twips below its top.
-    EXPECT_EQ(Window().frameGeometry().left(), owner->frameGeometry().left());
-    EXPECT_EQ(Window().frameGeometry().top(), owner->frameGeometry().top() + qRound(650 / TwipsPerPixelY()));
+    EXPECT_EQ(Window().frameGeometry().left(), window->frameGeometry().left());
+    EXPECT_EQ(Window().frameGeometry().top(), window->frameGeometry().top() + qRound(650 / TwipsPerPixelY()));
     // Loading again while loaded does nothing.
     Bar().SetMaxTemp(300);
     Window().Load();
@@ -198,13 +179,13 @@ TEST_F(TempBarWindows, DialogHasEveryControlWithItsCaptionAndColour)
     for (const auto &[shown, expected] : captions)
         EXPECT_EQ(shown, expected);
 
-    EXPECT_EQ(d.palette().color(QPalette::Window), QColor(128, 64, 0));
-    EXPECT_EQ(d.Frame1->palette().color(QPalette::Window), QColor(255, 192, 128));
-    EXPECT_EQ(d.Frame2->palette().color(QPalette::Window), QColor(255, 192, 128));
+    EXPECT_EQ(BackColor(&d), QColor(128, 64, 0));
+    EXPECT_EQ(BackColor(d.Frame1), QColor(255, 192, 128));
+    EXPECT_EQ(BackColor(d.Frame2), QColor(255, 192, 128));
     for (QLabel *label : {d.Label8, d.Label9, d.Label10})
-        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 0));
-    EXPECT_EQ(d.cmdAccept->palette().color(QPalette::Button), QColor(0, 255, 0));
-    EXPECT_EQ(d.cmdCancel->palette().color(QPalette::Button), QColor(255, 0, 0));
+        EXPECT_EQ(ForeColor(label), QColor(255, 255, 0));
+    EXPECT_EQ(BackColor(d.cmdAccept), QColor(0, 255, 0));
+    EXPECT_EQ(BackColor(d.cmdCancel), QColor(255, 0, 0));
     EXPECT_TRUE(d.txtHighLimit->alignment() & Qt::AlignHCenter);
 
     // Controls sit in their frames, and the check boxes are named for screen readers.
@@ -308,20 +289,20 @@ TEST_F(TempBarWindows, OkChecksTheValuesInOrder)
         Bar().SetHighLimit(85);
         Bar().SetLowLimit(25);
         Fill(c.high, c.low, c.max, c.min);
-        boxes.shown.clear();
+        boxes.Clear();
         limitLinesDrawnAt.clear();
         dialog.cmdAccept_Click();
 
         if (c.title.isEmpty()) {
-            EXPECT_TRUE(boxes.shown.empty());
+            EXPECT_TRUE((boxes.Count() == 0));
             EXPECT_FALSE(dialog.isVisible());
             EXPECT_EQ(limitLinesDrawnAt.size(), 1u);
             continue;
         }
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].title, c.title);
-        EXPECT_EQ(boxes.shown[0].text, c.text);
-        EXPECT_EQ(boxes.shown[0].style, MsgStyle::OKOnly);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].title, c.title);
+        EXPECT_EQ(boxes.Shown()[0].text, c.text);
+        EXPECT_EQ(boxes.Shown()[0].style, MsgStyle::OKOnly);
         QLineEdit *const fields[] = {dialog.txtHighLimit, dialog.txtLowLimit, dialog.txtMaxTemp, dialog.txtMinTemp};
         EXPECT_EQ(dialog.focusWidget(), fields[c.focus]);
         // Nothing was applied and the dialog stays open.
@@ -340,7 +321,7 @@ TEST_F(TempBarWindows, OkAppliesRoundsAndStoresTheValues)
     frmTempBarSettings &dialog = OpenDialog();
     Fill(QStringLiteral("12.5"), QStringLiteral("-3.5"), QStringLiteral("150.5"), QStringLiteral("-20"));
     dialog.cmdAccept_Click();
-    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_TRUE((boxes.Count() == 0));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.IsLoaded());
     // Halves to the even neighbour.
@@ -395,7 +376,7 @@ TEST_F(TempBarWindows, EnterInAnyTextBoxDoesOkOnce)
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
     QApplication::sendEvent(dialog.txtLowLimit, &press);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
 }
 
 TEST_F(TempBarWindows, CheckBoxesActWithoutOk)
@@ -486,26 +467,46 @@ TEST_F(TempBarWindows, SettingsLoaderStepsUseTheAudibleAlarmCheckBox)
     EXPECT_EQ(ProgramSettings[22], QStringLiteral("1"));
 }
 
-TEST_F(TempBarWindows, UserClosingTheWindowRunsTheTempBarCommand)
+TEST_F(TempBarWindows, TempBarCommandOpensAndClosesTheWindow)
 {
-    int commands = 0;
-    frmTempBar::SetTempBarCommand([&] {
-        ++commands;
-        Globals::TempBarWindowOpen = false;
-        Window().Unload();
-    });
-    Globals::TempBarWindowOpen = true;
-    Window().ShowWindow();
+    window->mnuViewTempBar->trigger();
+    EXPECT_TRUE(window->mnuViewTempBar->isChecked());
+    EXPECT_TRUE(Globals::TempBarWindowOpen);
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(Window().IsLoaded());
+
+    window->mnuViewTempBar->trigger();
+    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(Globals::TempBarWindowOpen);
+    EXPECT_FALSE(Window().isVisible());
+    EXPECT_FALSE(Window().IsLoaded());
+}
+
+TEST_F(TempBarWindows, ClosingTheWindowByItsCloseBoxUnchecksTempBar)
+{
+    window->mnuViewTempBar->trigger();
+    ASSERT_TRUE(Window().isVisible());
     Window().close();
-    EXPECT_EQ(commands, 1);
+    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(Window().IsLoaded());
 
-    // Unloading while the flag is off (start-up, or the command itself)
-    // leaves the command alone.
+    // It opens again from the menu, set up afresh from the settings.
+    ProgramSettings[11] = QStringLiteral("250");
+    window->mnuViewTempBar->trigger();
+    EXPECT_TRUE(Window().isVisible());
+    EXPECT_TRUE(window->mnuViewTempBar->isChecked());
+    EXPECT_EQ(Bar().GetMaxTemp(), 250);
+}
+
+TEST_F(TempBarWindows, LoadAndUnloadAtStartUpLeaveTheMenuAlone)
+{
     Window().Load();
     Window().Unload();
-    EXPECT_EQ(commands, 1);
+    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(Globals::TempBarWindowOpen);
+    EXPECT_FALSE(Window().isVisible());
 }
 
 } // namespace
