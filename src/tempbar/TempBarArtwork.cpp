@@ -67,8 +67,7 @@ void PaintBar(QPainter &painter, const TempBarModel &model)
     painter.drawRoundedRect(QRect(BaseLeft, BaseTop, BaseWidth, BaseHeight), 90, 90);
 
     if (model.ColumnHeight() > 0)
-        painter.fillRect(QRect(ColumnLeft, model.ColumnTop(), ColumnWidth, model.ColumnHeight()),
-                         model.ColumnColour());
+        painter.fillRect(QRect(ColumnLeft, model.ColumnTop(), ColumnWidth, model.ColumnHeight()), model.ColumnColour());
 }
 
 } // namespace

@@ -25,9 +25,7 @@ double ScaleY(int16_t t, int16_t minTemp, int16_t maxTemp)
     const int16_t offset = Difference16(t, minTemp);
     const int16_t span = Difference16(maxTemp, minTemp);
     if (span == 0)
-        throw Failure(QStringLiteral("The temperature bar has an empty range (%1 to %2).")
-                          .arg(minTemp)
-                          .arg(maxTemp));
+        throw Failure(QStringLiteral("The temperature bar has an empty range (%1 to %2).").arg(minTemp).arg(maxTemp));
     return ColumnBottom - static_cast<double>(offset) / span * ScaleHeight;
 }
 

@@ -30,15 +30,15 @@ const FieldWording MinWording{TempBarField::MinTemp, QStringLiteral("RANGE MIN. 
 std::optional<TempBarSettingsProblem> CheckPresentAndNumeric(const QString &text, const FieldWording &wording)
 {
     if (text.isEmpty())
-        return TempBarSettingsProblem{
-            wording.title,
-            QStringLiteral("Please Enter Value for ") + wording.name + QStringLiteral(", or\n") + DisableHint,
-            wording.field};
+        return TempBarSettingsProblem{wording.title,
+                                      QStringLiteral("Please Enter Value for ") + wording.name +
+                                          QStringLiteral(", or\n") + DisableHint,
+                                      wording.field};
     if (!NumberRules::IsNumeric(text))
-        return TempBarSettingsProblem{
-            wording.title,
-            QStringLiteral("Please Enter Numeric Value for ") + wording.name + QStringLiteral(", or\n") + DisableHint,
-            wording.field};
+        return TempBarSettingsProblem{wording.title,
+                                      QStringLiteral("Please Enter Numeric Value for ") + wording.name +
+                                          QStringLiteral(", or\n") + DisableHint,
+                                      wording.field};
     return std::nullopt;
 }
 
@@ -82,12 +82,11 @@ std::optional<TempBarSettingsProblem> CheckTempBarSettings(const TempBarSettings
             QStringLiteral("Your Range Min. Temp. is Greater Than Your Max. Temp. Please Correct."),
             TempBarField::MaxTemp};
     if (std::fabs(maxTemp - minTemp) < 30)
-        return TempBarSettingsProblem{
-            QStringLiteral("RANGE LIMITS ERROR - GRAPH RESOLUTION"),
-            QStringLiteral("Difference Between Max. Temp. and Min. Temp. Cannot\n"
-                           " Be Less Than 30, Due To Accuracy Of The IR-System And\n"
-                           " Graphical Scaling of Temp. Bar Graph."),
-            TempBarField::MaxTemp};
+        return TempBarSettingsProblem{QStringLiteral("RANGE LIMITS ERROR - GRAPH RESOLUTION"),
+                                      QStringLiteral("Difference Between Max. Temp. and Min. Temp. Cannot\n"
+                                                     " Be Less Than 30, Due To Accuracy Of The IR-System And\n"
+                                                     " Graphical Scaling of Temp. Bar Graph."),
+                                      TempBarField::MaxTemp};
 
     for (const auto &[text, wording] : {std::pair{texts.highLimit, HighWording}, std::pair{texts.lowLimit, LowWording},
                                         std::pair{texts.maxTemp, MaxWording}, std::pair{texts.minTemp, MinWording}})

@@ -45,9 +45,9 @@ frmTempBar &frmTempBar::Instance()
 }
 
 frmTempBar::frmTempBar(QWidget *owner)
-    : QMainWindow(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , TempBar1(new TempBar(this))
-    , mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this))
+    : QMainWindow(owner,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this))
 {
     setObjectName(QStringLiteral("frmTempBar"));
     setWindowTitle(QStringLiteral("TEMP BAR"));

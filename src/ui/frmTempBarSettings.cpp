@@ -73,37 +73,43 @@ void frmTempBarSettings::CollectAudibleAlarmSetting()
 }
 
 frmTempBarSettings::frmTempBarSettings(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , Label8(new QLabel(QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS "), this))
-    , Label9(new QLabel(QStringLiteral("**These Settings Are For The Temperature Bar Graph Only,"), this))
-    , Label10(new QLabel(QStringLiteral("**They Do Not Control The IR-System."), this))
-    , Frame2(new QGroupBox(QStringLiteral("ALARM SETTINGS"), this))
-    , chkAudibleAlarms(new QCheckBox(Frame2))
-    , Label7(new QLabel(QStringLiteral("ENABLE AUDIBLE ALARMS"), Frame2))
-    , chkEnableAlarms(new QCheckBox(Frame2))
-    , Label1(new QLabel(QStringLiteral("ENABLE VISIBLE INDICATORS"), Frame2))
-    , txtHighLimit(new QLineEdit(Frame2))
-    , Label5(new QLabel(QStringLiteral("HIGH ALARM LIMIT"), Frame2))
-    , txtLowLimit(new QLineEdit(Frame2))
-    , Label4(new QLabel(QStringLiteral("LOW ALARM LIMIT"), Frame2))
-    , Frame1(new QGroupBox(QStringLiteral("RANGE SETTINGS"), this))
-    , txtMaxTemp(new QLineEdit(Frame1))
-    , Label2(new QLabel(QStringLiteral("MAX. TEMP."), Frame1))
-    , txtMinTemp(new QLineEdit(Frame1))
-    , Label3(new QLabel(QStringLiteral("MIN. TEMP."), Frame1))
-    , cmdAccept(new QPushButton(QStringLiteral("&OK"), this))
-    , cmdCancel(new QPushButton(QStringLiteral("&CANCEL"), this))
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Label8(new QLabel(QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS "), this)),
+      Label9(new QLabel(QStringLiteral("**These Settings Are For The Temperature Bar Graph Only,"), this)),
+      Label10(new QLabel(QStringLiteral("**They Do Not Control The IR-System."), this)),
+      Frame2(new QGroupBox(QStringLiteral("ALARM SETTINGS"), this)), chkAudibleAlarms(new QCheckBox(Frame2)),
+      Label7(new QLabel(QStringLiteral("ENABLE AUDIBLE ALARMS"), Frame2)), chkEnableAlarms(new QCheckBox(Frame2)),
+      Label1(new QLabel(QStringLiteral("ENABLE VISIBLE INDICATORS"), Frame2)), txtHighLimit(new QLineEdit(Frame2)),
+      Label5(new QLabel(QStringLiteral("HIGH ALARM LIMIT"), Frame2)), txtLowLimit(new QLineEdit(Frame2)),
+      Label4(new QLabel(QStringLiteral("LOW ALARM LIMIT"), Frame2)),
+      Frame1(new QGroupBox(QStringLiteral("RANGE SETTINGS"), this)), txtMaxTemp(new QLineEdit(Frame1)),
+      Label2(new QLabel(QStringLiteral("MAX. TEMP."), Frame1)), txtMinTemp(new QLineEdit(Frame1)),
+      Label3(new QLabel(QStringLiteral("MIN. TEMP."), Frame1)), cmdAccept(new QPushButton(QStringLiteral("&OK"), this)),
+      cmdCancel(new QPushButton(QStringLiteral("&CANCEL"), this))
 {
     setObjectName(QStringLiteral("frmTempBarSettings"));
     setWindowTitle(QStringLiteral("TEMPERATURE BAR SETTINGS"));
     setWindowModality(Qt::WindowModal);
 
-    const std::pair<QObject *, const char *> names[] = {
-        {Label8, "Label8"}, {Label9, "Label9"}, {Label10, "Label10"}, {Frame2, "Frame2"},
-        {chkAudibleAlarms, "chkAudibleAlarms"}, {Label7, "Label7"}, {chkEnableAlarms, "chkEnableAlarms"},
-        {Label1, "Label1"}, {txtHighLimit, "txtHighLimit"}, {Label5, "Label5"}, {txtLowLimit, "txtLowLimit"},
-        {Label4, "Label4"}, {Frame1, "Frame1"}, {txtMaxTemp, "txtMaxTemp"}, {Label2, "Label2"},
-        {txtMinTemp, "txtMinTemp"}, {Label3, "Label3"}, {cmdAccept, "cmdAccept"}, {cmdCancel, "cmdCancel"}};
+    const std::pair<QObject *, const char *> names[] = {{Label8, "Label8"},
+                                                        {Label9, "Label9"},
+                                                        {Label10, "Label10"},
+                                                        {Frame2, "Frame2"},
+                                                        {chkAudibleAlarms, "chkAudibleAlarms"},
+                                                        {Label7, "Label7"},
+                                                        {chkEnableAlarms, "chkEnableAlarms"},
+                                                        {Label1, "Label1"},
+                                                        {txtHighLimit, "txtHighLimit"},
+                                                        {Label5, "Label5"},
+                                                        {txtLowLimit, "txtLowLimit"},
+                                                        {Label4, "Label4"},
+                                                        {Frame1, "Frame1"},
+                                                        {txtMaxTemp, "txtMaxTemp"},
+                                                        {Label2, "Label2"},
+                                                        {txtMinTemp, "txtMinTemp"},
+                                                        {Label3, "Label3"},
+                                                        {cmdAccept, "cmdAccept"},
+                                                        {cmdCancel, "cmdCancel"}};
     for (const auto &[object, name] : names)
         object->setObjectName(QLatin1String(name));
 
@@ -255,8 +261,7 @@ void frmTempBarSettings::chkAudibleAlarms_Click()
 
 void frmTempBarSettings::cmdAccept_Click()
 {
-    const TempBarSettingsTexts texts{txtHighLimit->text(), txtLowLimit->text(), txtMaxTemp->text(),
-                                     txtMinTemp->text()};
+    const TempBarSettingsTexts texts{txtHighLimit->text(), txtLowLimit->text(), txtMaxTemp->text(), txtMinTemp->text()};
     if (const std::optional<TempBarSettingsProblem> problem = CheckTempBarSettings(texts)) {
         MsgBox(problem->text, MsgStyle::OKOnly, problem->title);
         QLineEdit *const boxes[] = {txtHighLimit, txtLowLimit, txtMaxTemp, txtMinTemp};

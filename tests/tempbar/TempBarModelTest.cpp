@@ -240,16 +240,16 @@ TEST(TempBarModel, AlarmSwitchShowsOnlyMarkersThatLieOnTheScale)
 TEST(TempBarModel, ScaleLabelsDivideTheRangeInSixSteps)
 {
     TempBarModel bar;
-    const std::array<QString, 7> creation = {
-        QStringLiteral("100"), QStringLiteral("83.3"), QStringLiteral("66.7"), QStringLiteral("50.0"),
-        QStringLiteral("33.3"), QStringLiteral("16.7"), QStringLiteral("0")};
+    const std::array<QString, 7> creation = {QStringLiteral("100"),  QStringLiteral("83.3"), QStringLiteral("66.7"),
+                                             QStringLiteral("50.0"), QStringLiteral("33.3"), QStringLiteral("16.7"),
+                                             QStringLiteral("0")};
     EXPECT_EQ(bar.ScaleLabels(), creation);
 
     bar.SetMinTemp(-40);
     bar.SetMaxTemp(-9);
-    const std::array<QString, 7> cold = {
-        QStringLiteral("-9"), QStringLiteral("-14.2"), QStringLiteral("-19.3"), QStringLiteral("-24.5"),
-        QStringLiteral("-29.7"), QStringLiteral("-34.8"), QStringLiteral("-40")};
+    const std::array<QString, 7> cold = {QStringLiteral("-9"),    QStringLiteral("-14.2"), QStringLiteral("-19.3"),
+                                         QStringLiteral("-24.5"), QStringLiteral("-29.7"), QStringLiteral("-34.8"),
+                                         QStringLiteral("-40")};
     EXPECT_EQ(bar.ScaleLabels(), cold);
 }
 
