@@ -185,6 +185,27 @@ check_package() {
       *) fail "package does not depend on $dep" ;;
     esac
   done
+  # Every library the two programs link directly comes from a package the package depends on.
+  if command -v dpkg-query >/dev/null 2>&1 && command -v ldd >/dev/null 2>&1 && command -v objdump >/dev/null 2>&1; then
+    for binary in "$build/src/app/korvanex" "$build/tools/simulator/ir-simulator"; do
+      for needed in $(objdump -p "$binary" | awk '$1 == "NEEDED" { print $2 }'); do
+        library=$(ldd "$binary" | awk -v name="$needed" '$1 == name && $2 == "=>" { print $3 }')
+        [ -n "$library" ] || { fail "$needed of $(basename "$binary") is not found"; continue; }
+        case "$library" in *libasan*|*libubsan*) continue ;; esac
+        real=$(readlink -f "$library")
+        owner=$(dpkg-query -S "$real" 2>/dev/null | head -n 1 | cut -d: -f1)
+        [ -n "$owner" ] || owner=$(dpkg-query -S "$library" 2>/dev/null | head -n 1 | cut -d: -f1)
+        if [ -z "$owner" ]; then
+          fail "no package owns $library"
+        elif printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g' | grep -qx "$owner"; then
+          pass "$(basename "$library") comes with $owner"
+        else
+          fail "$(basename "$library") comes with $owner, which the package does not depend on"
+        fi
+      done
+    done
+  fi
+
   # Every named dependency exists in the package archive known to this machine.
   if command -v apt-cache >/dev/null 2>&1; then
     for dep in $(printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g'); do
