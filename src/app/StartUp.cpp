@@ -20,6 +20,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplash.h"
+#include "ui/frmTempBar.h"
 
 namespace StartUp {
 
@@ -91,6 +92,14 @@ void LoadMainWindow()
     Globals::ProjectPath = CurrentFolder();
     // 6. The port number from the settings.
     Globals::CommPortNumber = PortNumberFromSettings(ProgramSettings[SerialPortEntry]);
+    // 10. The temperature bar window loaded and unloaded once, so that the bar
+    // takes its range, limits and indicators from the settings. The window is
+    // not open for the user yet, so the unload leaves the menu alone.
+    RunCommand([] {
+        frmTempBar &bar = frmTempBar::Instance();
+        bar.Load();
+        bar.Unload();
+    });
 }
 
 void TearDown()
