@@ -89,8 +89,9 @@ public:
     virtual double Y(int series, int point) const = 0;
     virtual void SetX(int series, int point, double x) = 0;
     virtual void SetY(int series, int point, double y) = 0;
-    // True when X never decreases over points 1..lastPoint and none of them
-    // is a hole; lets readers search the X values instead of walking them.
+    // True only when X never decreases over points 1..lastPoint and none of
+    // them is a hole, so that readers may search the X values instead of
+    // walking them. It may answer false for other data; readers then walk.
     virtual bool XAscendingUpTo(int series, int lastPoint) const = 0;
 
     // Series appearance.

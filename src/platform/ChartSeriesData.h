@@ -59,7 +59,8 @@ public:
     void Assign(const std::vector<double> &x, const std::vector<double> &y);
     void Extract(std::vector<double> &x, std::vector<double> &y) const;
 
-    // True when points 0..count-1 are all drawn and their X never decreases.
+    // True only when points 0..count-1 are all drawn and their X never
+    // decreases; false as well while any gap is stored.
     bool XAscendingUpTo(int count) const;
     // True when the drawn keys never decrease: the plot's graph can draw them.
     bool DrawnInOrder() const { return descents_ == 0; }

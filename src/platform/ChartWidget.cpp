@@ -54,6 +54,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     marker_->setLayer(QStringLiteral("overlay"));
     marker_->setVisible(false);
     marker_->setSelectable(false);
+    marker_->setAntialiased(false);
     PlaceMarker();
 
     for (int axis = ChartAxis::X; axis <= ChartAxis::Y; ++axis) {
