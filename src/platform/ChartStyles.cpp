@@ -43,7 +43,7 @@ QColor DefaultSeriesColour(int series)
     case 1:
         return QColor(128, 64, 0);
     case 2:
-        return QColor(170, 0, 0);
+        return QColor(128, 0, 0);
     case 3:
         return QColor(0, 0, 170);
     default:
