@@ -12,6 +12,12 @@ ChartHost *installedHost = nullptr;
 
 void SetChartHost(ChartHost *host) { installedHost = host; }
 
+void WithdrawChartHost(ChartHost *host)
+{
+    if (installedHost == host)
+        installedHost = nullptr;
+}
+
 ChartHost &Host()
 {
     if (!installedHost)

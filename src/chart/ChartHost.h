@@ -44,6 +44,8 @@ namespace GraphingFunctions {
 
 // The main window installs itself at start; tests install their own.
 void SetChartHost(ChartHost *host);
+// Uninstalls host if it is the installed one.
+void WithdrawChartHost(ChartHost *host);
 // The installed host; a Failure when there is none.
 ChartHost &Host();
 // Shorthand for Host().Chart().

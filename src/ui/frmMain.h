@@ -10,6 +10,7 @@
 
 #include "platform/CommonDialog.h"
 
+class ChartWidget;
 class QAction;
 class QCloseEvent;
 class QFrame;
@@ -68,6 +69,9 @@ public:
     QTimer *tmrCheckTransmission = nullptr; // transmission watchdog, 1 ms, stopped at start
     SerialPort *IR_Comm = nullptr;          // the thermometer's serial port, closed at start
     CommonDialog CommDiag1;                 // open/save file dialog owned by this window
+
+    // The strip chart, in chartHost; created with the window (frmMainChart.cpp).
+    ::ChartWidget *TempChart = nullptr;
 
     // Puts the chart widget into chartHost (the window takes it over; a chart
     // put there earlier is deleted).
@@ -197,6 +201,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildChart();
     void ConnectCommands();
     void CentreOnScreen();
 

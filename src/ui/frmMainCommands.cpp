@@ -22,8 +22,20 @@ void frmMain::ConnectCommands()
     // Spreadsheet export (frmMainSpreadsheet.cpp).
 
     // Chart views and commands (frmMainChart.cpp).
+    ConnectCommand(mnuRefreshChart, this, &frmMain::mnuRefreshChart_Click);
+    ConnectCommand(mnuAutoScaleYAxis, this, &frmMain::mnuAutoScaleYAxis_Click);
+    ConnectCommand(mnuDispLimits, this, &frmMain::mnuDispLimits_Click);
+    ConnectCommand(mnuShowAllPts, this, &frmMain::mnuShowAllPts_Click);
+    ConnectCommand(mnuClearChart, this, &frmMain::mnuClearChart_Click);
+    ConnectCommand(mnuStandardChart, this, &frmMain::mnuStandardChart_Click);
+    ConnectCommand(mnuScopeChart, this, &frmMain::mnuScopeChart_Click);
+    ConnectCommand(mnuPlainChart, this, &frmMain::mnuPlainChart_Click);
+    ConnectCommand(mnuCopyChart, this, &frmMain::mnuCopyChart_Click);
+    ConnectCommand(cmdResetChart, this, &frmMain::cmdResetChart_Click);
 
     // Plot files (frmMainPlotFiles.cpp).
+    ConnectCommand(mnuSavePlotToFile, this, &frmMain::mnuSavePlotToFile_Click);
+    ConnectCommand(mnuLoadPlotFile, this, &frmMain::mnuLoadPlotFile_Click);
 
     // Cursor and marker readout (frmMainCursor.cpp).
 

@@ -33,7 +33,7 @@ ChartTestHost::ChartTestHost() : window_(std::make_unique<QWidget>())
     GraphingFunctions::ResetChartData();
 }
 
-ChartTestHost::~ChartTestHost() { GraphingFunctions::SetChartHost(nullptr); }
+ChartTestHost::~ChartTestHost() { GraphingFunctions::WithdrawChartHost(this); }
 
 bool ChartTestHost::IsMenuChecked(ChartMenuItem item) const
 {
