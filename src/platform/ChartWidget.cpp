@@ -55,6 +55,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     marker_->setVisible(false);
     marker_->setSelectable(false);
     marker_->setAntialiased(false);
+    marker_->layer()->setMode(QCPLayer::lmLogical);
     PlaceMarker();
 
     for (int axis = ChartAxis::X; axis <= ChartAxis::Y; ++axis) {
@@ -233,6 +234,14 @@ bool ChartWidget::XAscendingUpTo(int series, int lastPoint) const
 // The graph draws a series whose keys are in order; the polyline the rest.
 void ChartWidget::ShowSeriesData(Series &series)
 {
+    // A single segment along an axis (a limit line) gains nothing from
+    // smoothing and costs a good share of every redraw with it.
+    const SeriesPoints &points = *series.data.Drawn();
+    const bool alongAxis = points.size() <= 2 &&
+                           (points.size() < 2 || points.At(0).key == points.At(1).key ||
+                            points.At(0).value == points.At(1).value);
+    series.graph->setAntialiased(!alongAxis);
+    series.polyline->setAntialiased(!alongAxis);
     const bool inOrder = series.data.DrawnInOrder();
     series.graph->setVisible(series.shown && inOrder);
     series.polyline->setVisible(series.shown && !inOrder);
@@ -505,10 +514,14 @@ void ChartWidget::PlaceMarker()
     marker_->point2->setCoords(markerValue_, 1.0);
 }
 
+// The marker's layer keeps a picture of its own only while the marker is
+// shown: moving it then redraws that layer alone, and while it is hidden
+// every redraw is spared clearing and laying one more picture.
 void ChartWidget::SetXMarkerShown(bool shown)
 {
     markerShown_ = shown;
     marker_->setVisible(shown);
+    marker_->layer()->setMode(shown ? QCPLayer::lmBuffered : QCPLayer::lmLogical);
     Changed();
 }
 
