@@ -98,7 +98,12 @@ void BM_PlotReadingWithRedraw(benchmark::State &state)
     state.counters["readings"] = chart.PointCount(1) - 1;
     QApplication::processEvents();
 }
-BENCHMARK(BM_PlotReadingWithRedraw)->Arg(1000)->Arg(100000)->Arg(1000000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlotReadingWithRedraw)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RedrawAllReadingsInView(benchmark::State &state)
 {

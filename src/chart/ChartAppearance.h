@@ -14,11 +14,11 @@ struct AppearancePreset {
 
 namespace ChartAppearance {
 
-inline const AppearancePreset Standard{QColor(173, 216, 230), QColor(255, 255, 255), QColor(0, 0, 0),
-                                       QColor(0, 0, 0), QColor(128, 64, 0)};
+inline const AppearancePreset Standard{QColor(173, 216, 230), QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 0),
+                                       QColor(128, 64, 0)};
 inline const AppearancePreset Scope{QColor(0, 0, 0), QColor(0, 147, 0), QColor(255, 255, 0), QColor(177, 255, 100),
                                     QColor(255, 255, 74)};
-inline const AppearancePreset Plain{QColor(255, 255, 255), QColor(255, 255, 255), QColor(0, 0, 0),
-                                    QColor(0, 0, 0), QColor(255, 0, 0)};
+inline const AppearancePreset Plain{QColor(255, 255, 255), QColor(255, 255, 255), QColor(0, 0, 0), QColor(0, 0, 0),
+                                    QColor(255, 0, 0)};
 
 } // namespace ChartAppearance

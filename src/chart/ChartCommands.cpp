@@ -61,7 +61,8 @@ bool MayWriteTo(const QString &fileName)
 void CheckAppearance(ChartMenuItem checked)
 {
     ChartHost &host = Host();
-    for (const ChartMenuItem item : {ChartMenuItem::StandardChart, ChartMenuItem::ScopeChart, ChartMenuItem::PlainChart})
+    for (const ChartMenuItem item :
+         {ChartMenuItem::StandardChart, ChartMenuItem::ScopeChart, ChartMenuItem::PlainChart})
         host.SetMenuChecked(item, item == checked);
 }
 
@@ -79,7 +80,10 @@ void ToggleAppearance(ChartMenuItem item, void (*apply)())
 
 } // namespace
 
-void RefreshChart() { GraphingFunctions::Chart().RedrawNow(); }
+void RefreshChart()
+{
+    GraphingFunctions::Chart().RedrawNow();
+}
 
 void SavePlotToFile()
 {
@@ -176,11 +180,20 @@ void SelectStandardChart()
     GraphingFunctions::ApplyStandardAppearance();
 }
 
-void SelectScopeChart() { ToggleAppearance(ChartMenuItem::ScopeChart, &GraphingFunctions::ApplyScopeAppearance); }
+void SelectScopeChart()
+{
+    ToggleAppearance(ChartMenuItem::ScopeChart, &GraphingFunctions::ApplyScopeAppearance);
+}
 
-void SelectPlainChart() { ToggleAppearance(ChartMenuItem::PlainChart, &GraphingFunctions::ApplyPlainAppearance); }
+void SelectPlainChart()
+{
+    ToggleAppearance(ChartMenuItem::PlainChart, &GraphingFunctions::ApplyPlainAppearance);
+}
 
-void CopyChartToClipboard() { GraphingFunctions::Chart().CopyPictureToClipboard(); }
+void CopyChartToClipboard()
+{
+    GraphingFunctions::Chart().CopyPictureToClipboard();
+}
 
 void ResetChart()
 {

@@ -10,7 +10,10 @@ namespace {
 ChartHost *installedHost = nullptr;
 } // namespace
 
-void SetChartHost(ChartHost *host) { installedHost = host; }
+void SetChartHost(ChartHost *host)
+{
+    installedHost = host;
+}
 
 void WithdrawChartHost(ChartHost *host)
 {
@@ -25,6 +28,9 @@ ChartHost &Host()
     return *installedHost;
 }
 
-ChartComponent &Chart() { return Host().Chart(); }
+ChartComponent &Chart()
+{
+    return Host().Chart();
+}
 
 } // namespace GraphingFunctions

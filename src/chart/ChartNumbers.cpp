@@ -7,7 +7,10 @@
 
 namespace ChartNumbers {
 
-double LeadingSetting(int entry) { return NumberRules::LeadingValue(ProgramSettings.at(entry)); }
+double LeadingSetting(int entry)
+{
+    return NumberRules::LeadingValue(ProgramSettings.at(entry));
+}
 
 double NumericSetting(int entry)
 {

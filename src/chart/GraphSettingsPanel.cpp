@@ -10,7 +10,10 @@ namespace {
 GraphSettingsPanel *registeredPanel = nullptr;
 } // namespace
 
-void SetGraphSettingsPanel(GraphSettingsPanel *panel) { registeredPanel = panel; }
+void SetGraphSettingsPanel(GraphSettingsPanel *panel)
+{
+    registeredPanel = panel;
+}
 
 GraphSettingsPanel *OpenGraphSettingsPanel()
 {

@@ -19,10 +19,19 @@ constexpr int LowLimitEntry = 14;
 constexpr int TimeUnitsEntry = 16;
 
 // The scroll routines hold bounds and widths in single precision.
-float SingleAxisMax(ChartComponent &chart, int axis) { return NumberRules::ToSingle(chart.AxisMax(axis)); }
-float SingleAxisMin(ChartComponent &chart, int axis) { return NumberRules::ToSingle(chart.AxisMin(axis)); }
+float SingleAxisMax(ChartComponent &chart, int axis)
+{
+    return NumberRules::ToSingle(chart.AxisMax(axis));
+}
+float SingleAxisMin(ChartComponent &chart, int axis)
+{
+    return NumberRules::ToSingle(chart.AxisMin(axis));
+}
 
-double RoundedX(ChartComponent &chart, int point) { return NumberRules::RoundHalfEven(chart.X(1, point)); }
+double RoundedX(ChartComponent &chart, int point)
+{
+    return NumberRules::RoundHalfEven(chart.X(1, point));
+}
 
 // The first reading in first..last whose rounded X is above bound, or 0.
 // With X never decreasing a binary search finds the same reading as a walk.

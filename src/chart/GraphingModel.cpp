@@ -69,6 +69,9 @@ void ResetChartData()
     AutoScaleMinTemp = 0.0;
 }
 
-bool ChartHasPoints() { return Chart().PointCount(1) != 1; }
+bool ChartHasPoints()
+{
+    return Chart().PointCount(1) != 1;
+}
 
 } // namespace GraphingFunctions

@@ -21,7 +21,10 @@ constexpr int UnitsCaption = 1;
 constexpr int IntervalCaption = 2;
 
 // A plot holds the readings series with at least its open slot and the two limit lines.
-bool SuitsAPlot(const ChartGroupValues &group) { return group.series.size() >= 3 && !group.series[0].x.empty(); }
+bool SuitsAPlot(const ChartGroupValues &group)
+{
+    return group.series.size() >= 3 && !group.series[0].x.empty();
+}
 
 } // namespace
 

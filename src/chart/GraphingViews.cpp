@@ -92,14 +92,29 @@ void RebuildChartView()
     DrawLimitLines();
 }
 
-void ApplyStandardAppearance() { ApplyAppearance(ChartAppearance::Standard); }
+void ApplyStandardAppearance()
+{
+    ApplyAppearance(ChartAppearance::Standard);
+}
 
-void ApplyScopeAppearance() { ApplyAppearance(ChartAppearance::Scope); }
+void ApplyScopeAppearance()
+{
+    ApplyAppearance(ChartAppearance::Scope);
+}
 
-void ApplyPlainAppearance() { ApplyAppearance(ChartAppearance::Plain); }
+void ApplyPlainAppearance()
+{
+    ApplyAppearance(ChartAppearance::Plain);
+}
 
-void ShowLimitMarkers() { SetLimitMarkersShown(true); }
+void ShowLimitMarkers()
+{
+    SetLimitMarkersShown(true);
+}
 
-void HideLimitMarkers() { SetLimitMarkersShown(false); }
+void HideLimitMarkers()
+{
+    SetLimitMarkersShown(false);
+}
 
 } // namespace GraphingFunctions

@@ -166,8 +166,7 @@ qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group)
     const qsizetype seriesCount = ParseCount(reader.Line(), "SERIES", MaxSeries);
     read.series.resize(static_cast<size_t>(seriesCount));
     for (ChartSeriesValues &series : read.series) {
-        const qsizetype limit = std::min<qsizetype>(ChartSeriesData::MaxPoints,
-                                                   reader.Remaining() / ShortestPointLine);
+        const qsizetype limit = std::min<qsizetype>(ChartSeriesData::MaxPoints, reader.Remaining() / ShortestPointLine);
         const qsizetype count = ParseCount(reader.Line(), "POINTS", limit);
         series.x.reserve(static_cast<size_t>(count));
         series.y.reserve(static_cast<size_t>(count));

@@ -47,7 +47,10 @@ ChartPolyline::ChartPolyline(QCPAxis *keyAxis, QCPAxis *valueAxis, QSharedPointe
 {
 }
 
-double ChartPolyline::selectTest(const QPointF &, bool, QVariant *) const { return -1.0; }
+double ChartPolyline::selectTest(const QPointF &, bool, QVariant *) const
+{
+    return -1.0;
+}
 
 QCPRange ChartPolyline::getKeyRange(bool &foundRange, QCP::SignDomain inSignDomain) const
 {
@@ -66,8 +69,8 @@ void ChartPolyline::draw(QCPPainter *painter)
     applyDefaultAntialiasingHint(painter);
     painter->setPen(mPen);
     painter->setBrush(Qt::NoBrush);
-    const QRectF area = QRectF(clipRect()).adjusted(-mPen.widthF() - 2, -mPen.widthF() - 2, mPen.widthF() + 2,
-                                                    mPen.widthF() + 2);
+    const QRectF area =
+        QRectF(clipRect()).adjusted(-mPen.widthF() - 2, -mPen.widthF() - 2, mPen.widthF() + 2, mPen.widthF() + 2);
     bool havePrevious = false;
     QPointF previous;
     for (auto it = points_->constBegin(); it != points_->constEnd(); ++it) {

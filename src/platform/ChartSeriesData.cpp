@@ -12,9 +12,15 @@ namespace {
 
 constexpr double Gap = std::numeric_limits<double>::quiet_NaN();
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
-bool IsGap(const QCPGraphData &point) { return std::isnan(point.value); }
+bool IsGap(const QCPGraphData &point)
+{
+    return std::isnan(point.value);
+}
 
 } // namespace
 

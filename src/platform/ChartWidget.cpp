@@ -177,9 +177,15 @@ void ChartWidget::SetSeriesCount(int count)
     Changed();
 }
 
-int ChartWidget::SeriesCount() const { return static_cast<int>(series_.size()); }
+int ChartWidget::SeriesCount() const
+{
+    return static_cast<int>(series_.size());
+}
 
-void ChartWidget::SetDataLayout(ChartDataLayout layout) { layout_ = layout; }
+void ChartWidget::SetDataLayout(ChartDataLayout layout)
+{
+    layout_ = layout;
+}
 
 void ChartWidget::SetHoleValue(double hole)
 {
@@ -198,7 +204,10 @@ void ChartWidget::SetPointCount(int series, int count)
     ShowSeriesData(s);
 }
 
-int ChartWidget::PointCount(int series) const { return SeriesAt(series).data.Count(); }
+int ChartWidget::PointCount(int series) const
+{
+    return SeriesAt(series).data.Count();
+}
 
 double ChartWidget::X(int series, int point) const
 {
@@ -237,9 +246,8 @@ void ChartWidget::ShowSeriesData(Series &series)
     // A single segment along an axis (a limit line) gains nothing from
     // smoothing and costs a good share of every redraw with it.
     const SeriesPoints &points = *series.data.Drawn();
-    const bool alongAxis = points.size() <= 2 &&
-                           (points.size() < 2 || points.At(0).key == points.At(1).key ||
-                            points.At(0).value == points.At(1).value);
+    const bool alongAxis = points.size() <= 2 && (points.size() < 2 || points.At(0).key == points.At(1).key ||
+                                                  points.At(0).value == points.At(1).value);
     series.graph->setAntialiased(!alongAxis);
     series.polyline->setAntialiased(!alongAxis);
     const bool inOrder = series.data.DrawnInOrder();
@@ -262,7 +270,10 @@ void ChartWidget::SetSeriesShown(int series, bool shown)
     ShowSeriesData(s);
 }
 
-bool ChartWidget::SeriesShown(int series) const { return SeriesAt(series).shown; }
+bool ChartWidget::SeriesShown(int series) const
+{
+    return SeriesAt(series).shown;
+}
 
 void ChartWidget::SetSeriesLinePattern(int series, LinePattern pattern)
 {
@@ -272,7 +283,10 @@ void ChartWidget::SetSeriesLinePattern(int series, LinePattern pattern)
     Changed();
 }
 
-LinePattern ChartWidget::SeriesLinePattern(int series) const { return SeriesAt(series).pattern; }
+LinePattern ChartWidget::SeriesLinePattern(int series) const
+{
+    return SeriesAt(series).pattern;
+}
 
 void ChartWidget::SetSeriesLineColour(int series, const QColor &colour)
 {
@@ -282,7 +296,10 @@ void ChartWidget::SetSeriesLineColour(int series, const QColor &colour)
     Changed();
 }
 
-QColor ChartWidget::SeriesLineColour(int series) const { return SeriesAt(series).colour; }
+QColor ChartWidget::SeriesLineColour(int series) const
+{
+    return SeriesAt(series).colour;
+}
 
 void ChartWidget::SetSeriesLineWidth(int series, int width)
 {
@@ -294,7 +311,10 @@ void ChartWidget::SetSeriesLineWidth(int series, int width)
     Changed();
 }
 
-int ChartWidget::SeriesLineWidth(int series) const { return SeriesAt(series).width; }
+int ChartWidget::SeriesLineWidth(int series) const
+{
+    return SeriesAt(series).width;
+}
 
 // Axes ---------------------------------------------------------------------
 
@@ -312,7 +332,10 @@ const ChartWidget::AxisState &ChartWidget::AxisAt(int axis) const
     return axes_[axis - 1];
 }
 
-QCPAxis *ChartWidget::PlotAxis(int axis) const { return axis == ChartAxis::X ? xAxis : yAxis; }
+QCPAxis *ChartWidget::PlotAxis(int axis) const
+{
+    return axis == ChartAxis::X ? xAxis : yAxis;
+}
 
 void ChartWidget::ShowAxisRange(int axis)
 {
@@ -348,7 +371,10 @@ void ChartWidget::SetAxisMin(int axis, double value)
     Changed();
 }
 
-double ChartWidget::AxisMin(int axis) const { return AxisAt(axis).min; }
+double ChartWidget::AxisMin(int axis) const
+{
+    return AxisAt(axis).min;
+}
 
 void ChartWidget::SetAxisMax(int axis, double value)
 {
@@ -358,7 +384,10 @@ void ChartWidget::SetAxisMax(int axis, double value)
     Changed();
 }
 
-double ChartWidget::AxisMax(int axis) const { return AxisAt(axis).max; }
+double ChartWidget::AxisMax(int axis) const
+{
+    return AxisAt(axis).max;
+}
 
 void ChartWidget::SetAxisTitle(int axis, const QString &title)
 {
@@ -380,7 +409,10 @@ void ChartWidget::SetAxisGridSpacingAutomatic(int axis)
     Changed();
 }
 
-bool ChartWidget::AxisGridSpacingAutomatic(int axis) const { return AxisAt(axis).automaticSpacing; }
+bool ChartWidget::AxisGridSpacingAutomatic(int axis) const
+{
+    return AxisAt(axis).automaticSpacing;
+}
 
 void ChartWidget::SetAxisGridLinePattern(int axis, LinePattern pattern)
 {
@@ -389,7 +421,10 @@ void ChartWidget::SetAxisGridLinePattern(int axis, LinePattern pattern)
     Changed();
 }
 
-LinePattern ChartWidget::AxisGridLinePattern(int axis) const { return AxisAt(axis).gridPattern; }
+LinePattern ChartWidget::AxisGridLinePattern(int axis) const
+{
+    return AxisAt(axis).gridPattern;
+}
 
 void ChartWidget::SetAxisGridLineColour(int axis, const QColor &colour)
 {
@@ -398,7 +433,10 @@ void ChartWidget::SetAxisGridLineColour(int axis, const QColor &colour)
     Changed();
 }
 
-QColor ChartWidget::AxisGridLineColour(int axis) const { return AxisAt(axis).gridColour; }
+QColor ChartWidget::AxisGridLineColour(int axis) const
+{
+    return AxisAt(axis).gridColour;
+}
 
 void ChartWidget::SetAxisLinePattern(int axis, LinePattern pattern)
 {
@@ -407,7 +445,10 @@ void ChartWidget::SetAxisLinePattern(int axis, LinePattern pattern)
     Changed();
 }
 
-LinePattern ChartWidget::AxisLinePattern(int axis) const { return AxisAt(axis).linePattern; }
+LinePattern ChartWidget::AxisLinePattern(int axis) const
+{
+    return AxisAt(axis).linePattern;
+}
 
 void ChartWidget::SetAxisLineColour(int axis, const QColor &colour)
 {
@@ -416,7 +457,10 @@ void ChartWidget::SetAxisLineColour(int axis, const QColor &colour)
     Changed();
 }
 
-QColor ChartWidget::AxisLineColour(int axis) const { return AxisAt(axis).lineColour; }
+QColor ChartWidget::AxisLineColour(int axis) const
+{
+    return AxisAt(axis).lineColour;
+}
 
 void ChartWidget::SetChartAreaBackground(const QColor &colour)
 {
@@ -502,7 +546,10 @@ void ChartWidget::ReadDataFile(const QString &fileName, const ChartDataCheck &ch
 
 // Picture, marker, conversion ----------------------------------------------
 
-void ChartWidget::CopyPictureToClipboard() { CurrentDesktop().CopyImageToClipboard(toPixmap().toImage()); }
+void ChartWidget::CopyPictureToClipboard()
+{
+    CurrentDesktop().CopyImageToClipboard(toPixmap().toImage());
+}
 
 void ChartWidget::PlaceMarker()
 {
@@ -554,6 +601,12 @@ ChartDataPoint ChartWidget::PixelToData(int px, int py) const
     return ChartDataPoint{xAxis->pixelToCoord(px), yAxis->pixelToCoord(py)};
 }
 
-QRect ChartWidget::PlotAreaRect() const { return axisRect()->rect(); }
+QRect ChartWidget::PlotAreaRect() const
+{
+    return axisRect()->rect();
+}
 
-void ChartWidget::TakeFocus() { setFocus(Qt::OtherFocusReason); }
+void ChartWidget::TakeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}

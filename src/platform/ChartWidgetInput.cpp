@@ -131,9 +131,15 @@ int KeyCode(int key)
 
 } // namespace
 
-float ChartWidget::ToTwipsX(double px) const { return static_cast<float>(px * TwipsPerPixelX()); }
+float ChartWidget::ToTwipsX(double px) const
+{
+    return static_cast<float>(px * TwipsPerPixelX());
+}
 
-float ChartWidget::ToTwipsY(double py) const { return static_cast<float>(py * TwipsPerPixelY()); }
+float ChartWidget::ToTwipsY(double py) const
+{
+    return static_cast<float>(py * TwipsPerPixelY());
+}
 
 void ChartWidget::RemoveAllActions()
 {
@@ -258,11 +264,14 @@ void ChartWidget::mouseDoubleClickEvent(QMouseEvent *event)
     mousePressEvent(event);
     emit DblClick();
     const QPoint pos = event->position().toPoint();
-    RunBindings(DoubleClickMessage(event->button()),
-                HeldMask(event->buttons() & ~event->button(), event->modifiers()), 0, pos);
+    RunBindings(DoubleClickMessage(event->button()), HeldMask(event->buttons() & ~event->button(), event->modifiers()),
+                0, pos);
 }
 
-void ChartWidget::wheelEvent(QWheelEvent *event) { event->ignore(); }
+void ChartWidget::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
 
 void ChartWidget::keyPressEvent(QKeyEvent *event)
 {

@@ -87,22 +87,52 @@ void frmMain::BuildChart()
     TempChart->RemoveAllActions();
 }
 
-void frmMain::mnuRefreshChart_Click() { ChartCommands::RefreshChart(); }
+void frmMain::mnuRefreshChart_Click()
+{
+    ChartCommands::RefreshChart();
+}
 
-void frmMain::mnuAutoScaleYAxis_Click() { ChartCommands::ToggleAutoScaleYAxis(); }
+void frmMain::mnuAutoScaleYAxis_Click()
+{
+    ChartCommands::ToggleAutoScaleYAxis();
+}
 
-void frmMain::mnuDispLimits_Click() { ChartCommands::ToggleDisplayLimitMarkers(); }
+void frmMain::mnuDispLimits_Click()
+{
+    ChartCommands::ToggleDisplayLimitMarkers();
+}
 
-void frmMain::mnuShowAllPts_Click() { ChartCommands::ShowAllPoints(); }
+void frmMain::mnuShowAllPts_Click()
+{
+    ChartCommands::ShowAllPoints();
+}
 
-void frmMain::mnuClearChart_Click() { ChartCommands::ClearChart(); }
+void frmMain::mnuClearChart_Click()
+{
+    ChartCommands::ClearChart();
+}
 
-void frmMain::mnuStandardChart_Click() { ChartCommands::SelectStandardChart(); }
+void frmMain::mnuStandardChart_Click()
+{
+    ChartCommands::SelectStandardChart();
+}
 
-void frmMain::mnuScopeChart_Click() { ChartCommands::SelectScopeChart(); }
+void frmMain::mnuScopeChart_Click()
+{
+    ChartCommands::SelectScopeChart();
+}
 
-void frmMain::mnuPlainChart_Click() { ChartCommands::SelectPlainChart(); }
+void frmMain::mnuPlainChart_Click()
+{
+    ChartCommands::SelectPlainChart();
+}
 
-void frmMain::mnuCopyChart_Click() { ChartCommands::CopyChartToClipboard(); }
+void frmMain::mnuCopyChart_Click()
+{
+    ChartCommands::CopyChartToClipboard();
+}
 
-void frmMain::cmdResetChart_Click() { ChartCommands::ResetChart(); }
+void frmMain::cmdResetChart_Click()
+{
+    ChartCommands::ResetChart();
+}

@@ -6,6 +6,12 @@
 
 // Both end quietly on any failure; STOP makes its own offer to save through
 // ChartCommands::OfferToSavePlot.
-void frmMain::mnuSavePlotToFile_Click() { ChartCommands::SavePlotToFile(); }
+void frmMain::mnuSavePlotToFile_Click()
+{
+    ChartCommands::SavePlotToFile();
+}
 
-void frmMain::mnuLoadPlotFile_Click() { ChartCommands::LoadPlotFile(); }
+void frmMain::mnuLoadPlotFile_Click()
+{
+    ChartCommands::LoadPlotFile();
+}

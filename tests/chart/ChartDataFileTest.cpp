@@ -12,7 +12,10 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 ChartGroupValues SampleGroup()
 {
@@ -77,9 +80,11 @@ TEST(ChartDataFile, DamagedBlocksAreRefusedWhole)
                                                 "4000000000\r\n0 1\r\nEND CHART DATA\r\n")},
         {"count beyond the bytes", QByteArray("KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 1\r\nPOINTS "
                                               "90000\r\n0 1\r\nEND CHART DATA\r\n")},
-        {"negative count", QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS -1\r\nEND CHART DATA\r\n")},
+        {"negative count",
+         QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS -1\r\nEND CHART DATA\r\n")},
         {"too many series", QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 65\r\nEND CHART DATA\r\n")},
-        {"non-number", QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 1\r\n0 abc\r\nEND CHART DATA\r\n")},
+        {"non-number",
+         QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 1\r\n0 abc\r\nEND CHART DATA\r\n")},
         {"number with trailing text",
          QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 1\r\n0 12x\r\nEND CHART DATA\r\n")},
         {"decimal out of range",
@@ -89,9 +94,11 @@ TEST(ChartDataFile, DamagedBlocksAreRefusedWhole)
         {"one value on a line",
          QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 1\r\n0\r\nEND CHART DATA\r\n")},
         {"finite value in hex form",
-         QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 1\r\n0 0x3FF0000000000000\r\nEND CHART DATA\r\n")},
+         QByteArray(
+             "KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 1\r\n0 0x3FF0000000000000\r\nEND CHART DATA\r\n")},
         {"fewer points than counted",
-         QByteArray("KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 3\r\n0 1\r\nEND CHART DATA\r\nxxxxxxxxxx\r\n")},
+         QByteArray(
+             "KORVANEX CHART DATA 1\r\nHOLE 0\r\nSERIES 1\r\nPOINTS 3\r\n0 1\r\nEND CHART DATA\r\nxxxxxxxxxx\r\n")},
     };
     for (const auto &c : cases) {
         ChartGroupValues read = SampleGroup();

@@ -13,16 +13,16 @@ namespace {
 
 constexpr double Hole = 999999999.0;
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // The plain model the store must behave like.
 struct Model {
     double hole = Hole;
     std::vector<double> x, y;
-    bool Drawn(size_t i) const
-    {
-        return x[i] != hole && y[i] != hole && std::isfinite(x[i]) && std::isfinite(y[i]);
-    }
+    bool Drawn(size_t i) const { return x[i] != hole && y[i] != hole && std::isfinite(x[i]) && std::isfinite(y[i]); }
 };
 
 // Checks values, drawing and the order report against the model.
@@ -174,7 +174,8 @@ TEST(ChartSeriesData, RandomEditsMatchThePlainModel)
                     model.y[static_cast<size_t>(i)] = y;
                 }
             }
-            ASSERT_NO_FATAL_FAILURE(ExpectMatches(data, model)) << "seed " << seed << " step " << step << " kind " << kind;
+            ASSERT_NO_FATAL_FAILURE(ExpectMatches(data, model))
+                << "seed " << seed << " step " << step << " kind " << kind;
         }
         std::vector<double> x, y;
         data.Extract(x, y);

@@ -33,7 +33,10 @@ ChartTestHost::ChartTestHost() : window_(std::make_unique<QWidget>())
     GraphingFunctions::ResetChartData();
 }
 
-ChartTestHost::~ChartTestHost() { GraphingFunctions::WithdrawChartHost(this); }
+ChartTestHost::~ChartTestHost()
+{
+    GraphingFunctions::WithdrawChartHost(this);
+}
 
 bool ChartTestHost::IsMenuChecked(ChartMenuItem item) const
 {

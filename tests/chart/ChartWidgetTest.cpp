@@ -21,7 +21,10 @@ namespace {
 
 constexpr double Hole = 999999999.0;
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 class ChartWidgetTest : public ::testing::Test {
 protected:

@@ -242,12 +242,12 @@ TEST(WindowRule, FitRoutinesSetOneBoundFromTheOther)
         double lo, hi;
         double fittedLo, fittedHi;
     } cases[] = {
-        {{0, 1}, 0, 200, 0, 300},         // spacing 1: 200 - 300 is negative
+        {{0, 1}, 0, 200, 0, 300}, // spacing 1: 200 - 300 is negative
         {{0, 1}, 5, 1000, 700, 305},
         {{0, 2}, 10, 50, 0, 610},
         {{0, 1}, 0.46, 400.46, 100.5, 300.5}, // one decimal at most
-        {{0, 200}, 0, 70000, 10000, 60000}, // the window's width beyond 16 bits
-        {{0, 0.4}, 3, 9, 3, 9},             // spacing 0 changes nothing
+        {{0, 200}, 0, 70000, 10000, 60000},   // the window's width beyond 16 bits
+        {{0, 0.4}, 3, 9, 3, 9},               // spacing 0 changes nothing
     };
     for (const auto &c : cases) {
         ChartTestHost host;

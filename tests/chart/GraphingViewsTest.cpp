@@ -139,10 +139,12 @@ TEST(ChartViews, PresetsSetTheirColoursAndNothingElse)
 TEST(ChartViews, LimitLinesStandOutOnEveryPresetAndApartFromTheReadings)
 {
     ChartTestHost host;
-    for (const AppearancePreset *preset : {&ChartAppearance::Standard, &ChartAppearance::Scope, &ChartAppearance::Plain}) {
+    for (const AppearancePreset *preset :
+         {&ChartAppearance::Standard, &ChartAppearance::Scope, &ChartAppearance::Plain}) {
         for (int series : {2, 3}) {
             const QColor line = host.Chart().SeriesLineColour(series);
-            EXPECT_GE(Contrast(line, preset->plotArea), 2.5) << "series " << series << " on " << preset->plotArea.name().toStdString();
+            EXPECT_GE(Contrast(line, preset->plotArea), 2.5)
+                << "series " << series << " on " << preset->plotArea.name().toStdString();
             EXPECT_NE(line, preset->readings);
             EXPECT_NE(line, preset->gridLines);
         }
@@ -155,8 +157,8 @@ TEST(ChartViews, AppearanceItemsBehaveAsAChoiceWithStandardAsFallback)
 {
     ChartTestHost host;
     auto checks = [&] {
-        return std::tuple(host.IsMenuChecked(ChartMenuItem::StandardChart), host.IsMenuChecked(ChartMenuItem::ScopeChart),
-                          host.IsMenuChecked(ChartMenuItem::PlainChart));
+        return std::tuple(host.IsMenuChecked(ChartMenuItem::StandardChart),
+                          host.IsMenuChecked(ChartMenuItem::ScopeChart), host.IsMenuChecked(ChartMenuItem::PlainChart));
     };
     ChartCommands::SelectScopeChart();
     EXPECT_EQ(checks(), std::tuple(false, true, false));

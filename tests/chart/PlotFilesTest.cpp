@@ -26,7 +26,10 @@ using namespace GraphingFunctions;
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 class PlotFiles : public ::testing::Test {
 protected:
@@ -117,7 +120,8 @@ TEST_F(PlotFiles, TheTrailerIsReadFromTheEndOfTheFile)
     // Lines added by hand at the end shift what the trailer gives.
     folder.Write("edited.rec", folder.Read("edited.rec") + "NOTE\r\nLAST");
     LoadPlotFile(folder.File("edited.rec"));
-    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("SECONDS")) << "whatever stands five lines from the end";
+    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("SECONDS"))
+        << "whatever stands five lines from the end";
     EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::X), QStringLiteral("5"));
     EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("NOTE"));
     EXPECT_EQ(host.ParameterCaption(2), QStringLiteral("LAST")) << "a last line without a break counts";
@@ -139,7 +143,12 @@ TEST(PlotFileTrailer, LinesAreCountedFromTheEnd)
         {"four lines", "Z\r\nX\r\nU\r\nI", nullptr, "X", "U", "I"},
         {"two lines", "U\r\nI\r\n", nullptr, nullptr, nullptr, nullptr},
         {"empty file", "", nullptr, nullptr, nullptr, nullptr},
-        {"Latin-1", "\xB0" "F\r\n\r\n\xE9t\xE9\r\nU\r\nI\r\n", "\xB0" "F", "\xE9t\xE9", "U", "I"},
+        {"Latin-1",
+         "\xB0"
+         "F\r\n\r\n\xE9t\xE9\r\nU\r\nI\r\n",
+         "\xB0"
+         "F",
+         "\xE9t\xE9", "U", "I"},
     };
     auto same = [](const std::optional<QString> &got, const char *want) {
         return want ? got && *got == QString::fromLatin1(want) : !got;
@@ -186,13 +195,16 @@ TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
         QByteArray bytes;
     } files[] = {
         {"truncated.rec", good.left(good.size() / 2)},
-        {"garbage.rec", QByteArray("\x7f" "ELF\x02\x01\x01 binary junk\r\n\r\nT\r\n\r\nX\r\nU\r\nI\r\n")},
+        {"garbage.rec", QByteArray("\x7f"
+                                   "ELF\x02\x01\x01 binary junk\r\n\r\nT\r\n\r\nX\r\nU\r\nI\r\n")},
         {"forged.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 2147483647\r\n0 1\r\n" + trailer},
         {"billions.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 9000000000\r\n" + trailer},
         {"words.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 1\r\nzero one\r\nPOINTS "
-                      "0\r\nPOINTS 0\r\nEND CHART DATA\r\n" + trailer},
+                      "0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                          trailer},
         {"no-slot.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 0\r\nPOINTS 0\r\nPOINTS "
-                        "0\r\nEND CHART DATA\r\n" + trailer},
+                        "0\r\nEND CHART DATA\r\n" +
+                            trailer},
         {"empty.rec", QByteArray()},
     };
     GraphingFunctions::ChartHoldsPlot = false;
