@@ -2,6 +2,7 @@
 // The chart group's data block: its text layout, writer and strict reader.
 #include "platform/ChartDataFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -151,6 +152,13 @@ QByteArray Format(const ChartGroupValues &group)
     return out;
 }
 
+bool BeginsWithMark(QByteArrayView bytes)
+{
+    const QByteArrayView mark(Mark);
+    return bytes.startsWith(mark) && bytes.size() > mark.size() &&
+           (bytes[mark.size()] == '\r' || bytes[mark.size()] == '\n');
+}
+
 qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group)
 {
     Reader reader(bytes);
@@ -168,8 +176,10 @@ qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group)
     for (ChartSeriesValues &series : read.series) {
         const qsizetype limit = std::min<qsizetype>(ChartSeriesData::MaxPoints, reader.Remaining() / ShortestPointLine);
         const qsizetype count = ParseCount(reader.Line(), "POINTS", limit);
-        series.x.reserve(static_cast<size_t>(count));
-        series.y.reserve(static_cast<size_t>(count));
+        // Room grows with the lines actually read, whatever the count claims.
+        constexpr qsizetype Chunk = 65536;
+        series.x.reserve(static_cast<size_t>(std::min(count, Chunk)));
+        series.y.reserve(static_cast<size_t>(std::min(count, Chunk)));
         for (qsizetype i = 0; i < count; ++i) {
             const QByteArrayView line = reader.Line();
             const qsizetype blank = line.indexOf(' ');

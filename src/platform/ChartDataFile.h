@@ -44,6 +44,10 @@ constexpr int MaxSeries = 64;
 
 QByteArray Format(const ChartGroupValues &group);
 
+// Whether bytes begin with the block's first line: a cheap look before a
+// file is read whole.
+bool BeginsWithMark(QByteArrayView bytes);
+
 // Reads one block from the start of bytes into group and returns the number
 // of bytes it took (through the last line break). A damaged block is a
 // Failure and group is left as it was.

@@ -505,10 +505,26 @@ void ChartWidget::ReadData(QIODevice &device, const ChartDataCheck &check)
 {
     if (!device.isReadable())
         throw Failure(QStringLiteral("Cannot read the chart data: %1").arg(device.errorString()));
+    if (!ChartDataFile::BeginsWithMark(device.peek(64)))
+        throw Failure(QStringLiteral("The chart data is damaged: it does not begin with the chart data mark"));
     const qint64 start = device.pos();
-    const QByteArray bytes = device.readAll();
     ChartGroupValues group;
-    const qsizetype used = ChartDataFile::Parse(bytes, group);
+    qsizetype used = 0;
+    // A file is read where it lies on the disk rather than copied in whole.
+    auto *file = qobject_cast<QFile *>(&device);
+    uchar *mapped = file && file->size() > start ? file->map(start, file->size() - start) : nullptr;
+    if (mapped) {
+        const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file->size() - start);
+        try {
+            used = ChartDataFile::Parse(bytes, group);
+        } catch (...) {
+            file->unmap(mapped);
+            throw;
+        }
+        file->unmap(mapped);
+    } else {
+        used = ChartDataFile::Parse(device.readAll(), group);
+    }
     if (check && !check(group))
         throw Failure(QStringLiteral("The chart data does not suit this chart"));
     if (!device.isSequential())

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -272,6 +273,22 @@ TEST_F(ChartWidgetTest, DamagedOrUnsuitableDataLeavesTheChartAsItWas)
     chart->ReadDataFile(folder.File("one-series.rec"));
     EXPECT_EQ(chart->SeriesCount(), 1);
     EXPECT_EQ(chart->Y(1, 2), 4.0);
+}
+
+TEST_F(ChartWidgetTest, AHugeFileWithAForgedCountIsRefusedWhole)
+{
+    TempFolder folder;
+    const QString name = folder.File("huge.rec");
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 60000000\r\n0 1\r\n");
+        ASSERT_TRUE(file.resize(256 << 20)); // the rest: a quarter gigabyte of zero bytes
+    }
+    Fill({{0, 25}});
+    EXPECT_THROW(chart->ReadDataFile(name), Failure);
+    EXPECT_EQ(chart->PointCount(1), 2);
+    EXPECT_EQ(chart->Y(1, 1), 25.0);
 }
 
 TEST_F(ChartWidgetTest, CopiesItsPictureToTheClipboard)
