@@ -209,6 +209,42 @@ void ResetChart()
     Host().SetResetChartVisible(false);
 }
 
+void PrepareChartForSensing()
+{
+    ChartComponent &chart = GraphingFunctions::Chart();
+    {
+        DeferredRedraw bracket(chart);
+        GraphingFunctions::InitializeChart();
+        GraphingFunctions::ResetChartData();
+    }
+    GraphingFunctions::ChartHoldsPlot = false;
+    chart.SetSensingOption(true);
+}
+
+void SensingStarted()
+{
+    GraphingFunctions::ChartHoldsPlot = false;
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
+        panel->SetLimitFieldsEnabled(false);
+}
+
+void EmptyChartForDownload()
+{
+    if (!GraphingFunctions::ChartHasPoints())
+        return;
+    DeferredRedraw bracket(GraphingFunctions::Chart());
+    GraphingFunctions::InitializeChart();
+    GraphingFunctions::ResetChartData();
+}
+
+void SensingStopped()
+{
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel()) {
+        panel->SetLimitFieldsEnabled(true);
+        panel->SetTimeUnitsEnabled(!GraphingFunctions::ChartHasPoints());
+    }
+}
+
 void OfferToSavePlot()
 {
     if (!GraphingFunctions::ChartHasPoints() || GraphingFunctions::ChartHoldsPlot)

@@ -12,6 +12,8 @@ public:
     virtual void SetAutoRangeChecked(bool checked) = 0;
     virtual void SetDisplayLimitsChecked(bool checked) = 0;
     virtual void SetTimeUnitsEnabled(bool enabled) = 0;
+    // The four axis-limit fields and CLEAR CHART, locked while sensing runs.
+    virtual void SetLimitFieldsEnabled(bool enabled) = 0;
 };
 
 namespace GraphingFunctions {

@@ -125,3 +125,47 @@ TEST(ChartCommands, RefreshRedrawsAndCopyPlacesThePicture)
     ASSERT_EQ(desktop.ClipboardImages().size(), 1u);
     EXPECT_EQ(desktop.ClipboardImages().front().size(), host.Widget().size());
 }
+
+TEST(ChartCommands, SensingStartsOnAnEmptyChartAndLocksTheDialogFieldsUntilStop)
+{
+    ChartTestHost host;
+    host.Plot({50, 20, 30});
+    host.Chart().SetAxisMax(ChartAxis::X, 555);
+    GraphingFunctions::ChartHoldsPlot = true;
+    RecordingPanel panel;
+    int redraws = 0;
+    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
+    QApplication::processEvents();
+    redraws = 0;
+
+    ChartCommands::PrepareChartForSensing();
+    QApplication::processEvents();
+    EXPECT_EQ(redraws, 1);
+    EXPECT_FALSE(ChartHasPoints());
+    EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), 100.0);
+    EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
+    EXPECT_TRUE(host.Chart().SensingOption());
+    ChartCommands::SensingStarted();
+    EXPECT_EQ(panel.limitFieldsEnabled, std::vector<bool>{false});
+
+    host.Plot({40});
+    ChartCommands::SensingStopped();
+    EXPECT_EQ(panel.limitFieldsEnabled, (std::vector<bool>{false, true}));
+    EXPECT_EQ(panel.timeUnitsEnabled, std::vector<bool>{false}) << "readings on the chart keep the units";
+    ChartCommands::ClearChart();
+    ChartCommands::SensingStopped();
+    EXPECT_EQ(panel.timeUnitsEnabled, (std::vector<bool>{false, true, true}));
+}
+
+TEST(ChartCommands, ADownloadEmptiesAChartWithReadingsOnly)
+{
+    ChartTestHost host;
+    host.Chart().SetAxisMax(ChartAxis::X, 555);
+    ChartCommands::EmptyChartForDownload();
+    EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), 555.0) << "an empty chart is left alone";
+    host.Plot({50, 20});
+    ChartCommands::EmptyChartForDownload();
+    EXPECT_FALSE(ChartHasPoints());
+    EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), 100.0);
+    EXPECT_FALSE(host.Chart().ChartRedrawDeferred());
+}

@@ -24,9 +24,11 @@ public:
     void SetAutoRangeChecked(bool checked) override { autoRange.push_back(checked); }
     void SetDisplayLimitsChecked(bool checked) override { displayLimits.push_back(checked); }
     void SetTimeUnitsEnabled(bool enabled) override { timeUnitsEnabled.push_back(enabled); }
+    void SetLimitFieldsEnabled(bool enabled) override { limitFieldsEnabled.push_back(enabled); }
 
     int updates = 0;
     std::vector<bool> autoRange;
     std::vector<bool> displayLimits;
     std::vector<bool> timeUnitsEnabled;
+    std::vector<bool> limitFieldsEnabled;
 };
