@@ -105,6 +105,32 @@ BENCHMARK(BM_PlotReadingWithRedraw)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
 
+// For comparison: a bare plot of the same size and data, nothing of the
+// program around it.
+void BM_BareQCustomPlotRedraw(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow();
+    const QSize size = window.TempChart->size();
+    QCustomPlot plot;
+    plot.resize(size);
+    plot.show();
+    const int count = static_cast<int>(state.range(0));
+    QVector<double> keys(count);
+    QVector<double> values(count);
+    for (int i = 0; i < count; ++i) {
+        keys[i] = i;
+        values[i] = 60 + (i * 7) % 50;
+    }
+    plot.addGraph()->setData(keys, values, true);
+    plot.xAxis->setRange(count - 300.0, count);
+    plot.yAxis->setRange(0, 120);
+    for (auto _ : state)
+        plot.replot();
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+}
+BENCHMARK(BM_BareQCustomPlotRedraw)->Arg(1000000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 void BM_RedrawAllReadingsInView(benchmark::State &state)
 {
     frmMain &window = PreparedWindow();
