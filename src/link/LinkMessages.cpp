@@ -10,10 +10,9 @@ QString PortOpenFailedText(const QString &reason)
            QStringLiteral("\r\nPLEASE CHECK THE CONNECTION AND THE PORT SELECTED UNDER SETTINGS.");
 }
 
-QString PortLostText(const QString &device, const QString &reason)
+QString PortLostText(const QString &reason)
 {
-    return QStringLiteral("THE SERIAL PORT ") + device + QStringLiteral(" HAS FAILED:\r\n") + reason +
-           QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.");
+    return QStringLiteral("THE SERIAL PORT HAS FAILED.\r\n") + reason + QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.");
 }
 
 } // namespace LinkMessages

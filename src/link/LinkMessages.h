@@ -31,10 +31,11 @@ inline const QString SilenceText = QStringLiteral("IR SYSTEM IS NOT TRANSMITTING
 // A port number the system rejects: the selection falls back to port 1.
 inline const QString PortRejectedText = QStringLiteral("THE SELECTED SERIAL PORT IS NOT AVAILABLE - PORT 1 WILL BE USED.");
 
-// Shown when the port will not open; the device and the reason follow.
+// Shown when the port will not open; the reason names the port, the device and why.
 inline const QString PortOpenFailedTitle = QStringLiteral("SERIAL PORT ERROR");
 QString PortOpenFailedText(const QString &reason);
-// Shown when the open port fails during a run; the reason follows.
-QString PortLostText(const QString &device, const QString &reason);
+// Shown when the open port fails during a run (a device unplugged); the
+// reason names the port and the device.
+QString PortLostText(const QString &reason);
 
 } // namespace LinkMessages
