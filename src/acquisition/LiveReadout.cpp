@@ -61,13 +61,13 @@ bool IntervalKnown(const QString &intervalCaption)
     return !intervalCaption.isEmpty() && intervalCaption != NoIntervalCaption;
 }
 
-IntervalCheck CheckIntervalCaption(const QString &intervalCaption)
+IntervalState CheckIntervalCaption(const QString &intervalCaption)
 {
     if (intervalCaption == NoIntervalCaption)
-        return IntervalCheck::AlreadyAsked;
+        return IntervalState::AlreadyAsked;
     if (intervalCaption.isEmpty())
-        return IntervalCheck::AskRestart;
-    return IntervalCheck::Known;
+        return IntervalState::AskRestart;
+    return IntervalState::Known;
 }
 
 std::optional<float> IntervalOfCaption(const QString &intervalCaption)

@@ -42,12 +42,12 @@ bool AudibleAlarmsOn();
 bool IntervalKnown(const QString &intervalCaption);
 
 // The interval check after every record in sensing mode.
-enum class IntervalCheck {
+enum class IntervalState {
     AlreadyAsked, // "NO-INT": nothing to do
     AskRestart,   // empty: show "NO-INT" and ask for a restart of the thermometer
     Known,        // a number: it becomes PlotInterval
 };
-IntervalCheck CheckIntervalCaption(const QString &intervalCaption);
+IntervalState CheckIntervalCaption(const QString &intervalCaption);
 // The plotting interval that a caption holding a number gives; none when
 // it is beyond a 32-bit float (PlotInterval then keeps its value).
 std::optional<float> IntervalOfCaption(const QString &intervalCaption);

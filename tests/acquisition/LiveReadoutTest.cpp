@@ -87,9 +87,9 @@ TEST(ReadingCaption, WholeNumbersWithTheirSign)
 
 TEST(IntervalCheck, ThreeStatesOfTheIntervalCaption)
 {
-    EXPECT_EQ(CheckIntervalCaption(QString()), IntervalCheck::AskRestart);
-    EXPECT_EQ(CheckIntervalCaption(QStringLiteral("NO-INT")), IntervalCheck::AlreadyAsked);
-    EXPECT_EQ(CheckIntervalCaption(QStringLiteral("5")), IntervalCheck::Known);
+    EXPECT_EQ(CheckIntervalCaption(QString()), IntervalState::AskRestart);
+    EXPECT_EQ(CheckIntervalCaption(QStringLiteral("NO-INT")), IntervalState::AlreadyAsked);
+    EXPECT_EQ(CheckIntervalCaption(QStringLiteral("5")), IntervalState::Known);
     EXPECT_FALSE(IntervalKnown(QString()));
     EXPECT_FALSE(IntervalKnown(QStringLiteral("NO-INT")));
     EXPECT_TRUE(IntervalKnown(QStringLiteral("5")));
