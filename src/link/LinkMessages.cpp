@@ -12,7 +12,8 @@ QString PortOpenFailedText(const QString &reason)
 
 QString PortLostText(const QString &reason)
 {
-    return QStringLiteral("THE SERIAL PORT HAS FAILED.\r\n") + reason + QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.");
+    return QStringLiteral("THE SERIAL PORT HAS FAILED.\r\n") + reason +
+           QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.");
 }
 
 } // namespace LinkMessages

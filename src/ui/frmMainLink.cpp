@@ -123,8 +123,8 @@ void frmMain::mnuStop_Click()
         } else {
             mnuDownloadData->setChecked(false);
         }
-        for (QAction *item : {mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart, mnuCopyChart,
-                              mnuDownloadData})
+        for (QAction *item :
+             {mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart, mnuCopyChart, mnuDownloadData})
             item->setEnabled(true);
         mnuSenseTemperature->setChecked(false);
         mnuSenseTemperature->setEnabled(true);
@@ -151,8 +151,8 @@ void frmMain::tmrCheckTransmission_Timer()
     if (link.WatchdogFiring || link.Receiver.Busy())
         return;
     const int32_t now = TransmissionWatchdog::Now();
-    const int32_t limit = TransmissionWatchdog::Limit(lblSystParameters[ParameterRow::Interval]->text(),
-                                                      mnuDownloadData->isChecked());
+    const int32_t limit =
+        TransmissionWatchdog::Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
     if (!TransmissionWatchdog::TimedOut(Globals::LastReceptionTime, now, limit))
         return;
     link.WatchdogFiring = true;

@@ -26,10 +26,8 @@ TEST_F(LiveReadoutTest, ColoursAndBeepAgainstSettingsLimits)
         bool beeps;
     };
     const Case cases[] = {
-        {49, AlarmState::UnderLimit, 65535, true},
-        {50, AlarmState::WithinLimits, 65280, false},
-        {100, AlarmState::WithinLimits, 65280, false},
-        {101, AlarmState::OverLimit, 255, true},
+        {49, AlarmState::UnderLimit, 65535, true},     {50, AlarmState::WithinLimits, 65280, false},
+        {100, AlarmState::WithinLimits, 65280, false}, {101, AlarmState::OverLimit, 255, true},
         {-32768, AlarmState::UnderLimit, 65535, true},
     };
     const AlarmLimits limits = ReadoutAlarmLimits();

@@ -39,9 +39,9 @@ TEST(ExtractNumber, ReadsFromOneCharacterBeforeTheFirstDigit)
 
 ParameterLineArray Lines()
 {
-    return {QStringLiteral("\x0b  DEG F\r"), QStringLiteral("  5 SEC\r"),     QStringLiteral("  EMS 0.95\r"),
-            QStringLiteral("  MAX 78.4\r"),  QStringLiteral("  MIN 70.2\r"),  QStringLiteral("  DIF 8.2\r"),
-            QStringLiteral("  AVG 74.1\r"),  QStringLiteral("  HAL 100.0\r"), QStringLiteral("  LAL 50.0\r"),
+    return {QStringLiteral("\x0b  DEG F\r"), QStringLiteral("  5 SEC\r"),      QStringLiteral("  EMS 0.95\r"),
+            QStringLiteral("  MAX 78.4\r"),  QStringLiteral("  MIN 70.2\r"),   QStringLiteral("  DIF 8.2\r"),
+            QStringLiteral("  AVG 74.1\r"),  QStringLiteral("  HAL 100.0\r"),  QStringLiteral("  LAL 50.0\r"),
             QStringLiteral("  MEM 0\r"),     QStringLiteral("  72.5  DEG F\r")};
 }
 

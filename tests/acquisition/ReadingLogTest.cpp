@@ -19,10 +19,7 @@ struct Report {
 
 class ReadingLogTest : public ::testing::Test {
 protected:
-    ReadingLogTest()
-        : log([this](const QString &path, const QString &reason) { reports.push_back({path, reason}); })
-    {
-    }
+    ReadingLogTest() : log([this](const QString &path, const QString &reason) { reports.push_back({path, reason}); }) {}
     QByteArray ReadBack(const QString &path) const
     {
         QFile file(path);

@@ -11,9 +11,9 @@ namespace TestRecords {
 // (the first begins with the VT), interval 5 s, HAL 100, LAL 50.
 inline QStringList ParameterBlockLines()
 {
-    return {QStringLiteral("\x0b  DEG F\r"),   QStringLiteral("  INT    5 SEC\r"), QStringLiteral("  EM    0.95\r"),
-            QStringLiteral("  MAX   78\r"),    QStringLiteral("  MIN   70\r"),     QStringLiteral("  DIF   8\r"),
-            QStringLiteral("  AVG   74.5\r"),  QStringLiteral("  HAL   100\r"),    QStringLiteral("  LAL   50\r"),
+    return {QStringLiteral("\x0b  DEG F\r"),  QStringLiteral("  INT    5 SEC\r"), QStringLiteral("  EM    0.95\r"),
+            QStringLiteral("  MAX   78\r"),   QStringLiteral("  MIN   70\r"),     QStringLiteral("  DIF   8\r"),
+            QStringLiteral("  AVG   74.5\r"), QStringLiteral("  HAL   100\r"),    QStringLiteral("  LAL   50\r"),
             QStringLiteral("  MEMORY  12\r"), QStringLiteral("   72.0   DEG F\r")};
 }
 

@@ -23,9 +23,8 @@ TEST(TransmissionWatchdog, LimitFollowsTheIntervalCaption)
         int32_t limit;
     };
     const Case cases[] = {
-        {"5", false, 5},        {"2.5", false, 2},     {"3.5", false, 4},     {"", false, 1999},
-        {"NO-INT", false, 1999}, {"1E+20", false, 1999}, {"5", true, 15},      {"", true, 15},
-        {"NO-INT", true, 15},   {"600", false, 600},
+        {"5", false, 5},        {"2.5", false, 2}, {"3.5", false, 4}, {"", false, 1999},    {"NO-INT", false, 1999},
+        {"1E+20", false, 1999}, {"5", true, 15},   {"", true, 15},    {"NO-INT", true, 15}, {"600", false, 600},
     };
     for (const Case &c : cases)
         EXPECT_EQ(TransmissionWatchdog::Limit(QString::fromLatin1(c.caption), c.download), c.limit)
