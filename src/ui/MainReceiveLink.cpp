@@ -9,6 +9,7 @@
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ParameterSet.h"
 #include "link/TransmissionWatchdog.h"
+#include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
@@ -80,10 +81,15 @@ void MainReceiveLink::ShowOnTemperatureBar(bool valid, int16_t reading)
 {
     if (!Globals::TempBarWindowOpen)
         return;
-    if (valid)
-        ChartAndBar::SetBarTemperature(reading);
-    else
-        ChartAndBar::ClearBarTemperature();
+    try {
+        if (valid)
+            ChartAndBar::SetBarTemperature(reading);
+        else
+            ChartAndBar::ClearBarTemperature();
+    } catch (const Failure &) {
+        // A bar whose range cannot show the reading costs the bar only, not
+        // the log line, readout and plot of this record.
+    }
 }
 
 void MainReceiveLink::LogReading(const QString &text)

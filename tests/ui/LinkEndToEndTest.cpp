@@ -19,6 +19,8 @@
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmMain.h"
 #include "ui/frmSystStatus.h"
+#include "ui/frmTempBar.h"
+#include "tempbar/TempBar.h"
 
 namespace {
 
@@ -400,6 +402,48 @@ TEST_F(DownloadTest, ClosingTheWindowWhileReceivingEndsTheDownload)
     window->mnuDownloadData->trigger();
     EXPECT_EQ(frmAcquiredPoints::Instance().cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
     EXPECT_TRUE(frmAcquiredPoints::Instance().DataPointsText().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class ReadingPathTest : public LinkFixture {};
+
+TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
+{
+    window->mnuViewTempBar->trigger();
+    ASSERT_TRUE(Globals::TempBarWindowOpen);
+    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    StartSensing();
+    simulator::ParameterSet celsius = parameters;
+    celsius.units = Units::Celsius;
+    Send(simulator::ParameterBlock(celsius));
+    EXPECT_EQ(bar.UnitsCode(), 2);
+    Send(simulator::ParameterBlock(parameters) + Reading("72.5"));
+    EXPECT_EQ(bar.UnitsCode(), 1);
+    EXPECT_TRUE(bar.ShowsReading());
+    EXPECT_EQ(bar.ShownTemp(), 72);
+    // A reading that is not valid clears the bar.
+    Send(Reading("ERR"));
+    EXPECT_FALSE(bar.ShowsReading());
+    Send(Reading("101"));
+    EXPECT_EQ(bar.ShownTemp(), 101);
+    // STOP clears it.
+    window->mnuStop->trigger();
+    EXPECT_FALSE(bar.ShowsReading());
+}
+
+TEST_F(ReadingPathTest, TheWatchdogClearsTheTemperatureBar)
+{
+    window->mnuViewTempBar->trigger();
+    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("80"));
+    ASSERT_TRUE(bar.ShowsReading());
+    AdvanceClock(8);
+    ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+    EXPECT_FALSE(bar.ShowsReading());
 }
 
 } // namespace

@@ -20,10 +20,12 @@ void LinkFixture::SetUp()
     savedProjectPath_ = Globals::ProjectPath;
     folder = std::make_unique<TempFolder>();
     Globals::ProjectPath = folder->Path();
-    ProgramSettings = {};
-    ProgramSettings[13] = QStringLiteral("100");
-    ProgramSettings[14] = QStringLiteral("50");
-    ProgramSettings[22] = QStringLiteral("1");
+    // The shipped settings, with the readout's low limit at 50.
+    const char *const entries[SettingsEntryCount] = {
+        "120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
+        "40",  "100", "50",  "1", "0", "0", "0",           "1",       "300", "1", "1"};
+    for (int i = 0; i < SettingsEntryCount; ++i)
+        ProgramSettings[i] = QString::fromLatin1(entries[i]);
     SetClock(&clock);
     line = std::make_unique<simulator::PseudoTerminal>();
     line->LinkAs(folder->File(QStringLiteral("COM1")));
