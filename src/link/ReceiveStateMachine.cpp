@@ -146,6 +146,7 @@ void ReceiveStateMachine::CompleteRecord()
             host_.ShowDownloadedRecord(QStringLiteral("\r\n") + FormatStoredDataLine(receivedLine_) +
                                        QStringLiteral("\r\n"));
     }
-    receivedLine_.clear();
+    // Emptied, not released: the next record reuses the room.
+    receivedLine_.truncate(0);
     inParameterBlock_ = false;
 }

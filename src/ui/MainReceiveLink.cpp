@@ -54,6 +54,14 @@ void MainReceiveLink::ClosePort()
 
 void MainReceiveLink::RecordReception()
 {
+    receptionUnstamped_ = true;
+}
+
+void MainReceiveLink::StampReception()
+{
+    if (!receptionUnstamped_)
+        return;
+    receptionUnstamped_ = false;
     Globals::LastReceptionTime = TransmissionWatchdog::Now();
 }
 

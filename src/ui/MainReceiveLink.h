@@ -25,6 +25,12 @@ public:
     // out of its message box.
     QString PendingDeviceError;
 
+    // Brings LastReceptionTime up to the last received character. Receiving
+    // only notes that a character came; the clock is read here, when the
+    // stamp is next needed, so a burst of characters costs one reading.
+    // The watchdog calls it on every tick, before it looks at the stamp.
+    void StampReception();
+
     bool SensingMode() const override;
     bool DownloadMode() const override;
     bool PlottingModeChecked() const override;
@@ -47,4 +53,5 @@ public:
 
 private:
     frmMain &window_;
+    bool receptionUnstamped_ = false;
 };

@@ -146,6 +146,7 @@ void frmMain::mnuStop_Click()
 void frmMain::tmrCheckTransmission_Timer()
 {
     MainReceiveLink &link = ReceiveLink();
+    link.StampReception();
     // Inside the receive handler's message box, or the timeout's own, the
     // silence is not measured: one silence, one message.
     if (link.WatchdogFiring || link.Receiver.Busy())

@@ -41,8 +41,11 @@ void frmMain::ShowLiveReading(int16_t temp)
     lblCurrentTemp->setText(ReadingCaption(temp));
     const AlarmState state = ClassifyReading(temp, ReadoutAlarmLimits());
     const QColor colour = ColorFromBgr(AlarmColour(state));
-    SetForeColor(lblCurrentTemp, colour);
-    SetForeColor(lblStatCurrentTemp, colour);
+    // Most readings keep the colour of the one before; a new palette for
+    // each would cost more than all the rest of the reading.
+    for (QLabel *label : {lblCurrentTemp, lblStatCurrentTemp})
+        if (ForeColor(label) != colour)
+            SetForeColor(label, colour);
     if (!AlarmBeeps(state))
         tmrBeep->stop();
     else if (!tmrBeep->isActive())
