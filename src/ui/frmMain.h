@@ -144,6 +144,8 @@ public:
     // start: opens the closed port (a port that will not open is reported
     // and false returned); not start: closes the open port.
     bool AcquireData(bool start);
+    // Empties the port's receive buffers (start-up does it once).
+    void ClearPortBuffers();
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();

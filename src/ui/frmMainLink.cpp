@@ -42,6 +42,11 @@ bool frmMain::AcquireData(bool start)
     }
 }
 
+void frmMain::ClearPortBuffers()
+{
+    ::ClearPortBuffers(*IR_Comm, ReceiveLink().Receiver);
+}
+
 void frmMain::SetSensingMenusEnabled(bool enabled)
 {
     for (QAction *item : {mnuFile, mnuSystemSetup, mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart,

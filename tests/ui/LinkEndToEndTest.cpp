@@ -141,6 +141,8 @@ TEST_F(SensingTest, EveryRunNeedsItsOwnParameterBlock)
     Send(simulator::ParameterBlock(parameters));
     window->mnuSenseTemperature->trigger();
     EXPECT_FALSE(Sensing());
+    EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
+    EXPECT_TRUE(line->WaitForNoListener(5000));
     StartSensing();
     EXPECT_TRUE(ParameterCaption(2).isEmpty());
     Send(Reading("72"));
