@@ -72,6 +72,9 @@ void frmMain::mnuSenseTemperature_Click()
     if (!Globals::SystemStatusWindowOpen)
         status.ShowWindow();
     status.IRSystem1->ScanForIrSystem();
+    // The silence counts from now: a box shown before the run is under way
+    // (a port or log that fails) must not meet the stamp of an earlier run.
+    Globals::LastReceptionTime = TransmissionWatchdog::Now();
     tmrCheckTransmission->start();
     if (!AcquireData(true)) {
         // Reported already; back to idle with nothing left running.

@@ -125,6 +125,9 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenIsReportedAndSensingReturnsToIdle)
     line->RemoveLink();
     const QString missing = folder->File(QStringLiteral("unplugged"));
     ASSERT_TRUE(QFile::link(missing, folder->File(QStringLiteral("COM1"))));
+    // A real box runs the event loop, and the watchdog is already on.
+    Globals::LastReceptionTime = 0;
+    boxes.WhileShown([](const ShownMessageBox &) { SpinEventLoop(50); });
     window->mnuSenseTemperature->trigger();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_TRUE(boxes.Last().text.contains(missing)) << qPrintable(boxes.Last().text);
@@ -169,6 +172,8 @@ TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
 TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreStillShown)
 {
     ASSERT_TRUE(QDir(folder->Path()).mkdir(ReadingLogFileName));
+    Globals::LastReceptionTime = 0;
+    boxes.WhileShown([](const ShownMessageBox &) { SpinEventLoop(50); });
     StartSensing();
     ASSERT_EQ(Boxes(ReadingLogFailedTitle), 1);
     EXPECT_TRUE(boxes.Last().text.contains(folder->File(ReadingLogFileName)));
