@@ -43,6 +43,8 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
                          (Globals::AcquiredPointsWindowOpen && frmAcquiredPoints::Instance().Receiving());
     if (!running)
         return;
+    // The run ends here: no silence is to be reported over this box.
+    tmrCheckTransmission->stop();
     MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
            LinkMessages::PortOpenFailedTitle);
     mnuStop_Click();

@@ -159,6 +159,10 @@ TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
 {
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    boxes.WhileShown([this](const ShownMessageBox &) {
+        clock.AdvanceSeconds(60);
+        SpinEventLoop(50);
+    });
     line.reset();
     ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
     Settle();
