@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class MainReceiveLink;
 class SerialPort;
 
 // The program's only main window. Its controls and menu items are public
@@ -143,12 +145,28 @@ public:
     void mnuSenseTemperature_Click();
     void mnuDownloadData_Click();
     void tmrCheckTransmission_Timer();
+    // start: opens the closed port (a port that will not open is reported
+    // and false returned); not start: closes the open port.
+    bool AcquireData(bool start);
+    // Empties the port's receive buffers (start-up does it once).
+    void ClearPortBuffers();
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
+    // The open port failed (unplugged adapter): the run ends with a message.
+    void IR_Comm_DeviceError(const QString &reason);
+    // The receiving side's state: record being assembled, reading log.
+    MainReceiveLink &ReceiveLink();
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
+    void ConvertParameterValues();
+    void ShowParameters();
+    void ClearParameterLabels();
+    // A valid live reading: readout, alarm colours, beep timer, plot.
+    void ShowLiveReading(int16_t temp);
+    // After every record while sensing: the INT (SECS) label's check.
+    void IntervalCheck();
 
     // Text files and Notepad viewing: frmMainTextFiles.cpp.
     void mnuLoadFile_Click();
@@ -208,6 +226,8 @@ private:
     QVBoxLayout *chartLayout_ = nullptr;
     QPointer<QWidget> chart_;
     bool shuttingDown_ = false;
+    void SetSensingMenusEnabled(bool enabled);
+    MainReceiveLink *receiveLink_ = nullptr; // a child, created on first use
 };
 
 // The single main window, created on first use.
