@@ -30,11 +30,7 @@ public:
     void SetMenuChecked(ChartMenuItem item, bool checked) override { Item(item)->setChecked(checked); }
     QString ParameterCaption(int index) const override { return Label(index)->text(); }
     void SetParameterCaption(int index, const QString &caption) override { Label(index)->setText(caption); }
-    void ClearParameterLabels() override
-    {
-        for (int i = 1; i <= 9; ++i)
-            Label(i)->clear();
-    }
+    void ClearParameterLabels() override { window_.ClearParameterLabels(); }
     void SetResetChartVisible(bool visible) override { window_.cmdResetChart->setVisible(visible); }
     void SetBusyPointer(bool busy) override { ::SetBusyPointer(&window_, busy); }
     CommonDialog &FileDialog() override { return window_.CommDiag1; }

@@ -157,8 +157,8 @@ TEST_F(SensingTest, SixEmptyRecordsHaltOnceAndFiveDoNot)
     EXPECT_TRUE(Sensing());
     Send(QByteArray(1, '\a'));
     ASSERT_EQ(Boxes(LinkMessages::BlankLinesTitle), 1);
-    EXPECT_EQ(boxes.Last().text, LinkMessages::BlankLinesText);
-    EXPECT_EQ(boxes.Last().style, MsgStyle::OKOnly);
+    EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::BlankLinesText);
+    EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::OKOnly);
     EXPECT_FALSE(Sensing());
     EXPECT_FALSE(window->IR_Comm->IsOpen());
     EXPECT_TRUE(line->WaitForNoListener(5000));
@@ -172,7 +172,7 @@ TEST_F(SensingTest, AStoredRecordWhileSensingHaltsOnce)
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + Reading("72"));
     EXPECT_EQ(Boxes(LinkMessages::StoredWhileSensingTitle), 1);
-    EXPECT_EQ(boxes.Last().text, LinkMessages::StoredWhileSensingText);
+    EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::StoredWhileSensingText);
     EXPECT_FALSE(Sensing());
     EXPECT_FALSE(window->IR_Comm->IsOpen());
     EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("72"));
@@ -224,8 +224,8 @@ TEST_F(WatchdogTest, StopsAfterTheIntervalPlusThreeSilentSeconds)
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 0);
     AdvanceClock(1);
     ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::SilenceTitle) == 1; }));
-    EXPECT_EQ(boxes.Last().text, LinkMessages::SilenceText);
-    EXPECT_EQ(boxes.Last().style, MsgStyle::Exclamation);
+    EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::SilenceText);
+    EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::Exclamation);
     EXPECT_FALSE(Sensing());
     EXPECT_FALSE(window->tmrCheckTransmission->isActive());
     AdvanceClock(100);
@@ -302,7 +302,7 @@ TEST_F(WatchdogTest, OneSilenceBringsOneMessage)
     ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
     Settle();
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
-    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
     EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("99"));
 }
 

@@ -103,3 +103,22 @@ bool LinkFixture::Sensing() const
 {
     return window->mnuSenseTemperature->isChecked();
 }
+
+namespace {
+const QString SaveOfferTitle = QStringLiteral("SAVE PLOTTED DATA TO FILE?");
+}
+
+int LinkFixture::BoxesButTheSaveOffer() const
+{
+    return boxes.Count() - boxes.CountWithTitle(SaveOfferTitle);
+}
+
+const ShownMessageBox &LinkFixture::LastBoxButTheSaveOffer() const
+{
+    const std::vector<ShownMessageBox> &shown = boxes.Shown();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (it->title != SaveOfferTitle)
+            return *it;
+    }
+    return boxes.Last();
+}

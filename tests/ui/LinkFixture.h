@@ -12,6 +12,7 @@
 
 #include "platform/Clock.h"
 #include "platform/RecordingDesktop.h"
+#include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
 #include "simulator/PseudoTerminal.h"
@@ -44,10 +45,16 @@ protected:
     QString ParameterCaption(int index) const;
     bool Sensing() const;
     int Boxes(const QString &title) const { return boxes.CountWithTitle(title); }
+    // A run that ends with readings on the chart ends with STOP's offer to
+    // save them; these leave that box out.
+    int BoxesButTheSaveOffer() const;
+    const ShownMessageBox &LastBoxButTheSaveOffer() const;
 
     std::unique_ptr<TempFolder> folder;
     std::unique_ptr<simulator::PseudoTerminal> line;
     ScriptedMessageBoxes boxes;
+    // The save dialog of STOP's offer is cancelled unless a test chooses a name.
+    ScriptedFileDialog dialogs;
     RecordingDesktop desktop;
     ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0))};
     frmMain *window = nullptr;

@@ -115,7 +115,7 @@ TEST_F(LinkHardCasesTest, TheBlankLinesBoxWithDataArrivingStopsOnce)
     });
     Send(QByteArray(6, '\a'));
     Settle();
-    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
     EXPECT_FALSE(Sensing());
     EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("73"));
 }
@@ -167,10 +167,10 @@ TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
     ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
     Settle();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
-    EXPECT_TRUE(boxes.Last().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
+    EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
     EXPECT_FALSE(window->IR_Comm->IsOpen());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
-    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
 }
 
 TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreStillShown)
