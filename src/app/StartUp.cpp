@@ -12,10 +12,15 @@
 
 #include "app/ShutDown.h"
 #include "app/TerminateSignals.h"
+#include "chart/ChartHost.h"
+#include "chart/GraphingFunctions.h"
+#include "link/PortControl.h"
 #include "platform/Globals.h"
+#include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/CommandBinding.h"
+#include "ui/SettingsApplyCollect.h"
 #include "ui/SystemMemory.h"
 #include "ui/frmAbout.h"
 #include "ui/frmMain.h"
@@ -84,14 +89,26 @@ void LoadMainWindow()
     window.ShutDownProgram = [] { ShutDownProgram(); };
 
     // 1. The settings, applied as they are read.
+    SettingsApplyCollect::InstallSettingsHandlers();
     RunCommand([] { SettingsFileIO::LoadSettings(); });
     ShutDown::SetSettingsLoaded(true);
+    // 2. The chart configured from them, and empty.
+    RunCommand([] {
+        GraphingFunctions::InitializeChart();
+        GraphingFunctions::ResetChartData();
+    });
     // 3. The memory check.
     RunCommand([] { CheckSystemMemory(); });
+    // 4. Nothing left over in the serial buffers.
+    RunCommand([&window] { window.ClearPortBuffers(); });
     // 5. The working folder again.
     Globals::ProjectPath = CurrentFolder();
-    // 6. The port number from the settings.
+    // 6. The port number from the settings, 7. that port selected, not opened
+    // (a number the system rejects brings its message and port 1).
     Globals::CommPortNumber = PortNumberFromSettings(ProgramSettings[SerialPortEntry]);
+    RunCommand([&window] { SetCommPort(*window.IR_Comm, Globals::CommPortNumber); });
+    // 8. The chart reacts to the mouse only through the program's own handlers.
+    RunCommand([] { GraphingFunctions::Chart().RemoveAllActions(); });
     // 10. The temperature bar window loaded and unloaded once, so that the bar
     // takes its range, limits and indicators from the settings. The window is
     // not open for the user yet, so the unload leaves the menu alone.

@@ -4,6 +4,16 @@
 
 #include "ui/OnlineManual.h"
 #include "ui/frmAbout.h"
+#include "ui/frmProgramParameters.h"
+
+void frmMain::mnuSystemSetup_Click()
+{
+    // Modal to the main window: its commands wait until the window is closed.
+    frmProgramParameters &parameters = ProgramParametersWindow();
+    parameters.show();
+    parameters.raise();
+    parameters.activateWindow();
+}
 
 void frmMain::mnuAbout_Click()
 {

@@ -54,6 +54,9 @@ void frmMain::ConnectCommands()
     ConnectCommand(mnuViewTempBar, this, &frmMain::mnuViewTempBar_Click);
 
     // Auxiliary windows (frmMainAuxiliary.cpp).
+    ConnectCommand(mnuSystemSetup, this, &frmMain::mnuSystemSetup_Click);
+    ConnectCommand(mnuOnlineManual, this, &frmMain::mnuOnlineManual_Click);
+    ConnectCommand(mnuAbout, this, &frmMain::mnuAbout_Click);
 
     // Leaving the program (frmMain.cpp).
     ConnectCommand(mnuExit, this, &frmMain::mnuExit_Click);

@@ -27,7 +27,7 @@ namespace {
 QByteArray SettingsWithMarkers()
 {
     QByteArray bytes;
-    const char *entries[] = {"120", "40", "120", "0", "keep four", "keep five", "TEMPERATURE", "SECONDS",
+    const char *entries[] = {"120", "40", "120", "0", "keep four", "keep five", "TEMPERATURE", "NOT THE UNIT",
                              "0",   "0",  "1",   "120", "40",       "100",       "60",          "1",
                              "0",   "0",  "0",   "1",  "not yet rewritten", "1", "1"};
     for (const char *entry : entries)
@@ -141,6 +141,9 @@ TEST_F(KorvanexProcess, SigtermAfterTheLoadWritesTheSettingsAndEndsNormally)
     EXPECT_EQ(lines[4], "keep four");
     EXPECT_EQ(lines[5], "keep five");
     EXPECT_EQ(lines[19], "1");
+    // Collected from the program: the X title follows the time units of entry 16.
+    EXPECT_EQ(lines[7], "SECONDS");
+    EXPECT_EQ(lines[0], "120");
     // The port was selected, never opened.
     EXPECT_FALSE(terminal.HasListener());
 }

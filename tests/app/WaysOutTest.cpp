@@ -54,6 +54,7 @@ protected:
         // The load takes the working folder from the current folder.
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.Path()));
+        Globals::ProjectPath = StartUp::CurrentFolder(); // as the start procedure takes it
         ShutDown::SetProgramEnd([this] { ++ends; });
         UnloadMainWindow();
         StartUp::LoadMainWindow();

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings entries pushed into the running program at start, and taken
+// back from it before every save.
+#include "ui/SettingsApplyCollect.h"
+
+#include <QAction>
+
+#include "chart/ChartHost.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartComponent.h"
+#include "platform/Globals.h"
+#include "platform/NumberRules.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/frmMain.h"
+#include "ui/frmTempBarSettings.h"
+
+namespace SettingsApplyCollect {
+
+namespace {
+
+// The entries by their roles.
+constexpr int YAxisMaxEntry = 0;
+constexpr int YAxisMinEntry = 1;
+constexpr int XAxisMaxEntry = 2;
+constexpr int XAxisMinEntry = 3;
+constexpr int YTitleEntry = 6;
+constexpr int XTitleEntry = 7;
+constexpr int AutoScaleAtStartEntry = 8;
+constexpr int AutoCompressedEntry = 9;
+constexpr int StripChartEntry = 10;
+constexpr int TimeUnitsEntry = 16;
+constexpr int AutoScaleEntry = 17;
+constexpr int AppearanceEntry = 18;
+constexpr int SerialPortEntry = 19;
+constexpr int FixedEntry = 20;
+constexpr int LimitMarkersEntry = 21;
+
+QString &Entry(int index) { return ProgramSettings[static_cast<size_t>(index)]; }
+
+QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+bool IsOne(int index) { return Entry(index) == QLatin1String("1"); }
+
+} // namespace
+
+QString TimeUnitsTitle(int timeUnitsIndex)
+{
+    switch (timeUnitsIndex) {
+    case 0: return QStringLiteral("SECONDS");
+    case 1: return QStringLiteral("MINUTES");
+    case 2: return QStringLiteral("HOURS");
+    case 3: return QStringLiteral("DAYS");
+    default: return QString();
+    }
+}
+
+double WholeAxisValue(const QString &entry)
+{
+    return NumberRules::TextToDouble(NumberRules::Format(NumberRules::LeadingValue(entry), QStringLiteral("0")));
+}
+
+int16_t StrictPortNumber(const QString &entry) { return NumberRules::ToInt16(entry); }
+
+void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry)
+{
+    if (maximumEntry == minimumEntry)
+        maximumEntry = NumberRules::GeneralFormat(NumberRules::LeadingValue(maximumEntry) + 100.0);
+}
+
+void ApplySettings()
+{
+    frmMain &window = MainWindow();
+    ChartComponent &chart = GraphingFunctions::Chart();
+
+    // 1. The axis ranges, 2. the Y title.
+    chart.SetAxisMax(ChartAxis::Y, WholeAxisValue(Entry(YAxisMaxEntry)));
+    chart.SetAxisMin(ChartAxis::Y, WholeAxisValue(Entry(YAxisMinEntry)));
+    chart.SetAxisMax(ChartAxis::X, WholeAxisValue(Entry(XAxisMaxEntry)));
+    chart.SetAxisMin(ChartAxis::X, WholeAxisValue(Entry(XAxisMinEntry)));
+    chart.SetAxisTitle(ChartAxis::Y, Entry(YTitleEntry));
+
+    // 3. The appearance preset, as if its item had been chosen.
+    const QString appearance = Entry(AppearanceEntry);
+    if (appearance == QLatin1String("1"))
+        window.mnuPlainChart_Click();
+    else if (appearance == QLatin1String("2"))
+        window.mnuScopeChart_Click();
+    else if (appearance == QLatin1String("0"))
+        window.mnuStandardChart_Click();
+
+    // 4. The audible-alarm check box of the temperature bar settings.
+    frmTempBarSettings::ApplyAudibleAlarmSetting();
+
+    // 5. Auto-scaling restored; any other text becomes "0".
+    if (IsOne(AutoScaleAtStartEntry))
+        window.mnuAutoScaleYAxis->setChecked(true);
+    else
+        Entry(AutoScaleAtStartEntry) = QStringLiteral("0");
+
+    // 6. The limit markers.
+    if (IsOne(LimitMarkersEntry)) {
+        window.mnuDispLimits->setChecked(true);
+    } else {
+        Entry(LimitMarkersEntry) = QStringLiteral("0");
+        window.mnuDispLimits->setChecked(false);
+    }
+
+    // 7. The two plotting modes.
+    window.mnuAutoCompressed->setChecked(IsOne(AutoCompressedEntry));
+    window.mnuRealTimeGraphOn->setChecked(IsOne(StripChartEntry));
+
+    // 8. The time units, naming the X axis when they are one of the four.
+    GraphingFunctions::TimeUnitsIndex = NumberRules::ToInt16(NumberRules::LeadingValue(Entry(TimeUnitsEntry)));
+    const QString unitTitle = TimeUnitsTitle(GraphingFunctions::TimeUnitsIndex);
+    if (!unitTitle.isEmpty())
+        chart.SetAxisTitle(ChartAxis::X, unitTitle);
+
+    // 9. The port number: strict, a text that is not a number ends the applying here.
+    Globals::CommPortNumber = StrictPortNumber(Entry(SerialPortEntry));
+}
+
+void CollectSettings()
+{
+    frmMain &window = MainWindow();
+    const ChartComponent &chart = GraphingFunctions::Chart();
+
+    // 1. The axis ranges as they are, 2. the titles.
+    Entry(YAxisMaxEntry) = NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::Y));
+    Entry(YAxisMinEntry) = NumberRules::GeneralFormat(chart.AxisMin(ChartAxis::Y));
+    Entry(XAxisMaxEntry) = NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::X));
+    Entry(XAxisMinEntry) = NumberRules::GeneralFormat(chart.AxisMin(ChartAxis::X));
+    Entry(YTitleEntry) = chart.AxisTitle(ChartAxis::Y);
+    Entry(XTitleEntry) = chart.AxisTitle(ChartAxis::X);
+
+    // 3. No saved axis is empty.
+    KeepAxisEntriesApart(Entry(YAxisMaxEntry), Entry(YAxisMinEntry));
+    KeepAxisEntriesApart(Entry(XAxisMaxEntry), Entry(XAxisMinEntry));
+
+    // 4. The audible-alarm check box.
+    frmTempBarSettings::CollectAudibleAlarmSetting();
+
+    // 5. to 8. The check marks.
+    const bool autoScale = window.mnuAutoScaleYAxis->isChecked();
+    Entry(AutoScaleAtStartEntry) = Flag(autoScale);
+    Entry(LimitMarkersEntry) = Flag(window.mnuDispLimits->isChecked());
+    Entry(AutoScaleEntry) = Flag(autoScale);
+    Entry(AutoCompressedEntry) = Flag(window.mnuAutoCompressed->isChecked());
+    Entry(StripChartEntry) = Flag(window.mnuRealTimeGraphOn->isChecked());
+
+    // 9. The appearance; none checked keeps the entry.
+    if (window.mnuPlainChart->isChecked())
+        Entry(AppearanceEntry) = QStringLiteral("1");
+    else if (window.mnuScopeChart->isChecked())
+        Entry(AppearanceEntry) = QStringLiteral("2");
+    else if (window.mnuStandardChart->isChecked())
+        Entry(AppearanceEntry) = QStringLiteral("0");
+
+    // 10. Units, port and the fixed entry.
+    Entry(TimeUnitsEntry) = QString::number(GraphingFunctions::TimeUnitsIndex);
+    Entry(SerialPortEntry) = QString::number(Globals::CommPortNumber);
+    Entry(FixedEntry) = QStringLiteral("300");
+}
+
+void InstallSettingsHandlers() { SettingsFileIO::SetApplyCollectHandlers(ApplySettings, CollectSettings); }
+
+} // namespace SettingsApplyCollect

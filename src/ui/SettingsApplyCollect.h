@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings entries pushed into the running program at start, and taken
+// back from it before every save.
+#pragma once
+
+#include <cstdint>
+
+#include <QString>
+
+namespace SettingsApplyCollect {
+
+// The X axis title of a time unit: 0 "SECONDS", 1 "MINUTES", 2 "HOURS",
+// 3 "DAYS"; the empty text for any other index.
+QString TimeUnitsTitle(int timeUnitsIndex);
+
+// An axis entry as the start applies it: its leading number rounded to a
+// whole number, halves away from zero (99.5 gives 100).
+double WholeAxisValue(const QString &entry);
+
+// The serial port entry, converted strictly: a text that is not a number as
+// a whole (or one beyond the 16-bit range) is a Failure.
+int16_t StrictPortNumber(const QString &entry);
+
+// A saved axis never has its maximum equal to its minimum: when the two
+// entries hold the same text, the maximum becomes that number plus 100.
+void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry);
+
+// Applies settings entries to the chart, the menus, the two dialogs' check
+// boxes, the time units and the port number, in the program's fixed order;
+// a failure stops it at that step (the earlier steps stay).
+void ApplySettings();
+// Refreshes entries 0-3, 6-10 and 16-22 from the program's state.
+void CollectSettings();
+
+// Makes LoadSettings and SaveSettings run the two sequences above.
+void InstallSettingsHandlers();
+
+} // namespace SettingsApplyCollect

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "PROGRAM PARAMETERS": the serial port choice and a few facts
+// about the computer.
+#include "ui/frmProgramParameters.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "link/PortControl.h"
+#include "platform/Globals.h"
+#include "platform/SerialPort.h"
+#include "platform/SystemInfo.h"
+#include "ui/SystemMemory.h"
+#include "ui/frmMain.h"
+
+QString PortDeviceText(int portNumber, const QString &folder)
+{
+    const QString device = ResolveComPortDevice(portNumber, folder);
+    QString text = QStringLiteral("COM %1 = %2").arg(portNumber).arg(device);
+    if (!QFileInfo::exists(device))
+        text += QStringLiteral(" (not present)");
+    return text;
+}
+
+frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port)
+    : QWidget(owner, Qt::Dialog), port_(port)
+{
+    setWindowTitle(QStringLiteral("PROGRAM PARAMETERS"));
+    setWindowModality(Qt::WindowModal);
+
+    fraCommunications = new QGroupBox(QStringLiteral("COMMUNICATIONS"), this);
+    lblCommPort = new QLabel(QStringLiteral("COMM PORT"), fraCommunications);
+    comCommPort = new QComboBox(fraCommunications);
+    comCommPort->addItems({QStringLiteral("COM 1"), QStringLiteral("COM 2")});
+    // Nothing selected until the load selects the port in use, so that the
+    // selection always counts as a choice.
+    comCommPort->setCurrentIndex(-1);
+    lblCommPort->setBuddy(comCommPort);
+    lblDeviceCom1 = new QLabel(fraCommunications);
+    lblDeviceCom2 = new QLabel(fraCommunications);
+    auto *comms = new QGridLayout(fraCommunications);
+    comms->addWidget(lblCommPort, 0, 0);
+    comms->addWidget(comCommPort, 0, 1);
+    comms->addWidget(lblDeviceCom1, 0, 2);
+    comms->addWidget(lblDeviceCom2, 1, 2);
+
+    fraPcParameters = new QGroupBox(QStringLiteral("PC PARAMETERS"), this);
+    lblProcessorCaption = new QLabel(QStringLiteral("PROCESSOR"), fraPcParameters);
+    lblProcessor = new QLabel(fraPcParameters);
+    lblRamSizeCaption = new QLabel(QStringLiteral("RAM SIZE"), fraPcParameters);
+    lblRamSize = new QLabel(fraPcParameters);
+    lblAvailiableRamCaption = new QLabel(QStringLiteral("CURRENT AVAILIABLE RAM"), fraPcParameters);
+    lblAvailiableRam = new QLabel(fraPcParameters);
+    lblProcessorCaption->setBuddy(lblProcessor);
+    lblRamSizeCaption->setBuddy(lblRamSize);
+    lblAvailiableRamCaption->setBuddy(lblAvailiableRam);
+    auto *pc = new QGridLayout(fraPcParameters);
+    pc->addWidget(lblProcessorCaption, 0, 0);
+    pc->addWidget(lblProcessor, 0, 1);
+    pc->addWidget(lblRamSizeCaption, 1, 0);
+    pc->addWidget(lblRamSize, 1, 1);
+    pc->addWidget(lblAvailiableRamCaption, 2, 0);
+    pc->addWidget(lblAvailiableRam, 2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(fraCommunications);
+    layout->addWidget(fraPcParameters);
+
+    connect(comCommPort, &QComboBox::currentIndexChanged, this, &frmProgramParameters::comCommPort_Click);
+}
+
+frmProgramParameters::~frmProgramParameters() = default;
+
+void frmProgramParameters::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!loaded_ && !event->spontaneous()) {
+        loaded_ = true;
+        Form_Load();
+    }
+}
+
+void frmProgramParameters::closeEvent(QCloseEvent *event)
+{
+    // Closed, the window is unloaded: the next showing loads it afresh.
+    loaded_ = false;
+    comCommPort->blockSignals(true);
+    comCommPort->setCurrentIndex(-1);
+    comCommPort->blockSignals(false);
+    QWidget::closeEvent(event);
+}
+
+void frmProgramParameters::Form_Load()
+{
+    const SystemInfoService &machine = CurrentSystemInfo();
+    const MemoryStatus memory = machine.Memory();
+    lblProcessor->setText(QString::number(machine.ProcessorType()));
+    lblRamSize->setText(SystemMemory::MegabyteLabel(memory.totalPhysical));
+    lblAvailiableRam->setText(SystemMemory::MegabyteLabel(memory.availablePhysical));
+    ShowPortDevices();
+
+    const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
+    if (comCommPort->currentIndex() == wanted)
+        comCommPort_Click(); // the same entry again still counts as a choice
+    else
+        comCommPort->setCurrentIndex(wanted);
+}
+
+void frmProgramParameters::comCommPort_Click()
+{
+    const QString choice = comCommPort->currentText();
+    if (choice == QLatin1String("COM 1"))
+        Globals::CommPortNumber = 1;
+    else if (choice == QLatin1String("COM 2"))
+        Globals::CommPortNumber = 2;
+    if (Globals::CommPortNumber != 0 && port_)
+        SetCommPort(*port_, Globals::CommPortNumber);
+    ShowPortDevices();
+}
+
+void frmProgramParameters::ShowPortDevices()
+{
+    lblDeviceCom1->setText(PortDeviceText(1, Globals::ProjectPath));
+    lblDeviceCom2->setText(PortDeviceText(2, Globals::ProjectPath));
+}
+
+namespace {
+// The main window owns the window; the pointer clears itself when it goes.
+QPointer<frmProgramParameters> parametersWindow;
+} // namespace
+
+frmProgramParameters &ProgramParametersWindow()
+{
+    if (!parametersWindow)
+        parametersWindow = new frmProgramParameters(&MainWindow(), MainWindow().IR_Comm);
+    return *parametersWindow;
+}
+
+void UnloadProgramParametersWindow() { delete parametersWindow.data(); }

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window "PROGRAM PARAMETERS": the serial port choice and a few facts
+// about the computer.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class SerialPort;
+
+class frmProgramParameters : public QWidget {
+    Q_OBJECT
+public:
+    // A window of owner, modal to it while shown; the port choices select
+    // port (the main window's serial control).
+    frmProgramParameters(QWidget *owner, SerialPort *port);
+    ~frmProgramParameters() override;
+
+    QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
+    QLabel *lblCommPort = nullptr;          // "COMM PORT"
+    QComboBox *comCommPort = nullptr;       // "COM 1", "COM 2"
+    // Beside the list: the device each choice means now ("COM 1 = /dev/ttyS0").
+    QLabel *lblDeviceCom1 = nullptr;
+    QLabel *lblDeviceCom2 = nullptr;
+    QGroupBox *fraPcParameters = nullptr; // "PC PARAMETERS"
+    QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
+    QLabel *lblProcessor = nullptr;
+    QLabel *lblRamSizeCaption = nullptr; // "RAM SIZE"
+    QLabel *lblRamSize = nullptr;
+    QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
+    QLabel *lblAvailiableRam = nullptr;
+
+    // Fills the labels and selects the port in use; runs each time the
+    // window is shown (after it was closed).
+    void Form_Load();
+    // A choice in comCommPort: selects that port.
+    void comCommPort_Click();
+    // Refreshes the device shown beside each choice.
+    void ShowPortDevices();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QPointer<SerialPort> port_;
+    bool loaded_ = false;
+};
+
+// The text beside a port choice: "COM <n> = <device>", with " (not present)"
+// when the device does not exist.
+QString PortDeviceText(int portNumber, const QString &folder);
+
+// The program parameters window of the main window, created on first use.
+frmProgramParameters &ProgramParametersWindow();
+void UnloadProgramParametersWindow();

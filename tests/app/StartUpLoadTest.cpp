@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's load: with the shipped kind of Settings.dat everything is
+// restored; with none, everything is empty and the port falls back to 1.
+#include <QAction>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "app/ShutDown.h"
+#include "app/StartUp.h"
+#include "chart/ChartHost.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartComponent.h"
+#include "platform/FakeSystemInfo.h"
+#include "platform/Globals.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "platform/SerialPort.h"
+#include "settings/SettingsFileIO.h"
+#include "support/QtPrinting.h"
+#include "support/TempFolder.h"
+#include "tempbar/TempBar.h"
+#include "ui/frmMain.h"
+#include "ui/frmTempBar.h"
+#include "ui/frmTempBarSettings.h"
+
+#include <QCheckBox>
+
+namespace {
+
+class MainWindowLoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        previousFolder = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(folder.Path()));
+        Globals::ProjectPath = StartUp::CurrentFolder(); // as the start procedure takes it
+        ProgramSettings.fill(QString());
+        Globals::CommPortNumber = 1;
+        GraphingFunctions::TimeUnitsIndex = 0;
+        ShutDown::SetProgramEnd([] {});
+        UnloadMainWindow();
+    }
+    void TearDown() override
+    {
+        ShutDown::SetSettingsLoaded(false);
+        SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
+        UnloadMainWindow();
+        QDir::setCurrent(previousFolder);
+    }
+    ChartComponent &Chart() { return GraphingFunctions::Chart(); }
+
+    TempFolder folder;
+    QString previousFolder;
+    FakeSystemInfo machine{1ULL << 33, 1ULL << 32};
+    ScriptedMessageBoxes boxes;
+};
+
+TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
+{
+    folder.Write("Settings.dat", "500\r\n-10\r\n60.4\r\n5\r\nfour\r\nfive\r\nDEG C\r\nSECONDS\r\n1\r\n1\r\n1\r\n"
+                                 "150\r\n50\r\n90\r\n70\r\n1\r\n1\r\n1\r\n2\r\n2\r\n300\r\n1\r\n0\r\n");
+    StartUp::LoadMainWindow();
+    frmMain &window = MainWindow();
+
+    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(Globals::ProjectPath, QDir(folder.Path()).canonicalPath());
+    // The chart starts at 0 on both axes, up to entries 2 and 0.
+    EXPECT_EQ(Chart().AxisMin(ChartAxis::X), 0);
+    EXPECT_EQ(Chart().AxisMax(ChartAxis::X), 60.4);
+    EXPECT_EQ(Chart().AxisMin(ChartAxis::Y), 0);
+    EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), 500);
+    EXPECT_FALSE(GraphingFunctions::ChartHasPoints());
+    EXPECT_EQ(Chart().AxisTitle(ChartAxis::Y), "DEG C");
+    EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "MINUTES");
+    EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 1);
+    EXPECT_TRUE(window.mnuAutoCompressed->isChecked());
+    EXPECT_TRUE(window.mnuRealTimeGraphOn->isChecked());
+    EXPECT_TRUE(window.mnuAutoScaleYAxis->isChecked());
+    EXPECT_TRUE(window.mnuDispLimits->isChecked());
+    EXPECT_TRUE(window.mnuScopeChart->isChecked());
+    EXPECT_EQ(Chart().PlotAreaBackground(), QColor(0, 147, 0));
+    EXPECT_FALSE(frmTempBarSettings::Instance().chkAudibleAlarms->isChecked());
+    EXPECT_EQ(Globals::CommPortNumber, 2);
+    EXPECT_EQ(window.IR_Comm->PortNumber(), 2);
+    EXPECT_FALSE(window.IR_Comm->IsOpen());
+    // The temperature bar was set up from entries 11 to 15 and put away again.
+    const TempBar &bar = *frmTempBar::Instance().TempBar1;
+    EXPECT_EQ(bar.GetMaxTemp(), 150);
+    EXPECT_EQ(bar.GetMinTemp(), 50);
+    EXPECT_EQ(bar.GetHighLimit(), 90);
+    EXPECT_EQ(bar.GetLowLimit(), 70);
+    EXPECT_FALSE(frmTempBar::Instance().isVisible());
+    EXPECT_FALSE(Globals::TempBarWindowOpen);
+    EXPECT_FALSE(window.mnuViewTempBar->isChecked());
+    // The chart has no mouse or key actions of its own.
+    EXPECT_TRUE(Chart().Actions().empty());
+}
+
+TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
+{
+    StartUp::LoadMainWindow();
+    frmMain &window = MainWindow();
+    for (size_t i = 0; i < ProgramSettings.size(); ++i) {
+        if (i != 19) {
+            EXPECT_EQ(ProgramSettings[i], QString()) << "entry " << i;
+        }
+    }
+    // Port 0 is refused with the port message; port 1 is taken instead.
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().title, ProgramTitle);
+    EXPECT_EQ(Globals::CommPortNumber, 1);
+    EXPECT_EQ(window.IR_Comm->PortNumber(), 1);
+    EXPECT_EQ(ProgramSettings[19], "1");
+    EXPECT_EQ(Chart().AxisMax(ChartAxis::X), 0);
+    EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), 0);
+    EXPECT_FALSE(window.mnuAutoScaleYAxis->isChecked());
+    EXPECT_FALSE(window.mnuRealTimeGraphOn->isChecked());
+    EXPECT_FALSE(window.mnuAutoCompressed->isChecked());
+    // The temperature bar's empty range did not stop the load.
+    frmTempBar &bar = frmTempBar::Instance();
+    EXPECT_FALSE(bar.isVisible());
+    window.mnuViewTempBar_Click();
+    EXPECT_TRUE(bar.isVisible());
+    bar.TempBar1->SetTemp(25);
+    bar.TempBar1->ClearTemp();
+    bar.grab();
+    window.mnuViewTempBar_Click();
+
+    // Leaving writes a complete file the next start can use.
+    ShutDown::SetProgramEnd([] {});
+    ShutDownProgram();
+    const QStringList lines = QString::fromLatin1(folder.Read("Settings.dat")).split("\r\n");
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[19], "1");
+    EXPECT_EQ(lines[20], "300");
+    EXPECT_EQ(lines[0], "100"); // an empty Y range is saved 100 wide
+    EXPECT_EQ(lines[1], "0");
+}
+
+TEST_F(MainWindowLoad, TheMemoryWarningComesDuringTheLoadAndTheLoadGoesOn)
+{
+    machine.SetMemory(14848000, 1000000);
+    folder.Write("Settings.dat", "120\r\n40\r\n120\r\n0\r\n\r\n\r\nT\r\nSECONDS\r\n0\r\n0\r\n1\r\n120\r\n40\r\n100\r\n60\r\n1\r\n"
+                                 "0\r\n0\r\n0\r\n1\r\n300\r\n1\r\n1\r\n");
+    StartUp::LoadMainWindow();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().title, "WARNING - SYSTEM'S RAM BELOW REQUIREMENTS");
+    EXPECT_EQ(MainWindow().IR_Comm->PortNumber(), 1);
+    EXPECT_TRUE(Chart().Actions().empty());
+}
+
+} // namespace
