@@ -6,6 +6,7 @@
 
 #include <xlsxwriter.h>
 
+#include "export/XlsxPackageCheck.h"
 #include "platform/Failure.h"
 
 namespace Xlsx {
@@ -83,6 +84,8 @@ void WriteWorkbook(const Sheet &sheet, const QString &path)
         }
     }
     Check(closer.Close());
+    if (!PackageIsComplete(path))
+        throw Failure(QStringLiteral("The workbook could not be written completely"));
 }
 
 } // namespace Xlsx
