@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Settings.dat: the 23 entries the program remembers between runs.
+#include "settings/SettingsFileIO.h"
+
+#include <QFile>
+
+#include "platform/AtomicFile.h"
+
+#include "platform/Globals.h"
+
+namespace SettingsFileIO {
+
+namespace {
+std::function<void()> applyHandler;
+std::function<void()> collectHandler;
+
+// A damaged file may hold one huge line; no entry of the program comes near this.
+constexpr qint64 MaxEntryLength = 64 * 1024;
+
+QString SettingsPath() { return ProjectFile(QStringLiteral("Settings.dat")); }
+} // namespace
+
+void SetApplyCollectHandlers(std::function<void()> apply, std::function<void()> collect)
+{
+    applyHandler = std::move(apply);
+    collectHandler = std::move(collect);
+}
+
+bool ReadSettingsFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (int index = 0; index < SettingsEntryCount && !file.atEnd(); ++index) {
+        QByteArray line = file.readLine(MaxEntryLength);
+        // An over-long line is cut at the limit; the rest of it is passed over
+        // so that it does not spill into the following entries.
+        if (!line.endsWith('\n')) {
+            while (!file.atEnd()) {
+                const QByteArray rest = file.readLine(MaxEntryLength);
+                if (rest.endsWith('\n'))
+                    break;
+            }
+        }
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        ProgramSettings[static_cast<size_t>(index)] = QString::fromLatin1(line);
+    }
+    return true;
+}
+
+bool WriteSettingsFile(const QString &path)
+{
+    // Replaced whole, so that a full disk or a crash never leaves a truncated
+    // Settings.dat behind.
+    QByteArray bytes;
+    for (const QString &entry : ProgramSettings) {
+        QString text = entry;
+        text.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+        bytes += text.toLatin1();
+        bytes += "\r\n";
+    }
+    return WriteFileAtomically(path, bytes);
+}
+
+void LoadSettings()
+{
+    if (!ReadSettingsFile(SettingsPath()))
+        return;
+    try {
+        if (applyHandler)
+            applyHandler();
+    } catch (...) {
+        // Whatever was applied before the failure stays; start-up goes on.
+    }
+}
+
+bool SaveSettings()
+{
+    try {
+        if (collectHandler)
+            collectHandler();
+    } catch (...) {
+        // The entries collected so far are still worth saving.
+    }
+    return WriteSettingsFile(SettingsPath());
+}
+
+} // namespace SettingsFileIO

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer (warnings as errors) and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/common.sh
+
+ensure_packages "${KORVANEX_PACKAGES[@]}"
+
+build=build/asan
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DKORVANEX_SANITIZE=ON -DKORVANEX_WERROR=ON -DKORVANEX_BUILD_TESTS=ON -DKORVANEX_BUILD_BENCH=ON
+cmake --build "$build" -j "$(build_jobs)"
+
+# Leaks inside system libraries (fonts, Qt's platform plugins) are theirs, not ours.
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$build" --output-on-failure -j "$(build_jobs)" --timeout 600
+
+if [ -x scripts/fuzz.sh ]; then
+  scripts/fuzz.sh
+fi
+echo "All tests passed."

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Settings.dat: reading, writing, damaged files and safe replacement.
+#include "settings/SettingsFileIO.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "platform/Globals.h"
+
+namespace {
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        Globals::ProjectPath = dir.path();
+        ProgramSettings.fill(QString());
+        SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
+    }
+    void TearDown() override { SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr); }
+
+    QString path() const { return dir.filePath(QStringLiteral("Settings.dat")); }
+    void write(const QByteArray &bytes) const
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QByteArray lines(int count)
+    {
+        QByteArray out;
+        for (int i = 0; i < count; ++i)
+            out += "line" + QByteArray::number(i) + "\r\n";
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsFile, ReadsAtMostTwentyThreeEntriesAndLeavesTheRestEmpty)
+{
+    write(lines(30));
+    SettingsFileIO::LoadSettings();
+    EXPECT_EQ(ProgramSettings[0], QStringLiteral("line0"));
+    EXPECT_EQ(ProgramSettings[22], QStringLiteral("line22"));
+
+    ProgramSettings.fill(QString());
+    write(lines(10));
+    SettingsFileIO::LoadSettings();
+    EXPECT_EQ(ProgramSettings[9], QStringLiteral("line9"));
+    for (int i = 10; i < SettingsEntryCount; ++i)
+        EXPECT_TRUE(ProgramSettings[static_cast<size_t>(i)].isEmpty()) << i;
+}
+
+TEST_F(SettingsFile, LastLineWithoutLineEndAndBareLineFeedsAreRead)
+{
+    write("100\n0\r\n 60");
+    SettingsFileIO::LoadSettings();
+    EXPECT_EQ(ProgramSettings[0], QStringLiteral("100"));
+    EXPECT_EQ(ProgramSettings[1], QStringLiteral("0"));
+    EXPECT_EQ(ProgramSettings[2], QStringLiteral(" 60"));
+}
+
+TEST_F(SettingsFile, MissingFileLeavesEverythingEmptyAndAppliesNothing)
+{
+    bool applied = false;
+    SettingsFileIO::SetApplyCollectHandlers([&] { applied = true; }, nullptr);
+    SettingsFileIO::LoadSettings();
+    EXPECT_FALSE(applied);
+    for (const QString &entry : ProgramSettings)
+        EXPECT_TRUE(entry.isEmpty());
+}
+
+TEST_F(SettingsFile, UnusedEntriesSurviveLoadAndSaveByteForByte)
+{
+    QByteArray original = lines(23);
+    original.replace("line4", "keep me \xe9");
+    original.replace("line5", "");
+    write(original);
+    bool collected = false;
+    SettingsFileIO::SetApplyCollectHandlers(nullptr, [&] { collected = true; });
+    SettingsFileIO::LoadSettings();
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_TRUE(collected);
+    EXPECT_EQ(read(), original);
+}
+
+TEST_F(SettingsFile, DamagedFilesLoadWithoutHarm)
+{
+    QByteArray junk;
+    for (int i = 0; i < 5000; ++i)
+        junk += static_cast<char>((i * 37) & 0xff);
+    const QByteArray cases[] = {
+        junk,
+        QByteArray(300000, 'x'),                                // one over-long line, no line break
+        QByteArray(200000, 'y') + "\r\nsecond\r\n",             // an over-long line that does end
+        QByteArray("\0\0\0\r\n\xff\xfe", 7),
+    };
+    for (const QByteArray &bytes : cases) {
+        ProgramSettings.fill(QString());
+        write(bytes);
+        SettingsFileIO::LoadSettings();
+        for (const QString &entry : ProgramSettings)
+            EXPECT_LE(entry.size(), 64 * 1024);
+    }
+    EXPECT_EQ(ProgramSettings[1], QString::fromLatin1("\xff\xfe"));
+}
+
+TEST_F(SettingsFile, SaveWritesTwentyThreeCrLfLinesAndNeverALineBreakInsideAnEntry)
+{
+    ProgramSettings[6] = QStringLiteral("TEMP\r\nDEG F");
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    const QByteArray bytes = read();
+    EXPECT_EQ(bytes.count("\r\n"), 23);
+    EXPECT_TRUE(bytes.contains("TEMPDEG F\r\n"));
+}
+
+TEST_F(SettingsFile, AFullDiskLeavesTheOldFileIntact)
+{
+    write(lines(23));
+    ProgramSettings.fill(QString(100, QLatin1Char('n')));
+    // A file size limit makes every write past 64 bytes fail, as a full disk does.
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &previous);
+    rlimit old {};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &small);
+    const bool saved = SettingsFileIO::SaveSettings();
+    setrlimit(RLIMIT_FSIZE, &old);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(read(), lines(23));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.dat")});
+}
+
+TEST_F(SettingsFile, ASaveOverADirectoryFailsAndKeepsIt)
+{
+    // Settings.dat taken by a folder: the save reports failure instead of success.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Settings.dat")));
+    EXPECT_FALSE(SettingsFileIO::SaveSettings());
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
+} // namespace
