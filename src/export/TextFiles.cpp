@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "export/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/CommonDialog.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
@@ -30,7 +30,7 @@ bool CreateTextFile2(const QString &fileName, bool append, const QString &text)
         return false;
     const QByteArray bytes = text.toLatin1() + QByteArrayLiteral("\r\n");
     if (!append)
-        return AtomicFile::ReplaceWithBytes(fileName, bytes);
+        return WriteFileAtomically(fileName, bytes);
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

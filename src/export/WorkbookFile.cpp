@@ -4,9 +4,10 @@
 
 #include <new>
 
-#include "export/AtomicFile.h"
 #include "export/Biff8Workbook.h"
+#include "export/ReplaceThroughTemporary.h"
 #include "export/XlsxWorkbook.h"
+#include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 
 namespace WorkbookFile {
@@ -71,12 +72,12 @@ bool Write(const Sheet &sheet, const QString &fileName)
         return false;
     try {
         if (FormatForFileName(fileName) == Format::Xlsx) {
-            return AtomicFile::Replace(fileName, [&sheet](const QString &tempPath) {
+            return ReplaceThroughTemporary(fileName, [&sheet](const QString &tempPath) {
                 Xlsx::WriteWorkbook(sheet, tempPath);
                 return true;
             });
         }
-        return AtomicFile::ReplaceWithBytes(fileName, Biff8::WorkbookFile(sheet));
+        return WriteFileAtomically(fileName, Biff8::WorkbookFile(sheet));
     } catch (const Failure &) {
         return false;
     } catch (const std::bad_alloc &) {

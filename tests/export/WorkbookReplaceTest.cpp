@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A failed replacement leaves the old file and no temporary file behind.
+// A failed workbook replacement leaves the old file and no temporary file behind.
 #include <csignal>
 
 #include <sys/resource.h>
@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
-#include "export/AtomicFile.h"
+#include "export/ReplaceThroughTemporary.h"
 #include "export/SheetRows.h"
 #include "export/WorkbookFile.h"
 #include "platform/Failure.h"
 
 namespace {
 
-class AtomicFileTest : public ::testing::Test {
+class WorkbookReplaceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -42,14 +42,17 @@ protected:
     QString target;
 };
 
-TEST_F(AtomicFileTest, SuccessReplacesTheFileAndLeavesNothingElse)
+TEST_F(WorkbookReplaceTest, SuccessReplacesTheFileAndLeavesNothingElse)
 {
-    EXPECT_TRUE(AtomicFile::ReplaceWithBytes(target, "new"));
+    EXPECT_TRUE(ReplaceThroughTemporary(target, [](const QString &tempPath) {
+        QFile file(tempPath);
+        return file.open(QIODevice::WriteOnly) && file.write("new") == 3;
+    }));
     EXPECT_EQ(TargetContent(), "new");
     EXPECT_EQ(Entries(), QStringList{"data.xls"});
 }
 
-TEST_F(AtomicFileTest, AWriterThatFailsHalfWayChangesNothing)
+TEST_F(WorkbookReplaceTest, AWriterThatFailsHalfWayChangesNothing)
 {
     const auto partial = [](const QString &tempPath) {
         QFile file(tempPath);
@@ -57,7 +60,7 @@ TEST_F(AtomicFileTest, AWriterThatFailsHalfWayChangesNothing)
             file.write("partial");
         return false;
     };
-    EXPECT_FALSE(AtomicFile::Replace(target, partial));
+    EXPECT_FALSE(ReplaceThroughTemporary(target, partial));
     EXPECT_EQ(TargetContent(), "old content");
     EXPECT_EQ(Entries(), QStringList{"data.xls"});
 
@@ -67,16 +70,18 @@ TEST_F(AtomicFileTest, AWriterThatFailsHalfWayChangesNothing)
             file.write("partial");
         throw Failure(QStringLiteral("write failed"));
     };
-    EXPECT_THROW(AtomicFile::Replace(target, throwing), Failure);
+    EXPECT_THROW(ReplaceThroughTemporary(target, throwing), Failure);
     EXPECT_EQ(TargetContent(), "old content");
     EXPECT_EQ(Entries(), QStringList{"data.xls"});
 }
 
-TEST_F(AtomicFileTest, AMissingFolderOrADirectoryTargetFails)
+TEST_F(WorkbookReplaceTest, AMissingFolderOrADirectoryTargetFails)
 {
-    EXPECT_FALSE(AtomicFile::ReplaceWithBytes(folder.filePath(QStringLiteral("no/such/file.xls")), "x"));
+    const Sheet sheet(SheetRows::WorksheetName, 1);
+    EXPECT_FALSE(WorkbookFile::Write(sheet, folder.filePath(QStringLiteral("no/such/file.xls"))));
+    EXPECT_FALSE(WorkbookFile::Write(sheet, folder.filePath(QStringLiteral("no/such/file.xlsx"))));
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub.xls")));
-    EXPECT_FALSE(AtomicFile::ReplaceWithBytes(folder.filePath(QStringLiteral("sub.xls")), "x"));
+    EXPECT_FALSE(WorkbookFile::Write(sheet, folder.filePath(QStringLiteral("sub.xls"))));
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("sub.xls"))).isDir());
 }
 
@@ -102,7 +107,7 @@ private:
     void (*previous_)(int) = nullptr;
 };
 
-TEST_F(AtomicFileTest, AWorkbookThatDoesNotFitOnTheDiskLeavesTheOldFileIntact)
+TEST_F(WorkbookReplaceTest, AWorkbookThatDoesNotFitOnTheDiskLeavesTheOldFileIntact)
 {
     Sheet sheet(SheetRows::WorksheetName, 1);
     // Texts that do not compress, so that the zipped workbook is large too.
