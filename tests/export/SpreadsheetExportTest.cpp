@@ -38,20 +38,20 @@ protected:
 TEST_P(SpreadsheetExportTest, TheReadingLogBecomesValuesAndTexts)
 {
     WriteFile(LogName, ReadingLog);
-    dialogs.choices = {Workbook()};
+    dialogs.Choose(Workbook());
     SpreadsheetExport::CreateExcelFileWithAcquiredPoints(dialog, nullptr);
 
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    const CommonDialog &shown = dialogs.shown[0].dialog;
-    EXPECT_TRUE(dialogs.shown[0].save);
-    EXPECT_EQ(shown.FileName, QString());
-    EXPECT_TRUE(shown.Filter.startsWith(QStringLiteral("*.xls|")));
-    EXPECT_TRUE(shown.Filter.contains(QStringLiteral("*.xlsx")));
-    EXPECT_EQ(shown.DefaultExt, QStringLiteral("xls"));
-    EXPECT_EQ(shown.DialogTitle, QStringLiteral("CREATE EXCEL FILE"));
-    EXPECT_EQ(shown.Flags, 1);
-    EXPECT_EQ(shown.InitDir, folder.path());
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const ShownFileDialog &shown = dialogs.Shown()[0];
+    EXPECT_TRUE(dialogs.Shown()[0].save);
+    EXPECT_EQ(shown.fileName, QString());
+    EXPECT_TRUE(shown.filter.startsWith(QStringLiteral("*.xls|")));
+    EXPECT_TRUE(shown.filter.contains(QStringLiteral("*.xlsx")));
+    EXPECT_EQ(shown.defaultExt, QStringLiteral("xls"));
+    EXPECT_EQ(shown.title, QStringLiteral("CREATE EXCEL FILE"));
+    EXPECT_EQ(shown.flags, 1);
+    EXPECT_EQ(shown.initDir, folder.Path());
+    EXPECT_TRUE(messages.Shown().empty());
 
     const ReadWorkbook book = ReadOut();
     EXPECT_EQ(book.sheetNames, QStringList{"IR DATA"});
@@ -84,18 +84,18 @@ TEST_P(SpreadsheetExportTest, AnEmptyOrMissingLogOrNoNameProducesNoFile)
     SpreadsheetExport::CreateExcelFile_New(QString());
     SpreadsheetExport::CreateExcelFileWithAcquiredPoints(dialog, nullptr); // cancelled
     EXPECT_EQ(FolderEntries(), QStringList{LogName});
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_P(SpreadsheetExportTest, TheWindowTextBecomesOneTextRowPerLine)
 {
     const QString text = QStringLiteral("\r\n\t#\r\n\t12\r\n\t75 DEG F\r\n\r\nEMPTY LOCATION - NO DATA.\r\n=1+2");
     WriteFile(QStringLiteral("tmp.dat"), "stale data from an earlier export\r\n");
-    dialogs.choices = {Workbook()};
+    dialogs.Choose(Workbook());
     SpreadsheetExport::SaveDataPointsToWorkbook(text, dialog, nullptr);
 
-    EXPECT_EQ(dialogs.shown.at(0).dialog.DialogTitle, QStringLiteral("CREATE EXCEL FILE"));
-    EXPECT_EQ(dialogs.shown.at(0).dialog.DefaultExt, QStringLiteral("xls"));
+    EXPECT_EQ(dialogs.Shown().at(0).title, QStringLiteral("CREATE EXCEL FILE"));
+    EXPECT_EQ(dialogs.Shown().at(0).defaultExt, QStringLiteral("xls"));
     EXPECT_EQ(ReadFile(QStringLiteral("tmp.dat")), text.toLatin1() + "\r\n");
     const ReadWorkbook book = ReadOut();
     EXPECT_EQ(book.sheetNames, QStringList{"IR DATA"});
@@ -111,11 +111,11 @@ TEST_P(SpreadsheetExportTest, TheWindowTextBecomesOneTextRowPerLine)
 TEST_P(SpreadsheetExportTest, NoWindowDataBringsItsMessage)
 {
     SpreadsheetExport::SaveDataPointsToWorkbook(QString(), dialog, nullptr);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("NO DATA NOTIFICATION"));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("YOU HAVE NO DATA TO SAVE"));
-    EXPECT_EQ(messages.shown[0].style, 0);
-    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("NO DATA NOTIFICATION"));
+    EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("YOU HAVE NO DATA TO SAVE"));
+    EXPECT_EQ(messages.Shown()[0].style, 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 
@@ -124,15 +124,15 @@ TEST_P(SpreadsheetExportTest, AnExistingWorkbookIsReplacedOnlyWhenTheUserAgrees)
     WriteFile(LogName, "72.6\t10:15:03\r\n");
     WriteFile(QStringLiteral("out") + QString::fromLatin1(GetParam()), "not a workbook yet");
 
-    messages.answers = {MsgAnswer::No};
+    messages.Answer({MsgAnswer::No});
     SpreadsheetExport::CreateExcelFile_New(Workbook());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("DUPLICATE FILE FOUND"));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"));
-    EXPECT_EQ(messages.shown[0].style, MsgStyle::YesNo);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("DUPLICATE FILE FOUND"));
+    EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"));
+    EXPECT_EQ(messages.Shown()[0].style, MsgStyle::YesNo);
     EXPECT_EQ(ReadFile(QStringLiteral("out") + QString::fromLatin1(GetParam())), "not a workbook yet");
 
-    messages.answers = {MsgAnswer::Yes};
+    messages.Answer({MsgAnswer::Yes});
     SpreadsheetExport::CreateExcelFile_New(Workbook());
     EXPECT_EQ(ReadOut().At(0, 0), NumberCell(73));
     EXPECT_EQ(FolderEntries(), (QStringList{LogName, QStringLiteral("out") + QString::fromLatin1(GetParam())}));
@@ -152,18 +152,18 @@ TEST_F(SpreadsheetRowLimitTest, TooManyRowsForXlsAreRefusedWithAHintAndNothingIs
     WriteFile(QStringLiteral("big.xls"), "previous workbook");
 
     SpreadsheetExport::CreateExcelFile_New(Path(QStringLiteral("big.xls")));
-    ASSERT_EQ(messages.shown.size(), 1u); // refused before the overwrite question
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("TOO MANY ROWS"));
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("65537")));
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("NOTHING HAS BEEN SAVED.")));
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral(".xlsx")));
-    EXPECT_EQ(messages.shown[0].style, MsgStyle::OKOnly + MsgStyle::Exclamation);
+    ASSERT_EQ(messages.Shown().size(), 1u); // refused before the overwrite question
+    EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("TOO MANY ROWS"));
+    EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral("65537")));
+    EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral("NOTHING HAS BEEN SAVED.")));
+    EXPECT_TRUE(messages.Shown()[0].text.contains(QStringLiteral(".xlsx")));
+    EXPECT_EQ(messages.Shown()[0].style, MsgStyle::OKOnly + MsgStyle::Exclamation);
     EXPECT_EQ(ReadFile(QStringLiteral("big.xls")), "previous workbook");
 
     // The same log fits an .xlsx workbook, every row included.
-    messages.shown.clear();
+    messages.Clear();
     SpreadsheetExport::CreateExcelFile_New(Path(QStringLiteral("big.xlsx")));
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages.Shown().empty());
     const ReadWorkbook book = ReadXlsxWithOpenpyxl(Path(QStringLiteral("big.xlsx")));
     ASSERT_TRUE(book.ok) << book.error.toStdString();
     EXPECT_EQ(book.rows, 65537);

@@ -26,19 +26,19 @@ TEST_F(TextFilesTest, CreateTextFile2WritesTheTextAndOneCrLf)
 TEST_F(TextFilesTest, SavingANewFileAsksNothingAndPreparesTheDialog)
 {
     dialog.FileName = QStringLiteral("left over from before");
-    dialogs.choices = {Path(QStringLiteral("new.txt"))};
+    dialogs.Choose(Path(QStringLiteral("new.txt")));
     TextFiles::SaveDataPointsAsText(Data, dialog);
 
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    const CommonDialog &shown = dialogs.shown[0].dialog;
-    EXPECT_TRUE(dialogs.shown[0].save);
-    EXPECT_EQ(shown.FileName, QString());
-    EXPECT_EQ(shown.Filter, QStringLiteral("*.txt"));
-    EXPECT_EQ(shown.Flags, 1);
-    EXPECT_EQ(shown.DefaultExt, QStringLiteral("txt"));
-    EXPECT_EQ(shown.DialogTitle, QStringLiteral("SAVE FILE"));
-    EXPECT_EQ(shown.InitDir, folder.path());
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const ShownFileDialog &shown = dialogs.Shown()[0];
+    EXPECT_TRUE(dialogs.Shown()[0].save);
+    EXPECT_EQ(shown.fileName, QString());
+    EXPECT_EQ(shown.filter, QStringLiteral("*.txt"));
+    EXPECT_EQ(shown.flags, 1);
+    EXPECT_EQ(shown.defaultExt, QStringLiteral("txt"));
+    EXPECT_EQ(shown.title, QStringLiteral("SAVE FILE"));
+    EXPECT_EQ(shown.initDir, folder.Path());
+    EXPECT_TRUE(messages.Shown().empty());
     EXPECT_EQ(ReadFile(QStringLiteral("new.txt")), Data.toLatin1() + "\r\n");
 }
 
@@ -57,14 +57,14 @@ TEST_F(TextFilesTest, AnExistingFileIsAppendedReplacedOrLeftAlone)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.answer);
         WriteFile(QStringLiteral("old.txt"), old);
-        messages.shown.clear();
-        messages.answers = {c.answer};
-        dialogs.choices = {Path(QStringLiteral("old.txt"))};
+        messages.Clear();
+        messages.Answer({c.answer});
+        dialogs.Choose(Path(QStringLiteral("old.txt")));
         TextFiles::SaveDataPointsAsText(Data, dialog);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].title, QStringLiteral("DUPLICATE FILE FOUND"));
-        EXPECT_EQ(messages.shown[0].text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO APPEND THE DATA?"));
-        EXPECT_EQ(messages.shown[0].style, 547);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("DUPLICATE FILE FOUND"));
+        EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO APPEND THE DATA?"));
+        EXPECT_EQ(messages.Shown()[0].style, 547);
         EXPECT_EQ(ReadFile(QStringLiteral("old.txt")), c.expected);
     }
 }
@@ -72,18 +72,18 @@ TEST_F(TextFilesTest, AnExistingFileIsAppendedReplacedOrLeftAlone)
 TEST_F(TextFilesTest, NoDataBringsItsMessageAndNoDialog)
 {
     TextFiles::SaveDataPointsAsText(QString(), dialog);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("NO DATA TO SAVE"));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("YOU HAVE NO DATA TO SAVE"));
-    EXPECT_EQ(messages.shown[0].style, 0);
-    EXPECT_TRUE(dialogs.shown.empty());
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("NO DATA TO SAVE"));
+    EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("YOU HAVE NO DATA TO SAVE"));
+    EXPECT_EQ(messages.Shown()[0].style, 0);
+    EXPECT_TRUE(dialogs.Shown().empty());
 }
 
 TEST_F(TextFilesTest, ACancelledDialogWritesNothing)
 {
     TextFiles::SaveDataPointsAsText(Data, dialog);
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_TRUE(messages.Shown().empty());
     EXPECT_TRUE(FolderEntries().isEmpty());
 }
 

@@ -39,7 +39,7 @@ TEST_F(TextViewerTest, LocateNotepadAcceptsOnlyExecutableFiles)
     const QString plain = MakeProgram(QStringLiteral("plain"), false);
     const QString second = MakeProgram(QStringLiteral("second"));
     const QString third = MakeProgram(QStringLiteral("third"));
-    const QStringList candidates = {Path(QStringLiteral("absent")), plain, folder.path(), second, third};
+    const QStringList candidates = {Path(QStringLiteral("absent")), plain, folder.Path(), second, third};
 
     QString path = third; // remembered: accepted at once
     bool found = false;
@@ -53,7 +53,7 @@ TEST_F(TextViewerTest, LocateNotepadAcceptsOnlyExecutableFiles)
     EXPECT_EQ(path, second);
 
     path = QStringLiteral("/no/such/editor");
-    TextViewer::LocateNotepad(path, found, {plain, folder.path()});
+    TextViewer::LocateNotepad(path, found, {plain, folder.Path()});
     EXPECT_FALSE(found);
     EXPECT_EQ(path, QString());
 }
@@ -62,58 +62,58 @@ TEST_F(TextViewerTest, ARememberedViewerIsStartedAtOnce)
 {
     notepadPath = MakeProgram(QStringLiteral("editor"));
     TextViewer::ViewInNotepad(Path(QStringLiteral("file with blanks.txt")), dialog, notepadPath, NoCandidates());
-    EXPECT_TRUE(messages.shown.empty());
-    EXPECT_TRUE(dialogs.shown.empty());
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].program, notepadPath);
-    EXPECT_EQ(desktop.started[0].argument, Path(QStringLiteral("file with blanks.txt")));
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].first, notepadPath);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].second, Path(QStringLiteral("file with blanks.txt")));
 }
 
 TEST_F(TextViewerTest, NoneFoundThenLocatedByTheDialogAndRemembered)
 {
     const QString editor = MakeProgram(QStringLiteral("my-editor"));
-    dialogs.choices = {editor};
+    dialogs.Choose(editor);
     TextViewer::ViewInNotepad(Path(QStringLiteral("a.txt")), dialog, notepadPath, NoCandidates());
 
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("CANNOT FIND NOTEPAD."));
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("NOTEPAD CANNOT BE FOUND IN STANDARD LOCATION, \r\n"
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("CANNOT FIND NOTEPAD."));
+    EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("NOTEPAD CANNOT BE FOUND IN STANDARD LOCATION, \r\n"
                                                      "PLEASE LOCATE IT WITH THE NEXT DIALOG"));
-    EXPECT_EQ(messages.shown[0].style, 0);
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_FALSE(dialogs.shown[0].save);
-    EXPECT_EQ(dialogs.shown[0].dialog.DialogTitle, QStringLiteral("PLEASE LOCATE NOTEPAD.EXE"));
+    EXPECT_EQ(messages.Shown()[0].style, 0);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_FALSE(dialogs.Shown()[0].save);
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("PLEASE LOCATE NOTEPAD.EXE"));
     EXPECT_EQ(notepadPath, editor);
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].program, editor);
-    EXPECT_EQ(desktop.started[0].argument, Path(QStringLiteral("a.txt")));
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].first, editor);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].second, Path(QStringLiteral("a.txt")));
 
     // The next viewing asks nothing.
     TextViewer::ViewInNotepad(Path(QStringLiteral("b.txt")), dialog, notepadPath, NoCandidates());
-    EXPECT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    ASSERT_EQ(desktop.started.size(), 2u);
-    EXPECT_EQ(desktop.started[1].argument, Path(QStringLiteral("b.txt")));
+    EXPECT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 2u);
+    EXPECT_EQ(desktop.ProgramsStarted()[1].second, Path(QStringLiteral("b.txt")));
 }
 
 TEST_F(TextViewerTest, ACancelledSearchGivesInvalidFilename)
 {
     TextViewer::ViewInNotepad(Path(QStringLiteral("a.txt")), dialog, notepadPath, NoCandidates());
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].title, QStringLiteral("INVALID FILENAME RECEIVED"));
-    EXPECT_EQ(messages.shown[1].text, QStringLiteral("INVALID FILE NAME, PLEASE TRY AGAIN"));
-    EXPECT_EQ(messages.shown[1].style, 0);
-    EXPECT_TRUE(desktop.started.empty());
+    ASSERT_EQ(messages.Shown().size(), 2u);
+    EXPECT_EQ(messages.Shown()[1].title, QStringLiteral("INVALID FILENAME RECEIVED"));
+    EXPECT_EQ(messages.Shown()[1].text, QStringLiteral("INVALID FILE NAME, PLEASE TRY AGAIN"));
+    EXPECT_EQ(messages.Shown()[1].style, 0);
+    EXPECT_TRUE(desktop.ProgramsStarted().empty());
     EXPECT_EQ(notepadPath, QString());
 }
 
 TEST_F(TextViewerTest, AViewerThatWillNotStartEndsQuietly)
 {
     notepadPath = MakeProgram(QStringLiteral("editor"));
-    desktop.startSucceeds = false;
+    desktop.SetStartProgramResult(false);
     TextViewer::ViewInNotepad(Path(QStringLiteral("a.txt")), dialog, notepadPath, NoCandidates());
-    EXPECT_EQ(desktop.started.size(), 1u);
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(desktop.ProgramsStarted().size(), 1u);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(TextViewerTest, LoadFileViewsTheChosenFileAndCancelEndsIt)
@@ -121,25 +121,25 @@ TEST_F(TextViewerTest, LoadFileViewsTheChosenFileAndCancelEndsIt)
     notepadPath = MakeProgram(QStringLiteral("editor"));
     dialog.FileName = Path(QStringLiteral("earlier.txt"));
     TextViewer::LoadFileInNotepad(dialog, notepadPath, NoCandidates());
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_FALSE(dialogs.shown[0].save);
-    EXPECT_EQ(dialogs.shown[0].dialog.DialogTitle, QStringLiteral("LOAD FILE"));
-    EXPECT_EQ(dialogs.shown[0].dialog.InitDir, folder.path());
-    EXPECT_TRUE(desktop.started.empty()); // not the name left from before
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_FALSE(dialogs.Shown()[0].save);
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("LOAD FILE"));
+    EXPECT_EQ(dialogs.Shown()[0].initDir, folder.Path());
+    EXPECT_TRUE(desktop.ProgramsStarted().empty()); // not the name left from before
 
-    dialogs.choices = {Path(QStringLiteral("chosen.txt"))};
+    dialogs.Choose(Path(QStringLiteral("chosen.txt")));
     TextViewer::LoadFileInNotepad(dialog, notepadPath, NoCandidates());
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].argument, Path(QStringLiteral("chosen.txt")));
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].second, Path(QStringLiteral("chosen.txt")));
 }
 
 TEST_F(TextViewerTest, LastObtainedDataPointsViewsTheReadingLog)
 {
     notepadPath = MakeProgram(QStringLiteral("editor"));
     TextViewer::ViewLastObtainedDataPoints(dialog, notepadPath, NoCandidates());
-    EXPECT_TRUE(dialogs.shown.empty());
-    ASSERT_EQ(desktop.started.size(), 1u);
-    EXPECT_EQ(desktop.started[0].argument, folder.path() + QStringLiteral("/LAST_OBTAINED_DATA_PTS.dat"));
+    EXPECT_TRUE(dialogs.Shown().empty());
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].second, folder.Path() + QStringLiteral("/LAST_OBTAINED_DATA_PTS.dat"));
 }
 
 } // namespace
