@@ -146,12 +146,14 @@ public:
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
 
-    // Text files and Notepad viewing: frmMainTextFiles.cpp.
+    // Text files, Notepad viewing and spreadsheet export: frmMainFiles.cpp.
     void mnuLoadFile_Click();
     void mnuNewAcquiredDataPoints_Click();
-
-    // Spreadsheet export: frmMainSpreadsheet.cpp.
     void mnuCreateExcelFile_Click();
+    // Exports the reading log to the workbook fileName (nothing for an empty name).
+    void CreateExcelFile_New(const QString &fileName);
+    // The text viewer found or chosen during this run, remembered until the end.
+    QString NotepadPath;
 
     // Chart views and commands: frmMainChart.cpp.
     void mnuRefreshChart_Click();

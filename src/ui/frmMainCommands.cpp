@@ -17,9 +17,10 @@ void frmMain::ConnectCommands()
 
     // Live readout and alarm beep (frmMainReadout.cpp).
 
-    // Text files and Notepad viewing (frmMainTextFiles.cpp).
-
-    // Spreadsheet export (frmMainSpreadsheet.cpp).
+    // Text files, Notepad viewing and spreadsheet export (frmMainFiles.cpp).
+    ConnectCommand(mnuLoadFile, this, &frmMain::mnuLoadFile_Click);
+    ConnectCommand(mnuNewAcquiredDataPoints, this, &frmMain::mnuNewAcquiredDataPoints_Click);
+    ConnectCommand(mnuCreateExcelFile, this, &frmMain::mnuCreateExcelFile_Click);
 
     // Chart views and commands (frmMainChart.cpp).
 
