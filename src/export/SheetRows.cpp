@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QHash>
+
 #include "platform/NumberRules.h"
 
 namespace SheetRows {
@@ -54,15 +56,28 @@ LogEntry DeriveLogEntry(QStringView line)
 Sheet FromReadingLog(const QString &content)
 {
     Sheet sheet(WorksheetName, 2);
-    ForEachLine(content, [&sheet](QStringView line) {
+    // A log repeats the same few lines (one temperature, the same units) over
+    // and over: deriving each distinct line once keeps a long log fast, and
+    // the repeated texts share one copy. The keys point into content, which
+    // outlives the loop.
+    constexpr qsizetype MaxRemembered = 65536;
+    QHash<QStringView, LogEntry> derived;
+    ForEachLine(content, [&sheet, &derived](QStringView line) {
         if (line.isEmpty())
             return;
-        LogEntry entry = DeriveLogEntry(line);
+        auto found = derived.constFind(line);
+        if (found == derived.constEnd()) {
+            LogEntry entry = DeriveLogEntry(line);
+            if (derived.size() >= MaxRemembered)
+                derived.clear();
+            found = derived.insert(line, std::move(entry));
+        }
+        const LogEntry &entry = found.value();
         const qsizetype row = sheet.AppendRow();
         if (entry.value)
             sheet.SetCell(row, 0, SheetCell::Number(*entry.value));
         if (!entry.text.isEmpty())
-            sheet.SetCell(row, 1, SheetCell::Text(std::move(entry.text)));
+            sheet.SetCell(row, 1, SheetCell::Text(entry.text));
     });
     return sheet;
 }
