@@ -96,3 +96,25 @@ TEST(SheetRowsTest, TextLinesKeepTabsAndEmptyLines)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SheetRowsTest, ManyDistinctAndRepeatedLinesAllKeepTheirOwnCells)
+{
+    // More distinct lines than are remembered at once, each seen twice, far apart.
+    QString log;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 70000; ++i)
+            log += QStringLiteral("%1.5\tT%2\r\n").arg(i).arg(i);
+    }
+    const Sheet sheet = SheetRows::FromReadingLog(log);
+    ASSERT_EQ(sheet.RowCount(), 140000);
+    for (qsizetype row : {qsizetype{0}, qsizetype{1}, qsizetype{65535}, qsizetype{65536}, qsizetype{69999},
+                          qsizetype{70000}, qsizetype{70003}, qsizetype{139999}}) {
+        const int i = static_cast<int>(row % 70000);
+        EXPECT_EQ(sheet.Cell(row, 0).NumberValue(), i % 2 ? i + 1 : i) << row; // i.5 to the even neighbour
+        EXPECT_EQ(sheet.Cell(row, 1).TextValue(), QStringLiteral("T%1").arg(i)) << row;
+    }
+}
+
+} // namespace
