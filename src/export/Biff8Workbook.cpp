@@ -74,7 +74,7 @@ constexpr uint16_t Biff8Version = 0x0600;
 constexpr uint16_t SubstreamGlobals = 0x0005;
 constexpr uint16_t SubstreamWorksheet = 0x0010;
 constexpr uint16_t UnicodeCodePage = 1200;
-constexpr uint16_t CellXfIndex = 15;    // the first cell format after the 15 style formats
+constexpr uint16_t CellXfIndex = 15; // the first cell format after the 15 style formats
 constexpr qsizetype RowsPerBlock = 32;
 constexpr qsizetype RowRecordSize = 4 + 16;
 constexpr uint16_t DefaultRowHeightTwips = 0x00FF;
@@ -152,8 +152,8 @@ void PutBof(RecordWriter &w, uint16_t substream)
     auto &d = w.Data();
     d.Put16(Biff8Version);
     d.Put16(substream);
-    d.Put16(0x0DBB); // build
-    d.Put16(0x07CC); // year
+    d.Put16(0x0DBB);     // build
+    d.Put16(0x07CC);     // year
     d.Put32(0);          // file history flags
     d.Put32(0x00000006); // lowest version that reads every record: BIFF8
     w.End();
@@ -182,16 +182,16 @@ void PutXf(RecordWriter &w, bool styleFormat, uint8_t usedAttributes)
 {
     w.Begin(Rec::Xf);
     auto &d = w.Data();
-    d.Put16(0);                                   // font
-    d.Put16(0);                                   // number format "General"
-    d.Put16(styleFormat ? 0xFFF5 : 0x0001);       // locked; style with no parent, or cell of style 0
-    d.Put8(0x20);                                 // general alignment, bottom
-    d.Put8(0);                                    // no rotation
-    d.Put8(0);                                    // no indent
+    d.Put16(0);                             // font
+    d.Put16(0);                             // number format "General"
+    d.Put16(styleFormat ? 0xFFF5 : 0x0001); // locked; style with no parent, or cell of style 0
+    d.Put8(0x20);                           // general alignment, bottom
+    d.Put8(0);                              // no rotation
+    d.Put8(0);                              // no indent
     d.Put8(usedAttributes);
-    d.Put32(0);                                   // no borders
+    d.Put32(0); // no borders
     d.Put32(0);
-    d.Put16(0x20C0);                              // pattern colours: automatic
+    d.Put16(0x20C0); // pattern colours: automatic
     w.End();
 }
 
@@ -515,8 +515,8 @@ QByteArray WorkbookStream(const Sheet &sheet)
     d.Put16(0);      // left column shown
     d.Put16(64);     // automatic gridline colour
     d.Put16(0);
-    d.Put16(0);      // page break preview zoom: default
-    d.Put16(0);      // normal view zoom: default
+    d.Put16(0); // page break preview zoom: default
+    d.Put16(0); // normal view zoom: default
     d.Put32(0);
     w.End();
     w.Empty(Rec::Eof);

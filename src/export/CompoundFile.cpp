@@ -64,13 +64,13 @@ void PutDirectoryEntry(LittleEndianBuffer &out, const DirectoryEntry *entry)
     out.Put32(NoStream); // left sibling
     out.Put32(NoStream); // right sibling
     out.Put32(entry->child);
-    out.PutZeros(16);    // class id
-    out.Put32(0);        // state bits
-    out.Put64(0);        // creation time
-    out.Put64(0);        // modification time
+    out.PutZeros(16); // class id
+    out.Put32(0);     // state bits
+    out.Put64(0);     // creation time
+    out.Put64(0);     // modification time
     out.Put32(entry->startSector);
     out.Put32(entry->size);
-    out.Put32(0);        // high half of the size, always 0 in version 3
+    out.Put32(0); // high half of the size, always 0 in version 3
 }
 
 // Appends a chain of count consecutive sectors starting at first to the table.
@@ -95,8 +95,7 @@ QByteArray BuildWithOneStream(const QString &streamName, const QByteArray &strea
 
     const uint32_t miniSectors = inMiniStream ? CeilDiv(streamSize, MiniSectorSize) : 0;
     const uint32_t miniFatSectors = CeilDiv(miniSectors, IdsPerSector);
-    const uint32_t miniContainerSectors =
-        CeilDiv(static_cast<uint64_t>(miniSectors) * MiniSectorSize, SectorSize);
+    const uint32_t miniContainerSectors = CeilDiv(static_cast<uint64_t>(miniSectors) * MiniSectorSize, SectorSize);
     const uint32_t streamSectors = inMiniStream ? 0 : CeilDiv(streamSize, SectorSize);
     const uint32_t directorySectors = 1;
     const uint32_t dataSectors = directorySectors + miniFatSectors + miniContainerSectors + streamSectors;
@@ -140,17 +139,17 @@ QByteArray BuildWithOneStream(const QString &streamName, const QByteArray &strea
     const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     for (uint8_t b : signature)
         out.Put8(b);
-    out.PutZeros(16);      // class id
-    out.Put16(0x003E);     // minor version
-    out.Put16(0x0003);     // major version 3
-    out.Put16(0xFFFE);     // little-endian byte order mark
-    out.Put16(9);          // sector size 2^9
-    out.Put16(6);          // mini sector size 2^6
+    out.PutZeros(16);  // class id
+    out.Put16(0x003E); // minor version
+    out.Put16(0x0003); // major version 3
+    out.Put16(0xFFFE); // little-endian byte order mark
+    out.Put16(9);      // sector size 2^9
+    out.Put16(6);      // mini sector size 2^6
     out.PutZeros(6);
-    out.Put32(0);          // directory sector count, always 0 in version 3
+    out.Put32(0); // directory sector count, always 0 in version 3
     out.Put32(fatSectors);
     out.Put32(directoryStart);
-    out.Put32(0);          // transaction signature
+    out.Put32(0); // transaction signature
     out.Put32(MiniStreamCutoff);
     out.Put32(miniFatSectors > 0 ? miniFatStart : EndOfChain);
     out.Put32(miniFatSectors);

@@ -15,10 +15,14 @@ namespace TextViewer {
 const QStringList &StandardViewerPaths()
 {
     static const QStringList paths = {
-        QStringLiteral("/usr/bin/mousepad"), QStringLiteral("/usr/bin/gedit"),
-        QStringLiteral("/usr/bin/gnome-text-editor"), QStringLiteral("/usr/bin/kate"),
-        QStringLiteral("/usr/bin/xed"), QStringLiteral("/usr/bin/pluma"),
-        QStringLiteral("/usr/bin/featherpad"), QStringLiteral("/usr/bin/leafpad"),
+        QStringLiteral("/usr/bin/mousepad"),
+        QStringLiteral("/usr/bin/gedit"),
+        QStringLiteral("/usr/bin/gnome-text-editor"),
+        QStringLiteral("/usr/bin/kate"),
+        QStringLiteral("/usr/bin/xed"),
+        QStringLiteral("/usr/bin/pluma"),
+        QStringLiteral("/usr/bin/featherpad"),
+        QStringLiteral("/usr/bin/leafpad"),
     };
     return paths;
 }
@@ -46,8 +50,7 @@ void LocateNotepad(QString &path, bool &found, const QStringList &candidates)
     found = false;
 }
 
-void ViewInNotepad(const QString &fileName, CommonDialog &dialog, QString &notepadPath,
-                   const QStringList &candidates)
+void ViewInNotepad(const QString &fileName, CommonDialog &dialog, QString &notepadPath, const QStringList &candidates)
 {
     try {
         bool found = false;

@@ -35,8 +35,8 @@ qsizetype MaxRows(Format format)
 std::optional<LimitProblem> CheckFits(const Sheet &sheet, Format format)
 {
     const bool xlsx = format == Format::Xlsx;
-    const QString kind = xlsx ? QStringLiteral("AN EXCEL WORKBOOK (.xlsx)")
-                              : QStringLiteral("AN EXCEL 97-2003 WORKBOOK (.xls)");
+    const QString kind =
+        xlsx ? QStringLiteral("AN EXCEL WORKBOOK (.xlsx)") : QStringLiteral("AN EXCEL 97-2003 WORKBOOK (.xls)");
     const qsizetype rows = sheet.UsedRowCount();
     if (rows > MaxRows(format)) {
         QString text = QStringLiteral("THE DATA NEEDS ") + Count(rows) + QStringLiteral(" ROWS, BUT ") + kind +

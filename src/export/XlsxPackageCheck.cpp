@@ -95,8 +95,8 @@ bool XmlIsClosed(const PartCheck &part)
     while ((at = part.head.indexOf('<', at)) >= 0) {
         if (at + 1 < part.head.size() && part.head[at + 1] != '?' && part.head[at + 1] != '!') {
             qsizetype end = at + 1;
-            while (end < part.head.size() && part.head[end] != ' ' && part.head[end] != '>' &&
-                   part.head[end] != '/' && part.head[end] != '\r' && part.head[end] != '\n')
+            while (end < part.head.size() && part.head[end] != ' ' && part.head[end] != '>' && part.head[end] != '/' &&
+                   part.head[end] != '\r' && part.head[end] != '\n')
                 ++end;
             root = part.head.mid(at + 1, end - at - 1);
             break;

@@ -38,7 +38,7 @@ TEST(SheetRowsTest, LogEntryValueAndText)
     };
     const Case cases[] = {
         {QStringLiteral("72.6\t10:15:03"), 73, QStringLiteral("10:15:03")},
-        {QStringLiteral("72.5\t10:15:03"), 72, QStringLiteral("10:15:03")},   // half to even
+        {QStringLiteral("72.5\t10:15:03"), 72, QStringLiteral("10:15:03")}, // half to even
         {QStringLiteral("73.5\tx"), 74, QStringLiteral("x")},
         {QStringLiteral("-12.5\tx"), -12, QStringLiteral("x")},
         {QStringLiteral("  98.6\t DEG\tF  "), 99, QStringLiteral(" DEGF  ")}, // further tabs removed
@@ -48,8 +48,8 @@ TEST(SheetRowsTest, LogEntryValueAndText)
         {QStringLiteral("\tVARNOSK"), std::nullopt, QStringLiteral("VARNOSK")},
         {QStringLiteral("\t"), std::nullopt, QString()},
         {QStringLiteral("TEXT\t"), std::nullopt, QString()},
-        {QStringLiteral("72"), 72, QString()},                               // no tab: no text
-        {QStringLiteral("\x0B  DEG F\r\t"), std::nullopt, QString()},       // a parameter line
+        {QStringLiteral("72"), 72, QString()},                        // no tab: no text
+        {QStringLiteral("\x0B  DEG F\r\t"), std::nullopt, QString()}, // a parameter line
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line.toStdString());

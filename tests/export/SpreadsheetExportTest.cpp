@@ -101,8 +101,9 @@ TEST_P(SpreadsheetExportTest, TheWindowTextBecomesOneTextRowPerLine)
     EXPECT_EQ(book.sheetNames, QStringList{"IR DATA"});
     EXPECT_EQ(book.columns, 1);
     EXPECT_EQ(book.rows, 7);
-    const ReadCell expected[] = {EmptyCell(),       TextCell("\t#"), TextCell("\t12"),
-                                 TextCell("\t75 DEG F"), EmptyCell(),    TextCell("EMPTY LOCATION - NO DATA."),
+    const ReadCell expected[] = {EmptyCell(),      TextCell("\t#"),
+                                 TextCell("\t12"), TextCell("\t75 DEG F"),
+                                 EmptyCell(),      TextCell("EMPTY LOCATION - NO DATA."),
                                  TextCell("=1+2")};
     for (int r = 0; r < 7; ++r)
         EXPECT_EQ(book.At(r, 0), expected[r]) << "row " << r;

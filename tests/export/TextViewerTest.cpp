@@ -28,8 +28,8 @@ protected:
 
 TEST_F(TextViewerTest, TheStandardEditorsAreSearchedInOrder)
 {
-    const QStringList expected = {"/usr/bin/mousepad", "/usr/bin/gedit", "/usr/bin/gnome-text-editor",
-                                  "/usr/bin/kate", "/usr/bin/xed", "/usr/bin/pluma",
+    const QStringList expected = {"/usr/bin/mousepad",   "/usr/bin/gedit",  "/usr/bin/gnome-text-editor",
+                                  "/usr/bin/kate",       "/usr/bin/xed",    "/usr/bin/pluma",
                                   "/usr/bin/featherpad", "/usr/bin/leafpad"};
     EXPECT_EQ(TextViewer::StandardViewerPaths(), expected);
 }
@@ -78,7 +78,7 @@ TEST_F(TextViewerTest, NoneFoundThenLocatedByTheDialogAndRemembered)
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("CANNOT FIND NOTEPAD."));
     EXPECT_EQ(messages.Shown()[0].text, QStringLiteral("NOTEPAD CANNOT BE FOUND IN STANDARD LOCATION, \r\n"
-                                                     "PLEASE LOCATE IT WITH THE NEXT DIALOG"));
+                                                       "PLEASE LOCATE IT WITH THE NEXT DIALOG"));
     EXPECT_EQ(messages.Shown()[0].style, 0);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_FALSE(dialogs.Shown()[0].save);

@@ -162,8 +162,7 @@ ReadWorkbook ReadWithPython(const QString &module, const char *script, const QSt
     }
     QProcess process;
     process.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         book.error = module + QStringLiteral(" failed: ") + QString::fromUtf8(process.readAllStandardError());
         return book;
     }
@@ -203,7 +202,7 @@ ReadWorkbook ReadXlsxWithOpenpyxl(const QString &path)
 ReadWorkbook ReadBack(const QString &path)
 {
     return path.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive) ? ReadXlsxWithOpenpyxl(path)
-                                                                      : ReadXlsWithFreeXL(path);
+                                                                       : ReadXlsWithFreeXL(path);
 }
 
 void PrintTo(const ReadCell &cell, std::ostream *out)

@@ -33,10 +33,7 @@ protected:
         QFile file(target);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QStringList Entries() const
-    {
-        return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    }
+    QStringList Entries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     QTemporaryDir folder;
     QString target;

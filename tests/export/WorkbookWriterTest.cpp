@@ -53,15 +53,16 @@ TEST_P(WorkbookWriterTest, NumbersTextsAndEmptyCellsComeBackAsWritten)
     };
     add(73, QStringLiteral("10:15:03"));
     add(-12, QString());
-    add(std::nullopt, QStringLiteral("=1+2"));           // stays text, never a formula
+    add(std::nullopt, QStringLiteral("=1+2")); // stays text, never a formula
     add(0, QStringLiteral("=SUM(A1:A2)"));
-    add(std::nullopt, QString());                         // an entirely empty row keeps its place
+    add(std::nullopt, QString()); // an entirely empty row keeps its place
     add(1e6, QStringLiteral(" "));
     add(72.25, QStringLiteral("DEG\tF  tab kept"));
-    add(std::nullopt, QString::fromLatin1("\xB0" "F caf\xE9 \xFF"));
+    add(std::nullopt, QString::fromLatin1("\xB0"
+                                          "F caf\xE9 \xFF"));
     add(98, QString(300, QLatin1Char('x')));
-    add(std::nullopt, QStringLiteral("12345"));           // a number-like text stays text
-    add(99, QStringLiteral("10:15:03"));                  // the same text twice
+    add(std::nullopt, QStringLiteral("12345")); // a number-like text stays text
+    add(99, QStringLiteral("10:15:03"));        // the same text twice
     ExpectRoundTrip(sheet, PathFor(QStringLiteral("cells")));
 }
 
