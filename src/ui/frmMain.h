@@ -174,6 +174,9 @@ public:
     void mnuCreateExcelFile_Click();
     // Exports the reading log to the workbook fileName (nothing for an empty name).
     void CreateExcelFile_New(const QString &fileName);
+    // Writes the STORED DATA POINTS text and one CR LF to fileName, appended
+    // or replacing it; false (no message) when the file cannot be written.
+    bool CreateTextFile2(const QString &fileName, bool append);
     // The text viewer found or chosen during this run, remembered until the end.
     QString NotepadPath;
 

@@ -3,7 +3,9 @@
 #include "ui/frmMain.h"
 
 #include "export/SpreadsheetExport.h"
+#include "export/TextFiles.h"
 #include "export/TextViewer.h"
+#include "ui/frmAcquiredPoints.h"
 
 void frmMain::mnuLoadFile_Click()
 {
@@ -23,4 +25,9 @@ void frmMain::mnuCreateExcelFile_Click()
 void frmMain::CreateExcelFile_New(const QString &fileName)
 {
     SpreadsheetExport::CreateExcelFile_New(fileName, this);
+}
+
+bool frmMain::CreateTextFile2(const QString &fileName, bool append)
+{
+    return TextFiles::CreateTextFile2(fileName, append, frmAcquiredPoints::Instance().DataPointsText());
 }
