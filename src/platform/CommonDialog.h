@@ -3,12 +3,13 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
 // Flags, as the commands combine them.
 namespace DialogFlags {
-constexpr int ReadOnly = 0x1;          // the read-only box starts checked
+constexpr int ReadOnly = 0x1; // the read-only box starts checked
 constexpr int OverwritePrompt = 0x2;
 constexpr int HideReadOnly = 0x4;
 constexpr int PathMustExist = 0x800;
@@ -25,6 +26,13 @@ public:
     virtual QString ChooseOpen(const CommonDialog &dialog) = 0;
     virtual QString ChooseSave(const CommonDialog &dialog) = 0;
 };
+
+// The classic filter ("Text Files (*.txt)|*.txt|All Files (*.*)|*.*", or a bare
+// "*.rec") as Qt name filters: each pair becomes "Description (patterns)" with
+// the pair's own patterns, and "*.*" means every file ("*").
+QStringList QtNameFilters(const QString &classicFilter);
+// The path with "." and the default extension added when its name has none.
+QString WithDefaultExtension(const QString &path, const QString &defaultExt);
 
 void SetFileDialogBackend(FileDialogBackend *backend); // nullptr restores Qt's dialog
 FileDialogBackend &CurrentFileDialogBackend();

@@ -21,6 +21,10 @@ public:
     virtual void CopyImageToClipboard(const QImage &image) = 0;
 };
 
+// Why a document cannot be opened, in the shell's words ("File not found",
+// "Path not found", "Access denied"); empty when it exists and can be read.
+QString DocumentProblem(const QString &path);
+
 void SetDesktopService(DesktopService *service); // nullptr restores the real one
 DesktopService &CurrentDesktop();
 

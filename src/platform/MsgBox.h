@@ -2,6 +2,8 @@
 // Modal message boxes with the classic style codes and answers.
 #pragma once
 
+#include <vector>
+
 #include <QString>
 
 // Style codes: buttons + icon + default button, added together (547 is
@@ -20,6 +22,7 @@ constexpr int Information = 64;
 constexpr int DefaultButton1 = 0;
 constexpr int DefaultButton2 = 256;
 constexpr int DefaultButton3 = 512;
+constexpr int DefaultButton4 = 768;
 } // namespace MsgStyle
 
 // The button a box returns.
@@ -32,6 +35,14 @@ constexpr int Ignore = 5;
 constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace MsgAnswer
+
+// What a style code asks for, shared by the real boxes and the scripted ones.
+// The buttons in the order shown, as answers (an unknown button group shows OK).
+std::vector<int> MsgStyleButtons(int style);
+// The answer of the default button; a default beyond the buttons shown is the first.
+int MsgStyleDefaultAnswer(int style);
+// The icon part: 0, Critical, Question, Exclamation or Information.
+int MsgStyleIcon(int style);
 
 // The program's title, shown by a box that has no title of its own.
 inline const QString ProgramTitle = QStringLiteral("KORVANEX");

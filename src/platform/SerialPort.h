@@ -11,7 +11,10 @@
 class QSerialPort;
 
 // The device that port number N means: the target of a file or symlink named
-// COM<N> in the folder, else /dev/ttyS<N-1>.
+// COM<N> in the folder (a symlink is followed to its final target; a link
+// whose target is missing gives that target, so opening it names it), else
+// /dev/ttyS<N-1>. An empty folder means the current folder; N < 1 gives the
+// empty text.
 QString ResolveComPortDevice(int portNumber, const QString &folder);
 
 class SerialPort : public QObject {
@@ -20,7 +23,8 @@ public:
     explicit SerialPort(QObject *parent = nullptr);
     ~SerialPort() override;
 
-    // The folder whose COM<N> links name the devices (the working folder).
+    // The folder whose COM<N> links name the devices; until set, the working
+    // folder (ProjectPath).
     void SetDeviceFolder(const QString &folder);
 
     // Selects the port; a number the platform rejects (below 1 or above 255)
@@ -30,9 +34,10 @@ public:
     // The device the selected port number resolves to now.
     QString DeviceName() const;
 
-    // Opens at 4800 baud, 8 data bits, no parity, 1 stop bit, no handshake.
-    // A port that will not open is a Failure whose message names the device
-    // and the reason.
+    // Opens for reading at 4800 baud, 8 data bits, no parity, 1 stop bit, no
+    // handshake, and discards anything the device held from before. Opening
+    // an open port does nothing. A port that will not open is a Failure whose
+    // message names the port, the device and the reason.
     void Open();
     void Close();
     bool IsOpen() const;
@@ -49,18 +54,30 @@ public:
 signals:
     // Raised once per received character, in order, never re-entered: a
     // character arriving while a handler runs (say, inside a message box) is
-    // queued and raised after that handler returns.
+    // queued and raised after that handler returns. Closing the port ends the
+    // delivery of what is still queued.
     void OnComm();
-    // The device failed while open (unplugged, I/O error); the text says why.
+    // The device failed while open (unplugged, I/O error); the port has been
+    // closed and the text says which device and why.
     void DeviceError(const QString &reason);
 
 private:
     void ReadFromDevice();
+    void Absorb();
+    void ScheduleDelivery();
     void Deliver();
+    void FailWhileOpen(const QString &reason);
+    QString OpenFailure(const QString &device, const QString &reason) const;
 
     QSerialPort *port_;
     QString folder_;
     int portNumber_ = 1;
-    std::deque<char> pending_;
+    QString openDevice_; // the device the open port was opened on
+    // Received and not yet read by Input().
+    std::deque<char> received_;
+    // Received characters whose event has not been raised yet.
+    qsizetype unannounced_ = 0;
     bool delivering_ = false;
+    bool deliveryScheduled_ = false;
+    bool failing_ = false;
 };

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The system clock, the manual clock for tests, and the installed clock.
+#include "platform/Clock.h"
+
+#include <cmath>
+
+namespace {
+
+class SystemClock : public Clock {
+public:
+    double SecondsSinceMidnight() const override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+};
+
+SystemClock systemClock;
+Clock *installed = nullptr;
+
+} // namespace
+
+Clock &CurrentClock()
+{
+    return installed ? *installed : systemClock;
+}
+
+void SetClock(Clock *clock)
+{
+    installed = clock;
+}
+
+ManualClock::ManualClock(QDateTime start) : now_(std::move(start)) {}
+
+double ManualClock::SecondsSinceMidnight() const
+{
+    return now_.time().msecsSinceStartOfDay() / 1000.0;
+}
+
+QDateTime ManualClock::Now() const
+{
+    return now_;
+}
+
+void ManualClock::Set(const QDateTime &when)
+{
+    now_ = when;
+}
+
+void ManualClock::AdvanceSeconds(double seconds)
+{
+    now_ = now_.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+}
