@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A control's background and text colours, and the program's 0x00BBGGRR colour values.
+#pragma once
+
+#include <cstdint>
+
+#include <QColor>
+
+class QWidget;
+
+// Colour values as the program keeps them: 0x00BBGGRR (red 255, green 65280,
+// yellow 65535, black 0).
+QColor ColorFromBgr(uint32_t bgr);
+uint32_t BgrFromColor(const QColor &color);
+
+// The background a control paints (a button's face, a label's or frame's
+// area) and the colour of its text. These colours are the control's state:
+// what BackColor/ForeColor return is what the control shows.
+void SetBackColor(QWidget *control, const QColor &color);
+QColor BackColor(const QWidget *control);
+void SetForeColor(QWidget *control, const QColor &color);
+QColor ForeColor(const QWidget *control);

@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: construction, the chart's place, leaving, and the single instance.
+#include "ui/frmMain.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "platform/Desktop.h"
+#include "platform/SerialPort.h"
+#include "ui/CommandBinding.h"
+#include "ui/ControlColors.h"
+#include "ui/ProgramIcon.h"
+
+frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("KORVANEX"));
+    setWindowIcon(ProgramIcon());
+
+    IR_Comm = new SerialPort(this);
+    IR_Comm->setObjectName(QStringLiteral("IR_Comm"));
+    CommDiag1.Owner = this;
+
+    BuildControls();
+    BuildMenus();
+    ConnectCommands();
+    CentreOnScreen();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::SetChartWidget(QWidget *chart)
+{
+    if (chart == chart_)
+        return;
+    delete chart_;
+    chart_ = chart;
+    if (chart_) {
+        chart_->setParent(chartHost);
+        chartLayout_->addWidget(chart_, 1);
+        chart_->show();
+    }
+}
+
+QWidget *frmMain::ChartWidget() const
+{
+    return chart_;
+}
+
+void frmMain::CentreOnScreen()
+{
+    // About 12000 x 8400 twips, never more than nine tenths of the screen.
+    QSize size(qRound(12000 / TwipsPerPixelX()), qRound(8400 / TwipsPerPixelY()));
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        size = size.boundedTo(available.size() * 0.9);
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+    } else {
+        resize(size);
+    }
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+void frmMain::cmdExit_Click()
+{
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    // The shutdown may itself close the window; it runs once per close.
+    if (ShutDownProgram && !shuttingDown_) {
+        shuttingDown_ = true;
+        RunCommand(ShutDownProgram);
+        shuttingDown_ = false;
+    }
+    event->accept();
+}
+
+namespace {
+QPointer<frmMain> mainWindowInstance;
+}
+
+frmMain &MainWindow()
+{
+    // A top-level window: it has no parent and lives until the program ends.
+    if (!mainWindowInstance)
+        mainWindowInstance = new frmMain;
+    return *mainWindowInstance;
+}
+
+bool MainWindowLoaded()
+{
+    return !mainWindowInstance.isNull();
+}
+
+void UnloadMainWindow()
+{
+    delete mainWindowInstance.data();
+}

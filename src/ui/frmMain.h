@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window: live readout, parameter panel, strip chart, buttons and menus.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "platform/CommonDialog.h"
+
+class QAction;
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QVBoxLayout;
+class SerialPort;
+
+// The program's only main window. Its controls and menu items are public
+// members under their design names; their captions, check marks, visibility,
+// enabled states and colours are the program's state, read and set by the
+// handlers below and by the other windows.
+//
+// Extending it: a subsystem defines its handlers of frmMain in its own file
+// (named below, next to each group of declarations) and connects them in its
+// own section of frmMainCommands.cpp with ConnectCommand (CommandBinding.h).
+// A command declared here but not yet defined is simply not connected.
+// A check item's command finds the mark as it was before the click and sets
+// it itself; choosing the item never flips the mark on its own, and setting
+// the mark from code never runs the command.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // ----- Controls (created in frmMainControls.cpp) -------------------------
+
+    QFrame *Frame3 = nullptr;             // dark blue container of all but cmdExit
+    QFrame *Frame2 = nullptr;             // purple readout panel on the left
+    QFrame *Frame1 = nullptr;             // black strip holding lblStatCurrentTemp
+    QLabel *lblStatCurrentTemp = nullptr; // "CURRENT TEMP...", hidden until a reading is shown
+    QLabel *lblCurrentTemp = nullptr;     // the current temperature in large figures
+    QLabel *Label1 = nullptr;             // heading of the parameter panel
+    // The parameter values, indices 1 to 9 (UNITS, INT (SECS), EM, MAX, MIN,
+    // DIFF, AVG, HAL, LAL); index 0 is not used and stays null.
+    std::array<QLabel *, 10> lblSystParameters{};
+    // The names beside lblSystParameters(1) to (9), in that order.
+    QLabel *Label3 = nullptr;  // "UNITS"
+    QLabel *Label5 = nullptr;  // "INT (SECS)"
+    QLabel *Label6 = nullptr;  // "EM"
+    QLabel *Label7 = nullptr;  // "MAX"
+    QLabel *Label9 = nullptr;  // "MIN"
+    QLabel *Label11 = nullptr; // "DIFF"
+    QLabel *Label16 = nullptr; // "AVG"
+    QLabel *Label14 = nullptr; // "HAL"
+    QLabel *Label12 = nullptr; // "LAL"
+    // Where the strip chart TempChart sits: right of Frame2, filling Frame3.
+    QWidget *chartHost = nullptr;
+    QPushButton *cmdMarkers = nullptr;      // "CURSOR OFF" / "CURSOR ON"
+    QPushButton *cmdResetChart = nullptr;   // "RESET CHART", hidden until the view is changed
+    QPushButton *cmdExit = nullptr;         // "EXIT PROGRAM", top right outside Frame3
+    QTimer *tmrBeep = nullptr;              // alarm beep, 250 ms, stopped at start
+    QTimer *tmrCheckTransmission = nullptr; // transmission watchdog, 1 ms, stopped at start
+    SerialPort *IR_Comm = nullptr;          // the thermometer's serial port, closed at start
+    CommonDialog CommDiag1;                 // open/save file dialog owned by this window
+
+    // Puts the chart widget into chartHost (the window takes it over; a chart
+    // put there earlier is deleted).
+    void SetChartWidget(QWidget *chart);
+    QWidget *ChartWidget() const;
+
+    // ----- Menu items (created in frmMainMenus.cpp) --------------------------
+    // A submenu has its QMenu (…Menu) and its menu item under the design name;
+    // enabling, disabling and hiding a submenu works on that item.
+
+    QMenu *mnuFileMenu = nullptr;
+    QAction *mnuFile = nullptr;            // "&FILE"
+    QAction *mnuLoadFile = nullptr;        // "&LOAD FILE (In NotePad)"
+    QAction *mnuSaveFile = nullptr;        // "&SAVE FILE (TEXT FILE)", hidden
+    QAction *mnuCreateExcelFile = nullptr; // "&CREATE EXCEL FILE WITH ACQUIRED POINTS"
+    QAction *mnuStop = nullptr;            // "&STOP", on the menu bar
+    QMenu *mnuOperationMenu = nullptr;
+    QAction *mnuOperation = nullptr;        // "CO&MMAND"
+    QAction *mnuTextStamp = nullptr;        // "&TEXT STAMP", hidden
+    QAction *mnuSenseTemperature = nullptr; // "&SEND DATA IN REALTIME", checked while sensing
+    QAction *mnuDownloadData = nullptr;     // "&DOWNLOAD STORED DATA", checked while downloading
+    QMenu *mnuViewMenu = nullptr;
+    QAction *mnuView = nullptr;                  // "&VIEW"
+    QAction *mnuViewTempBar = nullptr;           // "&TEMP BAR", check item
+    QAction *mnuNewAcquiredDataPoints = nullptr; // "&LAST OBTAINED DATA POINTS"
+    QAction *mnuAcquiredDataPoints = nullptr;    // "&DOWNLOADED DATA POINTS", hidden
+    QAction *mnuViewSystemStatus = nullptr;      // "&SYSTEM STATUS", hidden
+    QMenu *mnuChartingMenu = nullptr;
+    QAction *mnuCharting = nullptr;       // "&CHART"
+    QAction *mnuRefreshChart = nullptr;   // "&REFRESH CHART"
+    QAction *mnuSavePlotToFile = nullptr; // "&SAVE PLOT TO FILE"
+    QAction *mnuLoadPlotFile = nullptr;   // "&LOAD PLOT FILE"
+    QAction *mnuAutoScaleYAxis = nullptr; // "&AUTO SCALE Y AXIS", check item
+    QAction *mnuDispLimits = nullptr;     // "&DISPLAY LIMIT MARKERS", check item
+    QAction *mnuShowAllPts = nullptr;     // "S&HOW ALL POINTS"
+    QMenu *mnuPlottingModeMenu = nullptr;
+    QAction *mnuPlottingMode = nullptr;    // "&PLOTTING MODE", hidden submenu
+    QAction *mnuRealTimeGraphOn = nullptr; // "&REAL TIME STRIP CHART", check mark is state only
+    QAction *mnuAutoCompressed = nullptr;  // "&AUTO COMPRESSED REAL TIME", check mark is state only
+    QAction *mnuChartParameters = nullptr; // "PARA&METERS " (trailing blank)
+    QAction *mnuClearChart = nullptr;      // "&CLEAR CHART"
+    QMenu *mnuChartAppSelectMenu = nullptr;
+    QAction *mnuChartAppSelect = nullptr; // "&APPEARANCE SELECT"
+    QAction *mnuStandardChart = nullptr;  // "&STANDARD", check item
+    QAction *mnuScopeChart = nullptr;     // "&OSCILLISCOPE", check item
+    QAction *mnuPlainChart = nullptr;     // "&PLAIN", check item
+    QAction *mnuCopyChart = nullptr;      // "C&OPY CHART TO CLIPBOARD"
+    QAction *mnuSystemSetup = nullptr;    // "SE&TTINGS", on the menu bar
+    QMenu *mnuHelpMenu = nullptr;
+    QAction *mnuHelp = nullptr;         // "&HELP"
+    QAction *mnuOnlineManual = nullptr; // "&ONLINE MANUAL"
+    QAction *mnuAbout = nullptr;        // "&ABOUT"
+    QAction *mnuExit = nullptr;         // "E&XIT", on the menu bar
+    QMenu *mnuDemoControlsMenu = nullptr;
+    QAction *mnuDemoControls = nullptr;       // "&DEMO CONTROLS", hidden submenu
+    QAction *mnuTestFunction = nullptr;       // "TEST FUNCTION"
+    QAction *mnuSearchForIR = nullptr;        // "SEARCH FOR IR"
+    QAction *mnuControlTester = nullptr;      // "Control Tester"
+    QAction *mnuSplash = nullptr;             // "SPLASH"
+    QAction *mnuCreateSettingsFile = nullptr; // "CREATE SETTINGS FILE"
+    QAction *mnuIniChart = nullptr;           // "INITIALIZE CHART"
+
+    // ----- Commands and handlers, by the subsystem that defines them ---------
+    // Each can also be called directly, as if the item had been chosen.
+    // Hidden items and submenu titles raise no command.
+
+    // Port control, modes, STOP and watchdog: frmMainLink.cpp.
+    void mnuStop_Click();
+    void mnuSenseTemperature_Click();
+    void mnuDownloadData_Click();
+    void tmrCheckTransmission_Timer();
+
+    // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
+    void IR_Comm_OnComm();
+
+    // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
+    void tmrBeep_Timer();
+
+    // Text files and Notepad viewing: frmMainTextFiles.cpp.
+    void mnuLoadFile_Click();
+    void mnuNewAcquiredDataPoints_Click();
+
+    // Spreadsheet export: frmMainSpreadsheet.cpp.
+    void mnuCreateExcelFile_Click();
+
+    // Chart views and commands: frmMainChart.cpp.
+    void mnuRefreshChart_Click();
+    void mnuAutoScaleYAxis_Click();
+    void mnuDispLimits_Click();
+    void mnuShowAllPts_Click();
+    void mnuClearChart_Click();
+    void mnuStandardChart_Click();
+    void mnuScopeChart_Click();
+    void mnuPlainChart_Click();
+    void mnuCopyChart_Click();
+    void cmdResetChart_Click();
+
+    // Plot files: frmMainPlotFiles.cpp.
+    void mnuSavePlotToFile_Click();
+    void mnuLoadPlotFile_Click();
+
+    // Cursor and marker readout: frmMainCursor.cpp.
+    void cmdMarkers_Click();
+
+    // Chart parameters dialog: frmMainGraphSettings.cpp.
+    void mnuChartParameters_Click();
+
+    // Temperature bar window: frmMainTempBar.cpp.
+    void mnuViewTempBar_Click();
+
+    // Auxiliary windows (program parameters, manual, about): frmMainAuxiliary.cpp.
+    void mnuSystemSetup_Click();
+    void mnuOnlineManual_Click();
+    void mnuAbout_Click();
+
+    // Leaving the program: frmMain.cpp. EXIT PROGRAM, E&XIT and the close box
+    // all close the window, and closing runs ShutDownProgram.
+    void mnuExit_Click();
+    void cmdExit_Click();
+    // The shutdown sequence, installed by the start-up code. Empty: the
+    // window just closes. Closing cannot be cancelled.
+    std::function<void()> ShutDownProgram;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void ConnectCommands();
+    void CentreOnScreen();
+
+    QVBoxLayout *chartLayout_ = nullptr;
+    QPointer<QWidget> chart_;
+    bool shuttingDown_ = false;
+};
+
+// The single main window, created on first use.
+frmMain &MainWindow();
+// True while the main window exists.
+bool MainWindowLoaded();
+// Deletes the main window; the next MainWindow() creates a fresh one (tests).
+void UnloadMainWindow();

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's controls: readout panel, parameter rows, chart area, buttons, timers.
+#include "ui/frmMain.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/Desktop.h"
+#include "ui/ControlColors.h"
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor DarkBlue(0, 0, 192);
+const QColor Purple(128, 0, 128);
+const QColor Black(0, 0, 0);
+const QColor Red(255, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QColor LightGreen(128, 255, 128);
+
+// Width of the readout panel.
+constexpr int ReadoutPanelTwips = 2415;
+
+int TwipsToPixelsX(int twips)
+{
+    return qRound(twips / TwipsPerPixelX());
+}
+
+QFrame *MakeFrame(QWidget *parent, const char *name, const QColor &back)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    SetBackColor(frame, back);
+    return frame;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &fore)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    SetForeColor(label, fore);
+    return label;
+}
+
+// A value box: black, sunken, text in the given colour.
+QLabel *MakeValueBox(QWidget *parent, const QString &name, const QColor &fore)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    SetBackColor(label, Black);
+    SetForeColor(label, fore);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QColor &back)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    SetBackColor(button, back);
+    SetForeColor(button, Black);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QTimer *MakeTimer(QObject *parent, const char *name, int intervalMs)
+{
+    auto *timer = new QTimer(parent);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(intervalMs);
+    return timer;
+}
+
+} // namespace
+
+void frmMain::BuildControls()
+{
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    // The window's own area is navy; the menu bar keeps the desktop's colours.
+    SetBackColor(central, Navy);
+    setCentralWidget(central);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->setSpacing(6);
+
+    QFont buttonFont(QStringLiteral("Arial"), 8, QFont::Bold);
+
+    cmdExit = MakeButton(central, "cmdExit", QStringLiteral("EXIT PROGRAM"), Red);
+    cmdExit->setFont(buttonFont);
+    auto *topRow = new QHBoxLayout;
+    topRow->addStretch(1);
+    topRow->addWidget(cmdExit);
+    outer->addLayout(topRow);
+
+    Frame3 = MakeFrame(central, "Frame3", DarkBlue);
+    outer->addWidget(Frame3, 1);
+    auto *frame3Layout = new QHBoxLayout(Frame3);
+    frame3Layout->setContentsMargins(6, 6, 6, 6);
+    frame3Layout->setSpacing(6);
+
+    // The readout panel.
+    Frame2 = MakeFrame(Frame3, "Frame2", Purple);
+    SetForeColor(Frame2, Yellow);
+    Frame2->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
+    Frame2->setFixedWidth(TwipsToPixelsX(ReadoutPanelTwips));
+    Frame2->setAccessibleName(QStringLiteral("IR - SYSTEM PARAMETERS"));
+    frame3Layout->addWidget(Frame2);
+    auto *panel = new QVBoxLayout(Frame2);
+    panel->setContentsMargins(6, 6, 6, 6);
+    panel->setSpacing(4);
+
+    Frame1 = MakeFrame(Frame2, "Frame1", Black);
+    panel->addWidget(Frame1);
+    auto *frame1Layout = new QHBoxLayout(Frame1);
+    frame1Layout->setContentsMargins(2, 2, 2, 2);
+    lblStatCurrentTemp = MakeLabel(Frame1, "lblStatCurrentTemp", QStringLiteral("CURRENT TEMP..."), Yellow);
+    lblStatCurrentTemp->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
+    lblStatCurrentTemp->setAlignment(Qt::AlignCenter);
+    // Keeps its room while hidden, so the readout does not jump when it shows.
+    QSizePolicy keepRoom = lblStatCurrentTemp->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    lblStatCurrentTemp->setSizePolicy(keepRoom);
+    lblStatCurrentTemp->hide();
+    frame1Layout->addWidget(lblStatCurrentTemp);
+
+    lblCurrentTemp = MakeValueBox(Frame2, QStringLiteral("lblCurrentTemp"), Red);
+    lblCurrentTemp->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
+    lblCurrentTemp->setMinimumHeight(lblCurrentTemp->fontMetrics().height() * 2);
+    lblCurrentTemp->setAccessibleName(QStringLiteral("CURRENT TEMP"));
+    panel->addWidget(lblCurrentTemp);
+
+    // Nine blanks between the words: on the narrow panel the heading breaks there.
+    Label1 = MakeLabel(Frame2, "Label1", QStringLiteral("DOWNLOADED         IR - SYSTEM PARAMETERS..."), Yellow);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
+    panel->addSpacing(6);
+    panel->addWidget(Label1);
+
+    struct Row {
+        QLabel *frmMain::*caption;
+        const char *name;
+        const char *text;
+    };
+    const Row rows[] = {
+        {&frmMain::Label3, "Label3", "UNITS"}, {&frmMain::Label5, "Label5", "INT (SECS)"},
+        {&frmMain::Label6, "Label6", "EM"},    {&frmMain::Label7, "Label7", "MAX"},
+        {&frmMain::Label9, "Label9", "MIN"},   {&frmMain::Label11, "Label11", "DIFF"},
+        {&frmMain::Label16, "Label16", "AVG"}, {&frmMain::Label14, "Label14", "HAL"},
+        {&frmMain::Label12, "Label12", "LAL"},
+    };
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(4);
+    for (int index = 1; index <= 9; ++index) {
+        const Row &row = rows[index - 1];
+        QLabel *caption = MakeLabel(Frame2, row.name, QLatin1String(row.text), Yellow);
+        this->*row.caption = caption;
+        QLabel *value = MakeValueBox(Frame2, QStringLiteral("lblSystParameters_%1").arg(index), Yellow);
+        value->setAccessibleName(caption->text());
+        value->setMinimumHeight(value->fontMetrics().height() + 6);
+        lblSystParameters[index] = value;
+        grid->addWidget(caption, index - 1, 0);
+        grid->addWidget(value, index - 1, 1);
+    }
+    grid->setColumnStretch(1, 1);
+    panel->addLayout(grid);
+    panel->addStretch(1);
+
+    // The chart's place, with the two chart buttons along its bottom edge.
+    auto *chartColumn = new QVBoxLayout;
+    chartColumn->setSpacing(4);
+    frame3Layout->addLayout(chartColumn, 1);
+    chartHost = new QWidget(Frame3);
+    chartHost->setObjectName(QStringLiteral("TempChart"));
+    chartHost->setAccessibleName(QStringLiteral("Strip chart"));
+    chartHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    chartLayout_ = new QVBoxLayout(chartHost);
+    chartLayout_->setContentsMargins(0, 0, 0, 0);
+    chartColumn->addWidget(chartHost, 1);
+
+    cmdMarkers = MakeButton(Frame3, "cmdMarkers", QStringLiteral("CURSOR OFF"), LightGreen);
+    cmdMarkers->setFont(buttonFont);
+    cmdResetChart = MakeButton(Frame3, "cmdResetChart", QStringLiteral("RESET CHART"), Yellow);
+    cmdResetChart->setFont(buttonFont);
+    cmdResetChart->hide();
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(cmdMarkers);
+    buttonRow->addWidget(cmdResetChart);
+    buttonRow->addStretch(1);
+    chartColumn->addLayout(buttonRow);
+
+    // The non-visual components of Frame3.
+    tmrBeep = MakeTimer(Frame3, "tmrBeep", 250);
+    tmrCheckTransmission = MakeTimer(Frame3, "tmrCheckTransmission", 1);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A fresh main window for each test, removed again afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "ui/frmMain.h"
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        UnloadMainWindow();
+        window = &MainWindow();
+    }
+    void TearDown() override { UnloadMainWindow(); }
+
+    frmMain *window = nullptr;
+};
