@@ -30,6 +30,7 @@ void frmMain::ConnectCommands()
     // Chart parameters dialog (frmMainGraphSettings.cpp).
 
     // Temperature bar window (frmMainTempBar.cpp).
+    ConnectCommand(mnuViewTempBar, this, &frmMain::mnuViewTempBar_Click);
 
     // Auxiliary windows (frmMainAuxiliary.cpp).
 

@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The temperature bar window: the bar TempBar1 and its CONFIGURE command.
+#include "ui/frmTempBar.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPointer>
+
+#include "platform/Desktop.h"
+#include "platform/Failure.h"
+#include "platform/Globals.h"
+#include "platform/NumberRules.h"
+#include "settings/SettingsFileIO.h"
+#include "tempbar/TempBar.h"
+#include "ui/ControlColors.h"
+#include "ui/frmMain.h"
+#include "ui/frmTempBarSettings.h"
+
+namespace {
+
+QPointer<frmTempBar> instance;
+
+// The window sits this far below the main window's top edge.
+constexpr int TwipsBelowOwnerTop = 650;
+
+const QColor WindowGrey{192, 192, 192};
+
+// A settings entry read as a number and rounded to a whole number, halves
+// away from zero, as the bar's range and limits are stored.
+int16_t WholeEntry(int index)
+{
+    const double value = NumberRules::LeadingValue(ProgramSettings[index]);
+    return NumberRules::ToInt16(NumberRules::Format(value, QStringLiteral("0")));
+}
+
+} // namespace
+
+frmTempBar &frmTempBar::Instance()
+{
+    if (!instance)
+        instance = new frmTempBar(&MainWindow());
+    return *instance;
+}
+
+frmTempBar::frmTempBar(QWidget *owner)
+    : QMainWindow(owner,
+                  Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this))
+{
+    setObjectName(QStringLiteral("frmTempBar"));
+    setWindowTitle(QStringLiteral("TEMP BAR"));
+    SetBackColor(this, WindowGrey);
+
+    TempBar1->setObjectName(QStringLiteral("TempBar1"));
+    setCentralWidget(TempBar1);
+
+    mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
+    menuBar()->addAction(mnuConfigure);
+    connect(mnuConfigure, &QAction::triggered, this, &frmTempBar::mnuConfigure_Click);
+
+    // Fixed single border: the window keeps the bar's own size.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frmTempBar::Load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Form_Load();
+}
+
+void frmTempBar::Unload()
+{
+    if (!loaded_)
+        return;
+    loaded_ = false;
+    Form_Unload();
+    hide();
+}
+
+void frmTempBar::ShowWindow()
+{
+    Load();
+    show();
+    raise();
+}
+
+void frmTempBar::Refresh()
+{
+    TempBar1->repaint();
+    repaint();
+}
+
+void frmTempBar::Form_Load()
+{
+    if (QWidget *mainWindow = parentWidget()) {
+        const QRect frame = mainWindow->frameGeometry();
+        move(frame.left(), frame.top() + qRound(TwipsBelowOwnerTop / TwipsPerPixelY()));
+    }
+    // A range the bar cannot hold (a damaged settings file) ends the set-up
+    // where it fails; the bar keeps what it took before.
+    try {
+        TempBar1->ClearTemp();
+        TempBar1->SetProjPath(Globals::ProjectPath);
+        TempBar1->SetMaxTemp(WholeEntry(11));
+        TempBar1->SetMinTemp(WholeEntry(12));
+        TempBar1->SetHighLimit(WholeEntry(13));
+        TempBar1->SetLowLimit(WholeEntry(14));
+        TempBar1->EnableAlarmLimits(NumberRules::FlagIsOn(ProgramSettings[15]));
+    } catch (const Failure &) {
+    }
+}
+
+void frmTempBar::Form_Unload()
+{
+    // Closed by the user: the TEMP BAR command unchecks the menu item and
+    // clears the flag. Closed by that command, the flag is already off.
+    if (Globals::TempBarWindowOpen)
+        MainWindow().mnuViewTempBar_Click();
+}
+
+void frmTempBar::mnuConfigure_Click()
+{
+    frmTempBarSettings::Instance().ShowModal();
+}
+
+void frmTempBar::closeEvent(QCloseEvent *event)
+{
+    Unload();
+    event->accept();
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The temperature bar window: the bar TempBar1 and its CONFIGURE command.
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QCloseEvent;
+class TempBar;
+
+// "TEMP BAR": a tool window of the main window holding the one temperature
+// bar, TempBar1. The main window's TEMP BAR command opens and closes it and
+// keeps Globals::TempBarWindowOpen; the reading path feeds TempBar1 only
+// while that flag is set:
+//
+//     if (Globals::TempBarWindowOpen)
+//         frmTempBar::Instance().TempBar1->SetTemp(temp);   // or ClearTemp()
+//
+// Loading (Form_Load) sets the bar up from settings entries 11 to 15;
+// unloading (Form_Unload) runs the TEMP BAR command when the user closed the
+// window itself, so that the menu's check mark goes off. The widgets live as
+// long as the window object, so the bar keeps its units between loads.
+class frmTempBar : public QMainWindow {
+    Q_OBJECT
+public:
+    // The one window, created on first use as a tool window of the main window.
+    static frmTempBar &Instance();
+
+    explicit frmTempBar(QWidget *owner);
+
+    // Load runs Form_Load unless the window is loaded already; Unload runs
+    // Form_Unload and hides the window unless it is not loaded.
+    void Load();
+    void Unload();
+    bool IsLoaded() const { return loaded_; }
+    // Loads the window if needed and shows it modeless.
+    void ShowWindow();
+    // Repaints the window and its bar at once.
+    void Refresh();
+
+    void Form_Load();
+    void Form_Unload();
+    void mnuConfigure_Click();
+
+    TempBar *const TempBar1;
+    QAction *const mnuConfigure;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool loaded_ = false;
+};

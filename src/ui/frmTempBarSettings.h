@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The temperature bar settings dialog: range, alarm limits and the two alarm switches.
+#pragma once
+
+#include <functional>
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "TEMPERATURE BAR SETTINGS", shown modal over the temperature bar window.
+// It edits TempBar1 of frmTempBar only through the bar's public operations
+// and keeps settings entries 11 to 15 and 22 in step with it:
+//  - the two check boxes act at once (entries 15 and 22), also when the
+//    dialog is then cancelled;
+//  - OK (or Enter in any text box) checks the four numbers, applies them,
+//    stores entries 13 and 14, redraws the chart's alarm-limit lines and
+//    closes; a failed check shows its message and leaves everything as it was;
+//  - closing in any way stores entries 11 to 15 from the bar.
+class frmTempBarSettings : public QDialog {
+    Q_OBJECT
+public:
+    // The one dialog, created on first use, owned by the temperature bar window.
+    static frmTempBarSettings &Instance();
+
+    // What redraws the chart's two alarm-limit lines at settings entries 13
+    // and 14; the main window installs the chart's routine. Without one, OK
+    // has no chart to redraw.
+    static void SetDrawLimitLines(std::function<void()> draw);
+
+    // Steps of the settings loader: at start the audible-alarm check box is
+    // set from entry 22, at save entry 22 is taken from it. Both load the
+    // dialog (without showing it) when it is not loaded.
+    static void ApplyAudibleAlarmSetting();
+    static void CollectAudibleAlarmSetting();
+
+    explicit frmTempBarSettings(QWidget *owner);
+
+    // Load resets the controls to their design state and runs Form_Load
+    // unless the dialog is loaded already.
+    void Load();
+    bool IsLoaded() const { return loaded_; }
+    // Loads the dialog if needed and shows it modal to its window.
+    void ShowModal();
+
+    void Form_Load();
+    void Form_Unload();
+    void chkEnableAlarms_Click();
+    void chkAudibleAlarms_Click();
+    void cmdAccept_Click();
+    void cmdCancel_Click();
+
+    QLabel *const Label8;
+    QLabel *const Label9;
+    QLabel *const Label10;
+    QGroupBox *const Frame2;
+    QCheckBox *const chkAudibleAlarms;
+    QLabel *const Label7;
+    QCheckBox *const chkEnableAlarms;
+    QLabel *const Label1;
+    QLineEdit *const txtHighLimit;
+    QLabel *const Label5;
+    QLineEdit *const txtLowLimit;
+    QLabel *const Label4;
+    QGroupBox *const Frame1;
+    QLineEdit *const txtMaxTemp;
+    QLabel *const Label2;
+    QLineEdit *const txtMinTemp;
+    QLabel *const Label3;
+    QPushButton *const cmdAccept;
+    QPushButton *const cmdCancel;
+
+public slots:
+    // Every way of closing (OK, CANCEL, the close box, Escape) ends here.
+    void done(int result) override;
+
+private:
+    void BuildLayout();
+    bool loaded_ = false;
+};

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The temperature bar widget: its blink timer, what it paints, and what a screen reader hears.
+#include "tempbar/TempBar.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/Failure.h"
+#include "tempbar/TempBarGeometry.h"
+
+namespace {
+
+using namespace TempBarGeometry;
+
+class TempBarWidget : public ::testing::Test {
+protected:
+    TempBarWidget()
+    {
+        bar = new TempBar(&window);
+        // Three twips to a pixel: the artwork is large enough to sample.
+        bar->resize(ControlWidth / 3, ControlHeight / 3);
+    }
+
+    // The colour painted at a point given in twips.
+    QColor PixelAt(int xTwips, int yTwips)
+    {
+        const QImage image = bar->grab().toImage();
+        const int x = xTwips * image.width() / ControlWidth;
+        const int y = yTwips * image.height() / ControlHeight;
+        return image.pixelColor(x, y);
+    }
+
+    QWidget window;
+    TempBar *bar;
+};
+
+TEST_F(TempBarWidget, BlinkTimerRunsOnlyWhileTheCaptionWarns)
+{
+    EXPECT_EQ(bar->tmrBlinker->interval(), 200);
+    EXPECT_FALSE(bar->tmrBlinker->isActive());
+
+    bar->SetTemp(150);
+    EXPECT_TRUE(bar->tmrBlinker->isActive());
+    bar->tmrBlinker_Timer();
+    EXPECT_FALSE(bar->Model().CaptionVisible());
+    bar->tmrBlinker_Timer();
+    EXPECT_TRUE(bar->Model().CaptionVisible());
+
+    bar->SetTemp(50);
+    EXPECT_FALSE(bar->tmrBlinker->isActive());
+    bar->SetTemp(-5);
+    EXPECT_TRUE(bar->tmrBlinker->isActive());
+    bar->ClearTemp();
+    EXPECT_FALSE(bar->tmrBlinker->isActive());
+}
+
+TEST_F(TempBarWidget, TimerFollowsTheCaptionAlsoWhenAnOperationFails)
+{
+    bar->SetMaxTemp(30000);
+    EXPECT_THROW(bar->SetMinTemp(-30000), Failure);
+    bar->SetTemp(-31000);
+    ASSERT_TRUE(bar->tmrBlinker->isActive());
+    // The caption returns to the units before the column arithmetic fails.
+    EXPECT_THROW(bar->SetTemp(50), Failure);
+    EXPECT_FALSE(bar->tmrBlinker->isActive());
+}
+
+TEST_F(TempBarWidget, PaintsTheColumnInItsAlarmColour)
+{
+    const int columnMiddle = ColumnLeft + ColumnWidth / 2;
+    bar->SetTemp(50);
+    EXPECT_EQ(PixelAt(columnMiddle, 3000), TempBarColours::Green);
+    // Above the column's top (2340) the bar is empty.
+    EXPECT_NE(PixelAt(columnMiddle, 2000), TempBarColours::Green);
+
+    bar->SetTemp(90);
+    EXPECT_EQ(PixelAt(columnMiddle, 1000), TempBarColours::Red);
+
+    bar->EnableAlarmLimits(false);
+    bar->SetTemp(50);
+    EXPECT_EQ(PixelAt(columnMiddle, 3000), TempBarColours::Cyan);
+
+    bar->ClearTemp();
+    EXPECT_NE(PixelAt(columnMiddle, 4000), TempBarColours::Cyan);
+}
+
+TEST_F(TempBarWidget, PaintsTheMarkersWhereTheyAreShown)
+{
+    // Points on the arrows' shafts, at mid-height of each picture.
+    const int shaftX = MarkerLeft + 500;
+    const int highShaftY = bar->Model().HighMarker().top + MarkerHeight / 2;
+    const int lowShaftY = bar->Model().LowMarker().top + MarkerHeight / 2;
+    EXPECT_EQ(PixelAt(shaftX, highShaftY), TempBarColours::Red);
+    EXPECT_EQ(PixelAt(shaftX, lowShaftY), TempBarColours::Cyan);
+
+    bar->EnableAlarmLimits(false);
+    EXPECT_EQ(PixelAt(shaftX, highShaftY), TempBarColours::Black);
+    EXPECT_EQ(PixelAt(shaftX, lowShaftY), TempBarColours::Black);
+}
+
+TEST_F(TempBarWidget, ScreenReaderHearsTheTemperature)
+{
+    bar->SetTemp(64);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+    const QString description = accessible->text(QAccessible::Description);
+    EXPECT_TRUE(description.contains(QStringLiteral("Temperature 64"))) << description.toStdString();
+
+    bar->SetTemp(150);
+    EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(QStringLiteral("GRAPH SATURATED")));
+}
+
+} // namespace
