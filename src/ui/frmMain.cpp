@@ -27,6 +27,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 
     BuildControls();
     BuildMenus();
+    BuildChart();
     ConnectCommands();
     CentreOnScreen();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 
 #include "platform/CommonDialog.h"
 
+class ChartWidget;
 class QAction;
 class QCloseEvent;
 class QFrame;
@@ -18,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QTimer;
 class QVBoxLayout;
+class MainReceiveLink;
 class SerialPort;
 
 // The program's only main window. Its controls and menu items are public
@@ -68,6 +71,9 @@ public:
     QTimer *tmrCheckTransmission = nullptr; // transmission watchdog, 1 ms, stopped at start
     SerialPort *IR_Comm = nullptr;          // the thermometer's serial port, closed at start
     CommonDialog CommDiag1;                 // open/save file dialog owned by this window
+
+    // The strip chart, in chartHost; created with the window (frmMainChart.cpp).
+    ::ChartWidget *TempChart = nullptr;
 
     // Puts the chart widget into chartHost (the window takes it over; a chart
     // put there earlier is deleted).
@@ -139,12 +145,28 @@ public:
     void mnuSenseTemperature_Click();
     void mnuDownloadData_Click();
     void tmrCheckTransmission_Timer();
+    // start: opens the closed port (a port that will not open is reported
+    // and false returned); not start: closes the open port.
+    bool AcquireData(bool start);
+    // Empties the port's receive buffers (start-up does it once).
+    void ClearPortBuffers();
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
+    // The open port failed (unplugged adapter): the run ends with a message.
+    void IR_Comm_DeviceError(const QString &reason);
+    // The receiving side's state: record being assembled, reading log.
+    MainReceiveLink &ReceiveLink();
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
+    void ConvertParameterValues();
+    void ShowParameters();
+    void ClearParameterLabels();
+    // A valid live reading: readout, alarm colours, beep timer, plot.
+    void ShowLiveReading(int16_t temp);
+    // After every record while sensing: the INT (SECS) label's check.
+    void IntervalCheck();
 
     // Text files and Notepad viewing: frmMainTextFiles.cpp.
     void mnuLoadFile_Click();
@@ -197,12 +219,15 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildChart();
     void ConnectCommands();
     void CentreOnScreen();
 
     QVBoxLayout *chartLayout_ = nullptr;
     QPointer<QWidget> chart_;
     bool shuttingDown_ = false;
+    void SetSensingMenusEnabled(bool enabled);
+    MainReceiveLink *receiveLink_ = nullptr; // a child, created on first use
 };
 
 // The single main window, created on first use.

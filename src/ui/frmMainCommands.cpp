@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "platform/SerialPort.h"
 #include "ui/CommandBinding.h"
 
 // One section per subsystem, each filled in by the file that defines those
@@ -12,18 +13,38 @@
 void frmMain::ConnectCommands()
 {
     // Port control, modes, STOP and watchdog (frmMainLink.cpp).
+    ConnectCommand(mnuStop, this, &frmMain::mnuStop_Click);
+    ConnectCommand(mnuSenseTemperature, this, &frmMain::mnuSenseTemperature_Click);
+    ConnectCommand(mnuDownloadData, this, &frmMain::mnuDownloadData_Click);
+    ConnectCommand(tmrCheckTransmission, this, &frmMain::tmrCheckTransmission_Timer);
 
     // Receive state machine (frmMainReceive.cpp).
+    connect(IR_Comm, &SerialPort::OnComm, this, [this] { RunCommand([this] { IR_Comm_OnComm(); }); });
+    connect(IR_Comm, &SerialPort::DeviceError, this,
+            [this](const QString &reason) { RunCommand([this, reason] { IR_Comm_DeviceError(reason); }); });
 
     // Live readout and alarm beep (frmMainReadout.cpp).
+    ConnectCommand(tmrBeep, this, &frmMain::tmrBeep_Timer);
 
     // Text files and Notepad viewing (frmMainTextFiles.cpp).
 
     // Spreadsheet export (frmMainSpreadsheet.cpp).
 
     // Chart views and commands (frmMainChart.cpp).
+    ConnectCommand(mnuRefreshChart, this, &frmMain::mnuRefreshChart_Click);
+    ConnectCommand(mnuAutoScaleYAxis, this, &frmMain::mnuAutoScaleYAxis_Click);
+    ConnectCommand(mnuDispLimits, this, &frmMain::mnuDispLimits_Click);
+    ConnectCommand(mnuShowAllPts, this, &frmMain::mnuShowAllPts_Click);
+    ConnectCommand(mnuClearChart, this, &frmMain::mnuClearChart_Click);
+    ConnectCommand(mnuStandardChart, this, &frmMain::mnuStandardChart_Click);
+    ConnectCommand(mnuScopeChart, this, &frmMain::mnuScopeChart_Click);
+    ConnectCommand(mnuPlainChart, this, &frmMain::mnuPlainChart_Click);
+    ConnectCommand(mnuCopyChart, this, &frmMain::mnuCopyChart_Click);
+    ConnectCommand(cmdResetChart, this, &frmMain::cmdResetChart_Click);
 
     // Plot files (frmMainPlotFiles.cpp).
+    ConnectCommand(mnuSavePlotToFile, this, &frmMain::mnuSavePlotToFile_Click);
+    ConnectCommand(mnuLoadPlotFile, this, &frmMain::mnuLoadPlotFile_Click);
 
     // Cursor and marker readout (frmMainCursor.cpp).
 

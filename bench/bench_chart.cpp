@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Strip chart costs on the real main window: a reading plus the redraw, a full view, plot files, memory.
+//
+// Targets: one reading through PlotReading plus the redraw of the strip view
+// under 1 ms at 1,000,000 readings and no more than 1.5 times its cost at
+// 1,000; a redraw with 1,000,000 readings in view under 20 ms; saving and
+// loading a plot of 1,000,000 readings under 1.5 s together; under 64 bytes
+// of process memory per stored reading.
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "chart/ChartCommands.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartWidget.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+// Resident memory of the whole process, in bytes.
+double ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// The main window as a sensing run leaves it: strip chart mode, 1-second
+// readings, a cleared chart.
+frmMain &PreparedWindow()
+{
+    UnloadMainWindow();
+    ProgramSettings = {};
+    ProgramSettings[0] = QStringLiteral("120");
+    ProgramSettings[2] = QStringLiteral("100");
+    ProgramSettings[13] = QStringLiteral("100");
+    ProgramSettings[14] = QStringLiteral("60");
+    ProgramSettings[16] = QStringLiteral("0");
+    ProgramSettings[21] = QStringLiteral("1");
+    GraphingFunctions::TimeUnitsIndex = 0;
+    frmMain &window = MainWindow();
+    window.show();
+    window.mnuRealTimeGraphOn->setChecked(true);
+    window.lblSystParameters[1]->setText(QStringLiteral("F"));
+    window.lblSystParameters[2]->setText(QStringLiteral("1"));
+    ChartCommands::ClearChart();
+    QApplication::processEvents();
+    return window;
+}
+
+void PlotOne(int i)
+{
+    float interval = 1.0f;
+    const int16_t reading = static_cast<int16_t>(60 + (i * 7) % 50);
+    GraphingFunctions::PlotReading(reading, interval);
+}
+
+// Fills the chart with count readings as plotting does, then puts the strip
+// view where the last 300 readings are.
+void Fill(frmMain &window, int count)
+{
+    ChartWidget &chart = *window.TempChart;
+    chart.SetChartRedrawDeferred(true);
+    chart.SetDataRedrawDeferred(true);
+    for (int i = 0; i < count; ++i)
+        PlotOne(i);
+    chart.SetAxisMin(ChartAxis::X, count - 300.0);
+    chart.SetAxisMax(ChartAxis::X, count);
+    chart.SetChartRedrawDeferred(false);
+    chart.SetDataRedrawDeferred(false);
+}
+
+void BM_PlotReadingWithRedraw(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow();
+    const int count = static_cast<int>(state.range(0));
+    Fill(window, count);
+    ChartWidget &chart = *window.TempChart;
+    int i = count;
+    for (auto _ : state) {
+        PlotOne(i++);
+        chart.RedrawNow();
+    }
+    state.counters["readings"] = chart.PointCount(1) - 1;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_PlotReadingWithRedraw)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
+// For comparison: a bare plot of the same size and data, nothing of the
+// program around it.
+void BM_BareQCustomPlotRedraw(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow();
+    const QSize size = window.TempChart->size();
+    QCustomPlot plot;
+    plot.resize(size);
+    plot.show();
+    const int count = static_cast<int>(state.range(0));
+    QVector<double> keys(count);
+    QVector<double> values(count);
+    for (int i = 0; i < count; ++i) {
+        keys[i] = i;
+        values[i] = 60 + (i * 7) % 50;
+    }
+    plot.addGraph()->setData(keys, values, true);
+    plot.xAxis->setRange(count - 300.0, count);
+    plot.yAxis->setRange(0, 120);
+    for (auto _ : state)
+        plot.replot();
+    state.counters["width"] = size.width();
+    state.counters["height"] = size.height();
+}
+BENCHMARK(BM_BareQCustomPlotRedraw)->Arg(1000000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+void BM_RedrawAllReadingsInView(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow();
+    Fill(window, static_cast<int>(state.range(0)));
+    ChartCommands::ShowAllPoints();
+    ChartWidget &chart = *window.TempChart;
+    for (auto _ : state)
+        chart.RedrawNow();
+    QApplication::processEvents();
+}
+BENCHMARK(BM_RedrawAllReadingsInView)->Arg(1000000)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void BM_SaveAndLoadPlotFile(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow();
+    Fill(window, static_cast<int>(state.range(0)));
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("bench.rec"));
+    for (auto _ : state) {
+        GraphingFunctions::SavePlotFile(file);
+        GraphingFunctions::LoadPlotFile(file);
+    }
+    state.counters["points"] = window.TempChart->PointCount(1);
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(file).size()) / 1e6;
+    QApplication::processEvents();
+}
+BENCHMARK(BM_SaveAndLoadPlotFile)->Arg(1000000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Process memory per stored reading: the growth of the resident set while
+// the readings are plotted, and the whole process's resident set per reading.
+void BM_MemoryPerReading(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    double grown = 0.0;
+    double total = 0.0;
+    for (auto _ : state) {
+        frmMain &window = PreparedWindow();
+        malloc_trim(0);
+        const double before = ResidentBytes();
+        Fill(window, count);
+        window.TempChart->RedrawNow();
+        QApplication::processEvents();
+        const double after = ResidentBytes();
+        grown = (after - before) / count;
+        total = after / count;
+    }
+    state.counters["grown_bytes_per_reading"] = grown;
+    state.counters["process_bytes_per_reading"] = total;
+}
+BENCHMARK(BM_MemoryPerReading)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    UnloadMainWindow();
+    return 0;
+}

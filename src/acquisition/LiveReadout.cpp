@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The live readout's rules: alarm colours and beep, the interval check, and what gets logged.
+#include "acquisition/LiveReadout.h"
+
+#include "acquisition/ParameterSet.h"
+#include "platform/Failure.h"
+#include "platform/NumberRules.h"
+#include "settings/SettingsFileIO.h"
+
+namespace {
+constexpr int HighAlarmEntry = 13;
+constexpr int LowAlarmEntry = 14;
+constexpr int AudibleAlarmsEntry = 22;
+} // namespace
+
+AlarmLimits ReadoutAlarmLimits()
+{
+    return {NumberRules::LeadingValue(ProgramSettings[LowAlarmEntry]),
+            NumberRules::LeadingValue(ProgramSettings[HighAlarmEntry])};
+}
+
+AlarmState ClassifyReading(int16_t reading, const AlarmLimits &limits)
+{
+    if (reading < limits.low)
+        return AlarmState::UnderLimit;
+    if (reading > limits.high)
+        return AlarmState::OverLimit;
+    return AlarmState::WithinLimits;
+}
+
+uint32_t AlarmColour(AlarmState state)
+{
+    switch (state) {
+    case AlarmState::UnderLimit:
+        return ReadoutColour::Yellow;
+    case AlarmState::OverLimit:
+        return ReadoutColour::Red;
+    case AlarmState::WithinLimits:
+        break;
+    }
+    return ReadoutColour::Green;
+}
+
+bool AlarmBeeps(AlarmState state)
+{
+    return state != AlarmState::WithinLimits;
+}
+
+QString ReadingCaption(int16_t reading)
+{
+    return QString::number(reading);
+}
+
+bool AudibleAlarmsOn()
+{
+    return NumberRules::FlagIsOn(ProgramSettings[AudibleAlarmsEntry]);
+}
+
+bool IntervalKnown(const QString &intervalCaption)
+{
+    return !intervalCaption.isEmpty() && intervalCaption != NoIntervalCaption;
+}
+
+IntervalState CheckIntervalCaption(const QString &intervalCaption)
+{
+    if (intervalCaption == NoIntervalCaption)
+        return IntervalState::AlreadyAsked;
+    if (intervalCaption.isEmpty())
+        return IntervalState::AskRestart;
+    return IntervalState::Known;
+}
+
+std::optional<float> IntervalOfCaption(const QString &intervalCaption)
+{
+    try {
+        return NumberRules::ToSingle(NumberRules::LeadingValue(intervalCaption));
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading log of a sensing run, LAST_OBTAINED_DATA_PTS.dat, and its header.
+#include "acquisition/ReadingLog.h"
+
+#include <QFile>
+#include <QLocale>
+
+QString BuildFileHeader(const QDateTime &now)
+{
+    const QLocale locale = QLocale::system();
+    return QStringLiteral("\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n") +
+           QStringLiteral("\tDate: (mm/dd/yy) ") + locale.toString(now.date(), QLocale::ShortFormat) +
+           QStringLiteral("  Time: ") + locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
+}
+
+QString ReadingLogFailedText(const QString &path, const QString &reason)
+{
+    return QStringLiteral("THE READING LOG ") + path + QStringLiteral(" CANNOT BE WRITTEN:\r\n") + reason +
+           QStringLiteral("\r\nREADINGS ARE STILL SHOWN BUT ARE NOT LOGGED.");
+}
+
+ReadingLog::ReadingLog(Reporter reporter) : reporter_(std::move(reporter)) {}
+
+ReadingLog::~ReadingLog() = default;
+
+bool ReadingLog::Create(const QString &path, const QString &header)
+{
+    Close();
+    path_ = path;
+    reported_ = false;
+    auto file = std::make_unique<QFile>(path);
+    // Unbuffered: each line reaches the system with its own write.
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+        Report(file->errorString());
+        return false;
+    }
+    file_ = std::move(file);
+    Write(header);
+    return true;
+}
+
+void ReadingLog::Write(const QString &text)
+{
+    if (!file_)
+        return;
+    QByteArray bytes = text.toLatin1();
+    bytes.append("\r\n", 2);
+    if (file_->write(bytes) != bytes.size())
+        Report(file_->errorString());
+}
+
+void ReadingLog::Close()
+{
+    if (file_) {
+        file_->close();
+        file_.reset();
+    }
+}
+
+bool ReadingLog::IsOpen() const
+{
+    return file_ != nullptr;
+}
+
+QString ReadingLog::Path() const
+{
+    return path_;
+}
+
+void ReadingLog::Report(const QString &reason)
+{
+    if (reported_)
+        return;
+    reported_ = true;
+    if (reporter_)
+        reporter_(path_, reason);
+}

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart commands of the main window: the CHART menu, RESET CHART and the save offer of STOP.
+#include "chart/ChartCommands.h"
+
+#include <exception>
+
+#include <QFileInfo>
+
+#include "chart/ChartHost.h"
+#include "chart/DeferredRedraw.h"
+#include "chart/GraphSettingsPanel.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartComponent.h"
+#include "platform/CommonDialog.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "settings/SettingsFileIO.h"
+
+namespace ChartCommands {
+
+namespace {
+
+using GraphingFunctions::Host;
+
+constexpr int AutoScaleEntry = 17;
+constexpr int LimitLinesEntry = 21;
+
+// The hourglass for the length of a command; the arrow again however it ends.
+class BusyPointer {
+public:
+    BusyPointer() { Host().SetBusyPointer(true); }
+    ~BusyPointer() { Host().SetBusyPointer(false); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+// The save dialog of both save paths; false when the user cancelled.
+bool ChoosePlotFileToSave(QString &fileName)
+{
+    CommonDialog &dialog = Host().FileDialog();
+    dialog.FileName.clear();
+    dialog.Filter = QStringLiteral("*.rec");
+    dialog.Flags = DialogFlags::ReadOnly;
+    dialog.DialogTitle = QStringLiteral("SAVE PLOT DATA TO FILE");
+    dialog.DefaultExt = QStringLiteral("rec");
+    dialog.InitDir = Globals::ProjectPath;
+    if (!dialog.ShowSave() || dialog.FileName.isEmpty())
+        return false;
+    fileName = dialog.FileName;
+    return true;
+}
+
+bool MayWriteTo(const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    return MsgBox(QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"), MsgStyle::YesNo,
+                  QStringLiteral("DUPLICATE FILE FOUND")) == MsgAnswer::Yes;
+}
+
+void CheckAppearance(ChartMenuItem checked)
+{
+    ChartHost &host = Host();
+    for (const ChartMenuItem item :
+         {ChartMenuItem::StandardChart, ChartMenuItem::ScopeChart, ChartMenuItem::PlainChart})
+        host.SetMenuChecked(item, item == checked);
+}
+
+// OSCILLISCOPE and PLAIN: a second click falls back to STANDARD.
+void ToggleAppearance(ChartMenuItem item, void (*apply)())
+{
+    if (!Host().IsMenuChecked(item)) {
+        CheckAppearance(item);
+        apply();
+    } else {
+        CheckAppearance(ChartMenuItem::StandardChart);
+        GraphingFunctions::ApplyStandardAppearance();
+    }
+}
+
+} // namespace
+
+void RefreshChart()
+{
+    GraphingFunctions::Chart().RedrawNow();
+}
+
+void SavePlotToFile()
+{
+    try {
+        if (!GraphingFunctions::ChartHasPoints()) {
+            MsgBox(QStringLiteral("THERE IS NO PLOT DATA TO SAVE"), MsgStyle::OKOnly,
+                   QStringLiteral("PLOT IS EMPTY NOTIFICATION"));
+            return;
+        }
+        QString fileName;
+        if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
+            return;
+        {
+            BusyPointer busy;
+            GraphingFunctions::SavePlotFile(fileName);
+        }
+        GraphingFunctions::ChartHoldsPlot = true;
+    } catch (const std::exception &) {
+        // The file could not be written: the command ends quietly.
+    }
+}
+
+void LoadPlotFile()
+{
+    try {
+        CommonDialog &dialog = Host().FileDialog();
+        dialog.InitDir = Globals::ProjectPath;
+        dialog.DialogTitle = QStringLiteral("LOAD FILE");
+        if (!dialog.ShowOpen() || dialog.FileName.isEmpty())
+            return;
+        BusyPointer busy;
+        Host().ClearParameterLabels();
+        GraphingFunctions::LoadPlotFile(dialog.FileName);
+        GraphingFunctions::ChartHoldsPlot = true;
+        if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel()) {
+            panel->UpdatePanelWithCurrentChartSettings();
+            panel->SetTimeUnitsEnabled(false);
+        }
+    } catch (const std::exception &) {
+        // Unreadable or damaged file: the command ends quietly.
+    }
+}
+
+void ToggleAutoScaleYAxis()
+{
+    const bool check = !Host().IsMenuChecked(ChartMenuItem::AutoScaleYAxis);
+    Host().SetMenuChecked(ChartMenuItem::AutoScaleYAxis, check);
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
+        panel->SetAutoRangeChecked(check);
+    ProgramSettings[AutoScaleEntry] = check ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void ToggleDisplayLimitMarkers()
+{
+    const bool check = !Host().IsMenuChecked(ChartMenuItem::DispLimits);
+    Host().SetMenuChecked(ChartMenuItem::DispLimits, check);
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
+        panel->SetDisplayLimitsChecked(check);
+    ProgramSettings[LimitLinesEntry] = check ? QStringLiteral("1") : QStringLiteral("0");
+    if (check)
+        GraphingFunctions::ShowLimitMarkers();
+    else
+        GraphingFunctions::HideLimitMarkers();
+}
+
+void ShowAllPoints()
+{
+    if (!GraphingFunctions::ChartHasPoints()) {
+        MsgBox(QStringLiteral("YOU HAVE NO DATA TO CHART"), MsgStyle::OKOnly);
+        return;
+    }
+    BusyPointer busy;
+    GraphingFunctions::ShowAllPoints();
+    Host().SetResetChartVisible(true);
+}
+
+void ClearChart()
+{
+    {
+        DeferredRedraw bracket(GraphingFunctions::Chart());
+        GraphingFunctions::InitializeChart();
+        GraphingFunctions::ResetChartData();
+    }
+    GraphingFunctions::ChartHoldsPlot = false;
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
+        panel->SetTimeUnitsEnabled(true);
+}
+
+void SelectStandardChart()
+{
+    if (Host().IsMenuChecked(ChartMenuItem::StandardChart))
+        return;
+    CheckAppearance(ChartMenuItem::StandardChart);
+    GraphingFunctions::ApplyStandardAppearance();
+}
+
+void SelectScopeChart()
+{
+    ToggleAppearance(ChartMenuItem::ScopeChart, &GraphingFunctions::ApplyScopeAppearance);
+}
+
+void SelectPlainChart()
+{
+    ToggleAppearance(ChartMenuItem::PlainChart, &GraphingFunctions::ApplyPlainAppearance);
+}
+
+void CopyChartToClipboard()
+{
+    GraphingFunctions::Chart().CopyPictureToClipboard();
+}
+
+void ResetChart()
+{
+    if (!GraphingFunctions::ChartHasPoints()) {
+        ClearChart();
+    } else {
+        BusyPointer busy;
+        DeferredRedraw bracket(GraphingFunctions::Chart());
+        GraphingFunctions::RebuildChartView();
+    }
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
+        panel->UpdatePanelWithCurrentChartSettings();
+    Host().SetResetChartVisible(false);
+}
+
+void PrepareChartForSensing()
+{
+    ChartComponent &chart = GraphingFunctions::Chart();
+    {
+        DeferredRedraw bracket(chart);
+        GraphingFunctions::InitializeChart();
+        GraphingFunctions::ResetChartData();
+    }
+    GraphingFunctions::ChartHoldsPlot = false;
+    chart.SetSensingOption(true);
+}
+
+void SensingStarted()
+{
+    GraphingFunctions::ChartHoldsPlot = false;
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
+        panel->SetLimitFieldsEnabled(false);
+}
+
+void EmptyChartForDownload()
+{
+    if (!GraphingFunctions::ChartHasPoints())
+        return;
+    DeferredRedraw bracket(GraphingFunctions::Chart());
+    GraphingFunctions::InitializeChart();
+    GraphingFunctions::ResetChartData();
+}
+
+void SensingStopped()
+{
+    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel()) {
+        panel->SetLimitFieldsEnabled(true);
+        panel->SetTimeUnitsEnabled(!GraphingFunctions::ChartHasPoints());
+    }
+}
+
+void OfferToSavePlot()
+{
+    if (!GraphingFunctions::ChartHasPoints() || GraphingFunctions::ChartHoldsPlot)
+        return;
+    if (MsgBox(QStringLiteral("DO YOU WISH TO SAVE THIS PLOT DATA TO A FILE?"), MsgStyle::YesNo,
+               QStringLiteral("SAVE PLOTTED DATA TO FILE?")) != MsgAnswer::Yes)
+        return;
+    QString fileName;
+    if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
+        return;
+    GraphingFunctions::SavePlotFile(fileName);
+    GraphingFunctions::ChartHoldsPlot = true;
+}
+
+} // namespace ChartCommands

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart model: bringing the chart into its configured, empty state.
+#include "chart/GraphingFunctions.h"
+
+#include "chart/ChartHost.h"
+#include "chart/ChartNumbers.h"
+#include "platform/ChartComponent.h"
+#include "platform/NumberRules.h"
+
+namespace GraphingFunctions {
+
+namespace {
+constexpr int HighLimitEntry = 13;
+constexpr int LowLimitEntry = 14;
+constexpr int LimitLinesEntry = 21;
+constexpr int YMaxEntry = 0;
+constexpr int XMaxEntry = 2;
+} // namespace
+
+void InitializeChart()
+{
+    ChartComponent &chart = Chart();
+    chart.SetSeriesCount(3);
+    chart.SetPointCount(2, 2);
+    chart.SetPointCount(3, 2);
+    chart.SetSeriesLineWidth(2, 2);
+    chart.SetSeriesLineWidth(3, 2);
+    chart.SetDataLayout(ChartDataLayout::OwnXValues);
+    chart.SetInitialisationOption(false);
+
+    chart.SetAxisGridSpacingAutomatic(ChartAxis::X);
+    chart.SetAxisMin(ChartAxis::X, 0.0);
+    chart.SetAxisMax(ChartAxis::X,
+                     ChartNumbers::ThroughPattern(ChartNumbers::LeadingSetting(XMaxEntry), QStringLiteral("#.##")));
+    chart.SetAxisLinePattern(ChartAxis::X, LinePattern::Solid);
+
+    chart.SetAxisGridLinePattern(ChartAxis::Y, LinePattern::ShortDash);
+    chart.SetAxisMin(ChartAxis::Y, 0.0);
+    chart.SetAxisMax(ChartAxis::Y,
+                     ChartNumbers::ThroughPattern(ChartNumbers::LeadingSetting(YMaxEntry), QStringLiteral("#.##")));
+    chart.SetAxisGridSpacingAutomatic(ChartAxis::Y);
+
+    const double left = NumberRules::RoundHalfEven(chart.AxisMin(ChartAxis::X));
+    const double right = NumberRules::RoundHalfEven(chart.AxisMax(ChartAxis::X));
+    const double high = ChartNumbers::NumericSetting(HighLimitEntry);
+    const double low = ChartNumbers::NumericSetting(LowLimitEntry);
+    chart.SetX(2, 1, left);
+    chart.SetY(2, 1, high);
+    chart.SetX(2, 2, right);
+    chart.SetY(2, 2, high);
+    chart.SetX(3, 1, left);
+    chart.SetY(3, 1, low);
+    chart.SetX(3, 2, right);
+    chart.SetY(3, 2, low);
+
+    const bool shown = ChartNumbers::NumericSetting(LimitLinesEntry) == 1.0;
+    chart.SetSeriesShown(2, shown);
+    chart.SetSeriesShown(3, shown);
+}
+
+void ResetChartData()
+{
+    ChartComponent &chart = Chart();
+    chart.SetHoleValue(HoleValue);
+    chart.SetPointCount(1, 1);
+    chart.SetX(1, 1, HoleValue);
+    Host().SetResetChartVisible(false);
+    AutoScaleMaxTemp = 0.0;
+    AutoScaleMinTemp = 0.0;
+}
+
+bool ChartHasPoints()
+{
+    return Chart().PointCount(1) != 1;
+}
+
+} // namespace GraphingFunctions

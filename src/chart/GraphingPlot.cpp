@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plotting a reading: placing it on the time axis and keeping it in view.
+#include "chart/GraphingFunctions.h"
+
+#include "chart/ChartHost.h"
+#include "chart/ChartNumbers.h"
+#include "chart/DeferredRedraw.h"
+#include "chart/GraphSettingsPanel.h"
+#include "platform/ChartComponent.h"
+#include "platform/NumberRules.h"
+
+namespace GraphingFunctions {
+
+namespace {
+
+constexpr int IntervalCaption = 2;
+
+void RefreshOpenPanel()
+{
+    if (GraphSettingsPanel *panel = OpenGraphSettingsPanel())
+        panel->UpdatePanelWithCurrentChartSettings();
+}
+
+// Stretches the Y axis to a reading above the highest or below the lowest seen.
+void AutoScaleY(ChartComponent &chart, double reading)
+{
+    if (reading > AutoScaleMaxTemp) {
+        AutoScaleMaxTemp = reading;
+        chart.SetAxisMax(ChartAxis::Y, ChartNumbers::ThroughPattern(AutoScaleMaxTemp * 1.1, QStringLiteral("0")));
+    }
+    if (reading < AutoScaleMinTemp) {
+        AutoScaleMinTemp = reading;
+        chart.SetAxisMin(ChartAxis::Y, ChartNumbers::ThroughPattern(AutoScaleMinTemp * 0.9, QStringLiteral("0")));
+    }
+}
+
+} // namespace
+
+int TimeUnitDivisor(int timeUnitsIndex)
+{
+    switch (timeUnitsIndex) {
+    case 0:
+        return 1;
+    case 1:
+        return 60;
+    case 2:
+        return 3600;
+    case 3:
+        return 86400;
+    default:
+        return 0;
+    }
+}
+
+void PlotReading(const int16_t &reading, float &plotInterval)
+{
+    ChartHost &host = Host();
+    const QString interval = host.ParameterCaption(IntervalCaption);
+    if (interval.isEmpty() || interval == QLatin1String("NO-INT"))
+        return;
+
+    ChartComponent &chart = host.Chart();
+    const bool autoScale = host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis);
+    const int n = chart.PointCount(1);
+    if (n == 1) {
+        chart.SetX(1, 1, 0.0);
+        chart.SetY(1, 1, reading);
+        chart.SetPointCount(1, n + 1);
+        if (autoScale)
+            AutoScaleY(chart, reading);
+        return;
+    }
+
+    // Right edge: the window moves on or widens once the readings reach it.
+    const double roundedMax = NumberRules::RoundHalfEven(chart.AxisMax(ChartAxis::X));
+    const double roundedLast = NumberRules::RoundHalfEven(chart.X(1, n - 1));
+    if (roundedLast >= roundedMax) {
+        if (host.IsMenuChecked(ChartMenuItem::AutoCompressed))
+            CompressXAxis();
+        if (host.IsMenuChecked(ChartMenuItem::RealTimeGraphOn))
+            ScrollXForward();
+    }
+
+    // Window limit: a range holding a full window is narrowed to it.
+    if (RangeHoldsFullWindow(chart.AxisMin(ChartAxis::X), chart.AxisMax(ChartAxis::X))) {
+        double lo = chart.AxisMin(ChartAxis::X);
+        const double hi = chart.AxisMax(ChartAxis::X);
+        FitXMinToWindow(lo, hi);
+        {
+            DeferredRedraw bracket(chart);
+            chart.SetAxisMax(ChartAxis::X, hi);
+            chart.SetAxisMin(ChartAxis::X, lo);
+        }
+        RefreshOpenPanel();
+    }
+
+    // Time step in the current unit; an unknown unit leaves the interval as it is.
+    if (const int divisor = TimeUnitDivisor(TimeUnitsIndex))
+        plotInterval = NumberRules::ToSingle(static_cast<double>(plotInterval) / divisor);
+    const double x = static_cast<double>(plotInterval) + chart.X(1, n - 1);
+
+    const int m = chart.PointCount(1);
+    chart.SetX(1, m, x);
+    chart.SetY(1, m, reading);
+    if (autoScale)
+        AutoScaleY(chart, reading);
+    chart.SetPointCount(1, m + 1);
+    RefreshOpenPanel();
+}
+
+} // namespace GraphingFunctions

@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Assembling the thermometer's characters into records and acting on each record.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include <QString>
+
+#include "link/ParameterBlock.h"
+
+// What the receiving side reads and drives on the main window. The program's
+// window implements it; tests and the fuzzer record the calls instead.
+class ReceiveHost : public ParameterBlockSink {
+public:
+    // The mode: the check marks of SEND DATA IN REALTIME and DOWNLOAD STORED DATA.
+    virtual bool SensingMode() const = 0;
+    virtual bool DownloadMode() const = 0;
+    virtual bool PortIsOpen() const = 0;
+    virtual void ClosePort() = 0;
+    // Renews the time stamp of the last received character.
+    virtual void RecordReception() = 0;
+    virtual bool StatusWindowOpen() const = 0;
+    virtual void CloseStatusWindow() = 0;
+    // A box with an OK button only and no icon.
+    virtual void ShowHaltMessage(const QString &text, const QString &title) = 0;
+    // The STOP command; it calls ReceiveStateMachine::ResetBlankCounting.
+    virtual void Stop() = 0;
+    // Every record in sensing mode: the temperature bar shows or clears.
+    virtual void ShowOnTemperatureBar(bool valid, int16_t reading) = 0;
+    // Every record but a parameter block in sensing mode, passed through
+    // SpacesToTabs; the host writes it when the interval is known.
+    virtual void LogReading(const QString &text) = 0;
+    // A valid live reading while a plotting mode is chosen: readout, alarm, plot.
+    virtual void ShowLiveReading(int16_t reading) = 0;
+    // Every record in sensing mode, after the steps above.
+    virtual void CheckInterval() = 0;
+    // A record in download mode, already formatted, CR LF around it.
+    virtual void ShowDownloadedRecord(const QString &text) = 0;
+    // Where parameter blocks store their lines.
+    virtual ParameterLineArray &ParameterLines() = 0;
+};
+
+class ReceiveStateMachine {
+public:
+    explicit ReceiveStateMachine(ReceiveHost &host);
+
+    // One receive event with the character it read (empty when none).
+    // Characters handed in while an earlier one is still being handled (from
+    // inside a message box) wait and are handled afterwards, in order.
+    void HandleEvent(const QString &c);
+    // True while a character is being handled, message boxes included.
+    bool Busy() const { return busy_; }
+
+    // The STOP command's share: the count of empty records starts over.
+    void ResetBlankCounting();
+    // A new run starts receiving: a record left unfinished by an earlier run
+    // cannot be completed any more and is dropped.
+    void DiscardPartialRecord();
+    // The port's buffers are emptied: characters still waiting to be handled
+    // are dropped with them.
+    void DiscardWaitingCharacters() { waiting_.clear(); }
+
+    const QString &ReceivedLine() const { return receivedLine_; }
+    bool InParameterBlock() const { return inParameterBlock_; }
+    bool CountingBlankLines() const { return countingBlankLines_; }
+    int16_t BlankLineCount() const { return blankLineCount_; }
+
+private:
+    void Handle(const QString &c);
+    void CompleteRecord();
+    void Halt(const QString &text, const QString &title);
+
+    ReceiveHost &host_;
+    QString receivedLine_;
+    bool inParameterBlock_ = false;
+    bool countingBlankLines_ = false;
+    int16_t blankLineCount_ = 0;
+    bool busy_ = false;
+    std::deque<QString> waiting_;
+};

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Reading the thermometer's records: memory records, live readings and their formatting.
+#include "link/RecordParsers.h"
+
+#include "link/StringUtils.h"
+#include "platform/Failure.h"
+#include "platform/NumberRules.h"
+
+namespace {
+constexpr int ShortRecordLength = 13;
+const QChar Blank(u' ');
+const QChar Tab(u'\t');
+const QChar Hash(u'#');
+} // namespace
+
+bool IsStoredDataPoint(const QString &line)
+{
+    return line.contains(Hash);
+}
+
+double ParseTemperatureLine(const QString &line, bool &valid)
+{
+    if (line.isEmpty())
+        return 0.0;
+    if (line.size() < ShortRecordLength) {
+        valid = NumberRules::IsNumeric(line);
+        return NumberRules::LeadingValue(line);
+    }
+    const QString fields = StringUtils::SpacesToTabs(line);
+    const qsizetype tab = fields.indexOf(Tab);
+    const QString first = tab < 0 ? fields : fields.left(tab);
+    valid = NumberRules::IsNumeric(first);
+    return NumberRules::LeadingValue(first);
+}
+
+std::optional<int16_t> ReadingTemperature(double value)
+{
+    try {
+        return NumberRules::ToInt16(value);
+    } catch (const Failure &) {
+        return std::nullopt;
+    }
+}
+
+QString FormatStoredDataLine(const QString &line)
+{
+    const qsizetype hash = line.indexOf(Hash);
+    if (hash < 0)
+        return QString();
+    QString out;
+    out.reserve(line.size() + 8);
+    out += Tab;
+    out += Hash;
+    const qsizetype n = line.size();
+    qsizetype i = hash + 1;
+    while (i < n) {
+        const QChar c = line.at(i);
+        if (c == Blank && i + 1 < n && line.at(i + 1) == Blank) {
+            out += QStringLiteral("\r\n\t");
+            while (i < n && line.at(i) == Blank)
+                ++i;
+            continue;
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}

@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the chart's line patterns, default series colours and axis ranges look on screen.
+#pragma once
+
+#include <QColor>
+#include <QPen>
+
+#include "platform/ChartComponent.h"
+
+namespace ChartStyles {
+
+QPen MakePen(LinePattern pattern, const QColor &colour, int width);
+
+// The colours and patterns a series starts with, by series number: the
+// readings brown and solid, the high limit line dark red and the low one
+// dark blue, both dashed, so that they stand out on light and on dark
+// plotting regions and apart from the readings.
+QColor DefaultSeriesColour(int series);
+LinePattern DefaultSeriesPattern(int series);
+
+// The range an axis shows for the limits it holds: the limits themselves
+// when the minimum is below the maximum, the two swapped when inverted, a
+// span around the value when both are equal, kept within what can be drawn.
+struct ShownRange {
+    double lower = 0.0;
+    double upper = 0.0;
+};
+ShownRange RangeToShow(double minimum, double maximum);
+
+} // namespace ChartStyles

@@ -1,0 +1,628 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The strip chart widget: the chart component drawn by QCustomPlot, with its mouse and zoom events.
+#include "platform/ChartWidget.h"
+
+#include <cmath>
+#include <functional>
+
+#include <QBuffer>
+#include <QFile>
+#include <QRubberBand>
+
+#include "platform/AtomicFile.h"
+#include "platform/ChartDataFile.h"
+#include "platform/ChartPolyline.h"
+#include "platform/ChartSeriesData.h"
+#include "platform/ChartStyles.h"
+#include "platform/Desktop.h"
+#include "platform/Failure.h"
+
+struct ChartWidget::Series {
+    explicit Series(double hole) : data(hole) {}
+    ChartSeriesData data;
+    QCPGraph *graph = nullptr;
+    ChartPolyline *polyline = nullptr;
+    LinePattern pattern = LinePattern::Solid;
+    QColor colour;
+    int width = 1;
+    bool shown = true;
+};
+
+namespace {
+
+[[noreturn]] void OutOfRange(const char *what, int value)
+{
+    throw Failure(QStringLiteral("Subscript out of range: %1 %2").arg(QLatin1String(what)).arg(value));
+}
+
+void CheckFinite(double value)
+{
+    if (!std::isfinite(value))
+        throw Failure(QStringLiteral("Invalid property value"));
+}
+
+} // namespace
+
+ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
+{
+    setInteractions(QCP::Interactions());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAccessibleName(QStringLiteral("TEMPERATURE CHART"));
+
+    marker_ = new QCPItemStraightLine(this);
+    marker_->setLayer(QStringLiteral("overlay"));
+    marker_->setVisible(false);
+    marker_->setSelectable(false);
+    marker_->setAntialiased(false);
+    marker_->layer()->setMode(QCPLayer::lmLogical);
+    PlaceMarker();
+
+    for (int axis = ChartAxis::X; axis <= ChartAxis::Y; ++axis) {
+        PlotAxis(axis)->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        ShowAxisRange(axis);
+        ShowAxisStyle(axis);
+    }
+    SetChartAreaBackground(chartArea_);
+    SetPlotAreaBackground(plotArea_);
+
+    band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    band_->hide();
+    dirty_ = false;
+}
+
+ChartWidget::~ChartWidget() = default;
+
+// Deferred redraw ----------------------------------------------------------
+
+void ChartWidget::SetChartRedrawDeferred(bool on)
+{
+    const bool was = Deferred();
+    chartDeferred_ = on;
+    if (was && !Deferred())
+        Redraw();
+}
+
+void ChartWidget::SetDataRedrawDeferred(bool on)
+{
+    const bool was = Deferred();
+    dataDeferred_ = on;
+    if (was && !Deferred())
+        Redraw();
+}
+
+void ChartWidget::Changed()
+{
+    dirty_ = true;
+    if (Deferred() || queued_)
+        return;
+    queued_ = true;
+    QMetaObject::invokeMethod(this, &ChartWidget::RunQueuedRedraw, Qt::QueuedConnection);
+}
+
+void ChartWidget::RunQueuedRedraw()
+{
+    queued_ = false;
+    if (dirty_ && !Deferred())
+        Redraw();
+}
+
+void ChartWidget::Redraw()
+{
+    dirty_ = false;
+    replot(rpRefreshHint);
+}
+
+void ChartWidget::RedrawNow()
+{
+    if (Deferred())
+        dirty_ = true;
+    else
+        Redraw();
+}
+
+// Series -------------------------------------------------------------------
+
+ChartWidget::Series &ChartWidget::SeriesAt(int series)
+{
+    if (series < 1 || series > static_cast<int>(series_.size()))
+        OutOfRange("series", series);
+    return *series_[static_cast<size_t>(series - 1)];
+}
+
+const ChartWidget::Series &ChartWidget::SeriesAt(int series) const
+{
+    if (series < 1 || series > static_cast<int>(series_.size()))
+        OutOfRange("series", series);
+    return *series_[static_cast<size_t>(series - 1)];
+}
+
+int ChartWidget::CheckedPoint(const Series &series, int point) const
+{
+    if (point < 1 || point > series.data.Count())
+        OutOfRange("point", point);
+    return point - 1;
+}
+
+void ChartWidget::AddSeries()
+{
+    const int number = static_cast<int>(series_.size()) + 1;
+    auto series = std::make_unique<Series>(hole_);
+    series->pattern = ChartStyles::DefaultSeriesPattern(number);
+    series->colour = ChartStyles::DefaultSeriesColour(number);
+    series->graph = addGraph(xAxis, yAxis);
+    series->graph->setData(series->data.Drawn());
+    series->graph->setLineStyle(QCPGraph::lsLine);
+    series->graph->setAdaptiveSampling(true);
+    series->graph->setSelectable(QCP::stNone);
+    series->polyline = new ChartPolyline(xAxis, yAxis, series->data.Drawn());
+    series->polyline->setSelectable(QCP::stNone);
+    ShowSeriesStyle(*series);
+    ShowSeriesData(*series);
+    series_.push_back(std::move(series));
+}
+
+void ChartWidget::SetSeriesCount(int count)
+{
+    if (count < 0 || count > ChartDataFile::MaxSeries)
+        throw Failure(QStringLiteral("Invalid number of series %1").arg(count));
+    while (static_cast<int>(series_.size()) > count) {
+        Series &last = *series_.back();
+        removePlottable(last.graph);
+        removePlottable(last.polyline);
+        series_.pop_back();
+    }
+    while (static_cast<int>(series_.size()) < count)
+        AddSeries();
+    Changed();
+}
+
+int ChartWidget::SeriesCount() const
+{
+    return static_cast<int>(series_.size());
+}
+
+void ChartWidget::SetDataLayout(ChartDataLayout layout)
+{
+    layout_ = layout;
+}
+
+void ChartWidget::SetHoleValue(double hole)
+{
+    hole_ = hole;
+    for (auto &series : series_) {
+        series->data.SetHole(hole);
+        ShowSeriesData(*series);
+    }
+    Changed();
+}
+
+void ChartWidget::SetPointCount(int series, int count)
+{
+    Series &s = SeriesAt(series);
+    s.data.SetCount(count);
+    ShowSeriesData(s);
+}
+
+int ChartWidget::PointCount(int series) const
+{
+    return SeriesAt(series).data.Count();
+}
+
+double ChartWidget::X(int series, int point) const
+{
+    const Series &s = SeriesAt(series);
+    return s.data.X(CheckedPoint(s, point));
+}
+
+double ChartWidget::Y(int series, int point) const
+{
+    const Series &s = SeriesAt(series);
+    return s.data.Y(CheckedPoint(s, point));
+}
+
+void ChartWidget::SetX(int series, int point, double x)
+{
+    Series &s = SeriesAt(series);
+    s.data.SetX(CheckedPoint(s, point), x);
+    ShowSeriesData(s);
+}
+
+void ChartWidget::SetY(int series, int point, double y)
+{
+    Series &s = SeriesAt(series);
+    s.data.SetY(CheckedPoint(s, point), y);
+    ShowSeriesData(s);
+}
+
+bool ChartWidget::XAscendingUpTo(int series, int lastPoint) const
+{
+    return SeriesAt(series).data.XAscendingUpTo(lastPoint);
+}
+
+// The graph draws a series whose keys are in order; the polyline the rest.
+void ChartWidget::ShowSeriesData(Series &series)
+{
+    // A single segment along an axis (a limit line) gains nothing from
+    // smoothing and costs a good share of every redraw with it.
+    const SeriesPoints &points = *series.data.Drawn();
+    const bool alongAxis = points.size() <= 2 && (points.size() < 2 || points.At(0).key == points.At(1).key ||
+                                                  points.At(0).value == points.At(1).value);
+    series.graph->setAntialiased(!alongAxis);
+    series.polyline->setAntialiased(!alongAxis);
+    const bool inOrder = series.data.DrawnInOrder();
+    series.graph->setVisible(series.shown && inOrder);
+    series.polyline->setVisible(series.shown && !inOrder);
+    Changed();
+}
+
+void ChartWidget::ShowSeriesStyle(Series &series)
+{
+    const QPen pen = ChartStyles::MakePen(series.pattern, series.colour, series.width);
+    series.graph->setPen(pen);
+    series.polyline->setPen(pen);
+}
+
+void ChartWidget::SetSeriesShown(int series, bool shown)
+{
+    Series &s = SeriesAt(series);
+    s.shown = shown;
+    ShowSeriesData(s);
+}
+
+bool ChartWidget::SeriesShown(int series) const
+{
+    return SeriesAt(series).shown;
+}
+
+void ChartWidget::SetSeriesLinePattern(int series, LinePattern pattern)
+{
+    Series &s = SeriesAt(series);
+    s.pattern = pattern;
+    ShowSeriesStyle(s);
+    Changed();
+}
+
+LinePattern ChartWidget::SeriesLinePattern(int series) const
+{
+    return SeriesAt(series).pattern;
+}
+
+void ChartWidget::SetSeriesLineColour(int series, const QColor &colour)
+{
+    Series &s = SeriesAt(series);
+    s.colour = colour;
+    ShowSeriesStyle(s);
+    Changed();
+}
+
+QColor ChartWidget::SeriesLineColour(int series) const
+{
+    return SeriesAt(series).colour;
+}
+
+void ChartWidget::SetSeriesLineWidth(int series, int width)
+{
+    if (width < 0 || width > 100)
+        throw Failure(QStringLiteral("Invalid line width %1").arg(width));
+    Series &s = SeriesAt(series);
+    s.width = width;
+    ShowSeriesStyle(s);
+    Changed();
+}
+
+int ChartWidget::SeriesLineWidth(int series) const
+{
+    return SeriesAt(series).width;
+}
+
+// Axes ---------------------------------------------------------------------
+
+ChartWidget::AxisState &ChartWidget::AxisAt(int axis)
+{
+    if (axis != ChartAxis::X && axis != ChartAxis::Y)
+        OutOfRange("axis", axis);
+    return axes_[axis - 1];
+}
+
+const ChartWidget::AxisState &ChartWidget::AxisAt(int axis) const
+{
+    if (axis != ChartAxis::X && axis != ChartAxis::Y)
+        OutOfRange("axis", axis);
+    return axes_[axis - 1];
+}
+
+QCPAxis *ChartWidget::PlotAxis(int axis) const
+{
+    return axis == ChartAxis::X ? xAxis : yAxis;
+}
+
+void ChartWidget::ShowAxisRange(int axis)
+{
+    const AxisState &state = AxisAt(axis);
+    const ChartStyles::ShownRange shown = ChartStyles::RangeToShow(state.min, state.max);
+    PlotAxis(axis)->setRange(shown.lower, shown.upper);
+}
+
+// Ticks, labels and title take the axis line's colour, so that they read on
+// every chart area background the presets choose.
+void ChartWidget::ShowAxisStyle(int axis)
+{
+    const AxisState &state = AxisAt(axis);
+    QCPAxis *plotAxis = PlotAxis(axis);
+    plotAxis->setBasePen(ChartStyles::MakePen(state.linePattern, state.lineColour, 1));
+    const QPen tickPen = ChartStyles::MakePen(LinePattern::Solid, state.lineColour, 1);
+    plotAxis->setTickPen(tickPen);
+    plotAxis->setSubTickPen(tickPen);
+    plotAxis->setTickLabelColor(state.lineColour);
+    plotAxis->setLabelColor(state.lineColour);
+    plotAxis->grid()->setPen(ChartStyles::MakePen(state.gridPattern, state.gridColour, 0));
+    plotAxis->grid()->setZeroLinePen(Qt::NoPen);
+    plotAxis->grid()->setSubGridVisible(false);
+    if (axis == ChartAxis::X)
+        marker_->setPen(ChartStyles::MakePen(LinePattern::Solid, state.lineColour, 1));
+}
+
+void ChartWidget::SetAxisMin(int axis, double value)
+{
+    CheckFinite(value);
+    AxisAt(axis).min = value;
+    ShowAxisRange(axis);
+    Changed();
+}
+
+double ChartWidget::AxisMin(int axis) const
+{
+    return AxisAt(axis).min;
+}
+
+void ChartWidget::SetAxisMax(int axis, double value)
+{
+    CheckFinite(value);
+    AxisAt(axis).max = value;
+    ShowAxisRange(axis);
+    Changed();
+}
+
+double ChartWidget::AxisMax(int axis) const
+{
+    return AxisAt(axis).max;
+}
+
+void ChartWidget::SetAxisTitle(int axis, const QString &title)
+{
+    AxisAt(axis);
+    PlotAxis(axis)->setLabel(title);
+    Changed();
+}
+
+QString ChartWidget::AxisTitle(int axis) const
+{
+    AxisAt(axis);
+    return PlotAxis(axis)->label();
+}
+
+void ChartWidget::SetAxisGridSpacingAutomatic(int axis)
+{
+    AxisAt(axis).automaticSpacing = true;
+    PlotAxis(axis)->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    Changed();
+}
+
+bool ChartWidget::AxisGridSpacingAutomatic(int axis) const
+{
+    return AxisAt(axis).automaticSpacing;
+}
+
+void ChartWidget::SetAxisGridLinePattern(int axis, LinePattern pattern)
+{
+    AxisAt(axis).gridPattern = pattern;
+    ShowAxisStyle(axis);
+    Changed();
+}
+
+LinePattern ChartWidget::AxisGridLinePattern(int axis) const
+{
+    return AxisAt(axis).gridPattern;
+}
+
+void ChartWidget::SetAxisGridLineColour(int axis, const QColor &colour)
+{
+    AxisAt(axis).gridColour = colour;
+    ShowAxisStyle(axis);
+    Changed();
+}
+
+QColor ChartWidget::AxisGridLineColour(int axis) const
+{
+    return AxisAt(axis).gridColour;
+}
+
+void ChartWidget::SetAxisLinePattern(int axis, LinePattern pattern)
+{
+    AxisAt(axis).linePattern = pattern;
+    ShowAxisStyle(axis);
+    Changed();
+}
+
+LinePattern ChartWidget::AxisLinePattern(int axis) const
+{
+    return AxisAt(axis).linePattern;
+}
+
+void ChartWidget::SetAxisLineColour(int axis, const QColor &colour)
+{
+    AxisAt(axis).lineColour = colour;
+    ShowAxisStyle(axis);
+    Changed();
+}
+
+QColor ChartWidget::AxisLineColour(int axis) const
+{
+    return AxisAt(axis).lineColour;
+}
+
+void ChartWidget::SetChartAreaBackground(const QColor &colour)
+{
+    chartArea_ = colour;
+    setBackground(QBrush(colour));
+    Changed();
+}
+
+void ChartWidget::SetPlotAreaBackground(const QColor &colour)
+{
+    plotArea_ = colour;
+    axisRect()->setBackground(QBrush(colour));
+    Changed();
+}
+
+// Data file ----------------------------------------------------------------
+
+namespace {
+
+QByteArray FormatGroup(double hole, int seriesCount, const std::function<void(int, ChartSeriesValues &)> &extract)
+{
+    ChartGroupValues group;
+    group.hole = hole;
+    group.series.resize(static_cast<size_t>(seriesCount));
+    for (int i = 0; i < seriesCount; ++i)
+        extract(i, group.series[static_cast<size_t>(i)]);
+    return ChartDataFile::Format(group);
+}
+
+} // namespace
+
+void ChartWidget::WriteData(QIODevice &device) const
+{
+    const QByteArray bytes = FormatGroup(hole_, SeriesCount(), [this](int i, ChartSeriesValues &values) {
+        series_[static_cast<size_t>(i)]->data.Extract(values.x, values.y);
+    });
+    if (!device.isWritable() || device.write(bytes) != bytes.size())
+        throw Failure(QStringLiteral("Cannot write the chart data: %1").arg(device.errorString()));
+}
+
+void ChartWidget::ReadData(QIODevice &device, const ChartDataCheck &check)
+{
+    if (!device.isReadable())
+        throw Failure(QStringLiteral("Cannot read the chart data: %1").arg(device.errorString()));
+    if (!ChartDataFile::BeginsWithMark(device.peek(64)))
+        throw Failure(QStringLiteral("The chart data is damaged: it does not begin with the chart data mark"));
+    const qint64 start = device.pos();
+    ChartGroupValues group;
+    qsizetype used = 0;
+    // A file is read where it lies on the disk rather than copied in whole.
+    auto *file = qobject_cast<QFile *>(&device);
+    uchar *mapped = file && file->size() > start ? file->map(start, file->size() - start) : nullptr;
+    if (mapped) {
+        const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file->size() - start);
+        try {
+            used = ChartDataFile::Parse(bytes, group);
+        } catch (...) {
+            file->unmap(mapped);
+            throw;
+        }
+        file->unmap(mapped);
+    } else {
+        used = ChartDataFile::Parse(device.readAll(), group);
+    }
+    if (check && !check(group))
+        throw Failure(QStringLiteral("The chart data does not suit this chart"));
+    if (!device.isSequential())
+        device.seek(start + used);
+
+    hole_ = group.hole;
+    SetSeriesCount(static_cast<int>(group.series.size()));
+    for (size_t i = 0; i < group.series.size(); ++i) {
+        Series &series = *series_[i];
+        series.data.SetCount(0);
+        series.data.SetHole(hole_);
+        series.data.Assign(group.series[i].x, group.series[i].y);
+        ShowSeriesData(series);
+    }
+    Changed();
+}
+
+void ChartWidget::WriteDataFile(const QString &fileName) const
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    WriteData(buffer);
+    QString error;
+    if (!WriteFileAtomically(fileName, buffer.data(), &error))
+        throw Failure(error);
+}
+
+void ChartWidget::ReadDataFile(const QString &fileName, const ChartDataCheck &check)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    ReadData(file, check);
+}
+
+// Picture, marker, conversion ----------------------------------------------
+
+void ChartWidget::CopyPictureToClipboard()
+{
+    CurrentDesktop().CopyImageToClipboard(toPixmap().toImage());
+}
+
+void ChartWidget::PlaceMarker()
+{
+    const auto type =
+        markerPlacement_ == MarkerPlacement::ByDataValue ? QCPItemPosition::ptPlotCoords : QCPItemPosition::ptAbsolute;
+    marker_->point1->setType(type);
+    marker_->point2->setType(type);
+    marker_->point1->setCoords(markerValue_, 0.0);
+    marker_->point2->setCoords(markerValue_, 1.0);
+}
+
+// The marker's layer keeps a picture of its own only while the marker is
+// shown: moving it then redraws that layer alone, and while it is hidden
+// every redraw is spared clearing and laying one more picture.
+void ChartWidget::SetXMarkerShown(bool shown)
+{
+    markerShown_ = shown;
+    marker_->setVisible(shown);
+    marker_->layer()->setMode(shown ? QCPLayer::lmBuffered : QCPLayer::lmLogical);
+    Changed();
+}
+
+void ChartWidget::SetXMarkerPlacement(MarkerPlacement placement)
+{
+    if (placement != MarkerPlacement::ByPixel && placement != MarkerPlacement::ByDataValue)
+        throw Failure(QStringLiteral("Invalid property value"));
+    markerPlacement_ = placement;
+    PlaceMarker();
+    Changed();
+}
+
+// Moving the marker redraws only the layer it lies on, so that following the
+// pointer stays cheap however many readings the chart holds.
+void ChartWidget::SetXMarkerValue(double value)
+{
+    CheckFinite(value);
+    markerValue_ = value;
+    PlaceMarker();
+    if (!markerShown_)
+        return;
+    if (Deferred())
+        dirty_ = true;
+    else
+        marker_->layer()->replot();
+}
+
+ChartDataPoint ChartWidget::PixelToData(int px, int py) const
+{
+    return ChartDataPoint{xAxis->pixelToCoord(px), yAxis->pixelToCoord(py)};
+}
+
+QRect ChartWidget::PlotAreaRect() const
+{
+    return axisRect()->rect();
+}
+
+void ChartWidget::TakeFocus()
+{
+    setFocus(Qt::OtherFocusReason);
+}

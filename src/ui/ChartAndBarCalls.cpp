@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The temperature bar's share of what the link and the live readout ask: TempBar1 on its window.
+#include "ui/ChartAndBarCalls.h"
+
+#include "tempbar/TempBar.h"
+#include "ui/frmTempBar.h"
+
+namespace ChartAndBar {
+
+void SetBarTemperature(int16_t reading)
+{
+    frmTempBar::Instance().TempBar1->SetTemp(reading);
+}
+
+void ClearBarTemperature()
+{
+    frmTempBar::Instance().TempBar1->ClearTemp();
+}
+
+void SetBarUnits(bool fahrenheit)
+{
+    TempBar *bar = frmTempBar::Instance().TempBar1;
+    if (fahrenheit)
+        bar->SetUnitsDegF();
+    else
+        bar->SetUnitsDegC();
+}
+
+} // namespace ChartAndBar

@@ -1,0 +1,147 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's receiving side: its receive state, reading log and what a record drives.
+#include "ui/MainReceiveLink.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+#include "acquisition/LiveReadout.h"
+#include "acquisition/ParameterSet.h"
+#include "link/TransmissionWatchdog.h"
+#include "platform/Failure.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "platform/SerialPort.h"
+#include "ui/ChartAndBarCalls.h"
+#include "ui/frmAcquiredPoints.h"
+#include "ui/frmMain.h"
+#include "ui/frmSystStatus.h"
+
+MainReceiveLink::MainReceiveLink(frmMain &window)
+    : QObject(&window), Receiver(*this), Log([](const QString &path, const QString &reason) {
+          MsgBox(ReadingLogFailedText(path, reason), MsgStyle::Exclamation, ReadingLogFailedTitle);
+      }),
+      window_(window)
+{
+    setObjectName(QStringLiteral("receiveLink"));
+}
+
+bool MainReceiveLink::SensingMode() const
+{
+    return window_.mnuSenseTemperature->isChecked();
+}
+
+bool MainReceiveLink::DownloadMode() const
+{
+    return window_.mnuDownloadData->isChecked();
+}
+
+bool MainReceiveLink::PlottingModeChecked() const
+{
+    return window_.mnuRealTimeGraphOn->isChecked() || window_.mnuAutoCompressed->isChecked();
+}
+
+bool MainReceiveLink::PortIsOpen() const
+{
+    return window_.IR_Comm->IsOpen();
+}
+
+void MainReceiveLink::ClosePort()
+{
+    window_.IR_Comm->Close();
+}
+
+void MainReceiveLink::RecordReception()
+{
+    receptionUnstamped_ = true;
+}
+
+void MainReceiveLink::StampReception()
+{
+    if (!receptionUnstamped_)
+        return;
+    receptionUnstamped_ = false;
+    Globals::LastReceptionTime = TransmissionWatchdog::Now();
+}
+
+bool MainReceiveLink::StatusWindowOpen() const
+{
+    return Globals::SystemStatusWindowOpen;
+}
+
+void MainReceiveLink::CloseStatusWindow()
+{
+    frmSystStatus::Instance().CloseWindow();
+}
+
+void MainReceiveLink::ShowHaltMessage(const QString &text, const QString &title)
+{
+    MsgBox(text, MsgStyle::OKOnly, title);
+}
+
+void MainReceiveLink::Stop()
+{
+    window_.mnuStop_Click();
+}
+
+void MainReceiveLink::ShowOnTemperatureBar(bool valid, int16_t reading)
+{
+    if (!Globals::TempBarWindowOpen)
+        return;
+    try {
+        if (valid)
+            ChartAndBar::SetBarTemperature(reading);
+        else
+            ChartAndBar::ClearBarTemperature();
+    } catch (const Failure &) {
+        // A bar whose range cannot show the reading costs the bar only, not
+        // the log line, readout and plot of this record.
+    }
+}
+
+void MainReceiveLink::LogReading(const QString &text)
+{
+    if (IntervalKnown(window_.lblSystParameters[ParameterRow::Interval]->text()))
+        Log.Write(text);
+}
+
+void MainReceiveLink::WriteLogLine(const QString &text)
+{
+    Log.Write(text);
+}
+
+void MainReceiveLink::ParametersChanged()
+{
+    window_.ConvertParameterValues();
+    window_.ShowParameters();
+}
+
+void MainReceiveLink::PlotReading(int16_t reading)
+{
+    ChartAndBar::PlotReading(reading);
+}
+
+void MainReceiveLink::ShowLiveReading(int16_t reading)
+{
+    window_.ShowLiveReading(reading);
+}
+
+void MainReceiveLink::CheckInterval()
+{
+    window_.IntervalCheck();
+}
+
+void MainReceiveLink::ShowDownloadedRecord(const QString &text)
+{
+    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    points.AppendDataPoints(text);
+    points.lblAcquiredPoints->setText(frmAcquiredPoints::ReceivingCaption);
+    if (!points.BlinkTimer->isActive())
+        points.BlinkTimer->start();
+}
+
+ParameterLineArray &MainReceiveLink::ParameterLines()
+{
+    return ::ParameterLines;
+}

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "STORED DATA POINTS": the window in which the thermometer's memory is downloaded.
+#include "ui/frmAcquiredPoints.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "link/TransmissionWatchdog.h"
+#include "platform/Globals.h"
+#include "ui/ControlColors.h"
+#include "ui/frmMain.h"
+
+namespace {
+QPointer<frmAcquiredPoints> acquiredPointsInstance;
+
+constexpr int BlinkIntervalMs = 500;
+const QColor Black(0, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Green(0, 255, 0);
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The text box shows line ends as line breaks; the text itself keeps CR LF.
+QString DisplayForm(const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.remove(QLatin1Char('\r'));
+    return shown;
+}
+} // namespace
+
+frmAcquiredPoints &frmAcquiredPoints::Instance()
+{
+    if (!acquiredPointsInstance)
+        acquiredPointsInstance = new frmAcquiredPoints(&MainWindow());
+    return *acquiredPointsInstance;
+}
+
+frmAcquiredPoints::frmAcquiredPoints(QWidget *owner)
+    : QWidget(owner, Qt::Dialog), txtDataPointsDisplay(new QPlainTextEdit(this)),
+      lblAcquiredPoints(new QLabel(QStringLiteral("ACQUIRED DATA POINTS..."), this)),
+      cmdStartDownload(MakeButton(this, "cmdStartDownload", StartCaption)),
+      cmdClearAcqPts(MakeButton(this, "cmdClearAcqPts", QStringLiteral("CLEAR DISPLAY"))),
+      cmdSaveToTxtFile(MakeButton(this, "cmdSaveToTxtFile", QStringLiteral("SAVE TO TXT FILE "))),
+      cmdSaveToExcel(MakeButton(this, "cmdSaveToExcel", QStringLiteral("SAVE TO EXCEL FILE"))),
+      BlinkTimer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("frmAcquiredPoints"));
+    setWindowTitle(QStringLiteral("STORED DATA POINTS"));
+    setWindowModality(Qt::WindowModal);
+    SetBackColor(this, Black);
+
+    txtDataPointsDisplay->setObjectName(QStringLiteral("txtDataPointsDisplay"));
+    txtDataPointsDisplay->setReadOnly(true);
+    txtDataPointsDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDataPointsDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
+    SetBackColor(txtDataPointsDisplay, Black);
+    SetForeColor(txtDataPointsDisplay, Yellow);
+    txtDataPointsDisplay->setAccessibleName(QStringLiteral("Stored data points"));
+    txtDataPointsDisplay->setMinimumSize(360, 280);
+
+    lblAcquiredPoints->setObjectName(QStringLiteral("lblAcquiredPoints"));
+    SetBackColor(lblAcquiredPoints, Black);
+    SetForeColor(lblAcquiredPoints, Yellow);
+    lblAcquiredPoints->setAlignment(Qt::AlignCenter);
+    QFont bold = lblAcquiredPoints->font();
+    bold.setBold(true);
+    lblAcquiredPoints->setFont(bold);
+
+    SetBackColor(cmdStartDownload, Green);
+    SetForeColor(cmdStartDownload, Black);
+
+    BlinkTimer->setObjectName(QStringLiteral("BlinkTimer"));
+    BlinkTimer->setInterval(BlinkIntervalMs);
+    connect(BlinkTimer, &QTimer::timeout, this, &frmAcquiredPoints::BlinkTimer_Timer);
+    connect(cmdStartDownload, &QPushButton::clicked, this, &frmAcquiredPoints::cmdStartDownload_Click);
+    connect(cmdClearAcqPts, &QPushButton::clicked, this, &frmAcquiredPoints::cmdClearAcqPts_Click);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lblAcquiredPoints, 0, 0, 1, 2);
+    layout->addWidget(txtDataPointsDisplay, 1, 0, 1, 2);
+    layout->addWidget(cmdStartDownload, 2, 0);
+    layout->addWidget(cmdClearAcqPts, 2, 1);
+    layout->addWidget(cmdSaveToTxtFile, 3, 0);
+    layout->addWidget(cmdSaveToExcel, 3, 1);
+}
+
+frmAcquiredPoints::~frmAcquiredPoints()
+{
+    if (loaded_)
+        Globals::AcquiredPointsWindowOpen = false;
+}
+
+void frmAcquiredPoints::ShowWindow()
+{
+    if (!loaded_)
+        Form_Load();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmAcquiredPoints::CloseWindow()
+{
+    if (!loaded_)
+        return;
+    closingByCommand_ = true;
+    Form_Unload();
+    hide();
+    closingByCommand_ = false;
+}
+
+void frmAcquiredPoints::Form_Load()
+{
+    loaded_ = true;
+    Globals::AcquiredPointsWindowOpen = true;
+    ClearDataPoints();
+    lblAcquiredPoints->setText(IdleCaption);
+    SetForeColor(lblAcquiredPoints, Yellow);
+    cmdStartDownload->setText(StartCaption);
+    SetBackColor(cmdStartDownload, Green);
+    SetSaveAndClearEnabled(true);
+}
+
+void frmAcquiredPoints::Form_Unload()
+{
+    BlinkTimer->stop();
+    loaded_ = false;
+    Globals::AcquiredPointsWindowOpen = false;
+    if (!closingByCommand_)
+        MainWindow().mnuDownloadData_Click();
+}
+
+void frmAcquiredPoints::closeEvent(QCloseEvent *event)
+{
+    if (loaded_)
+        Form_Unload();
+    event->accept();
+}
+
+bool frmAcquiredPoints::Receiving() const
+{
+    return cmdStartDownload->text() == StopCaption;
+}
+
+void frmAcquiredPoints::cmdStartDownload_Click()
+{
+    frmMain &main = MainWindow();
+    if (!Receiving()) {
+        SetForeColor(lblAcquiredPoints, Red);
+        lblAcquiredPoints->setText(WaitingCaption);
+        cmdStartDownload->setText(StopCaption);
+        SetBackColor(cmdStartDownload, Red);
+        if (!main.AcquireData(true)) {
+            // The port would not open (already reported): not receiving.
+            SetForeColor(lblAcquiredPoints, Yellow);
+            lblAcquiredPoints->setText(IdleCaption);
+            cmdStartDownload->setText(StartCaption);
+            SetBackColor(cmdStartDownload, Green);
+            return;
+        }
+        Globals::LastReceptionTime = TransmissionWatchdog::Now();
+        main.tmrCheckTransmission->start();
+        SetSaveAndClearEnabled(false);
+    } else {
+        main.AcquireData(false);
+        SetForeColor(lblAcquiredPoints, Yellow);
+        lblAcquiredPoints->setText(IdleCaption);
+        cmdStartDownload->setText(StartCaption);
+        SetBackColor(cmdStartDownload, Green);
+        Globals::LastReceptionTime = TransmissionWatchdog::Now();
+        main.tmrCheckTransmission->stop();
+        SetSaveAndClearEnabled(true);
+        BlinkTimer->stop();
+    }
+}
+
+void frmAcquiredPoints::cmdClearAcqPts_Click()
+{
+    ClearDataPoints();
+}
+
+void frmAcquiredPoints::BlinkTimer_Timer()
+{
+    SetForeColor(lblAcquiredPoints, ForeColor(lblAcquiredPoints) == Red ? Green : Red);
+}
+
+void frmAcquiredPoints::AppendDataPoints(const QString &text)
+{
+    text_ += text;
+    QTextCursor end(txtDataPointsDisplay->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(DisplayForm(text));
+    txtDataPointsDisplay->moveCursor(QTextCursor::End);
+}
+
+void frmAcquiredPoints::ClearDataPoints()
+{
+    text_.clear();
+    txtDataPointsDisplay->clear();
+}
+
+void frmAcquiredPoints::SetSaveAndClearEnabled(bool enabled)
+{
+    cmdSaveToTxtFile->setEnabled(enabled);
+    cmdSaveToExcel->setEnabled(enabled);
+    cmdClearAcqPts->setEnabled(enabled);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "STORED DATA POINTS": the window in which the thermometer's memory is downloaded.
+#pragma once
+
+#include <QWidget>
+
+class QCloseEvent;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// Modal to the main window while open. The receiving state is the caption of
+// cmdStartDownload: "START RECEIVING" while not receiving, "STOP RECEIVING"
+// while receiving. The receive side appends each memory record through
+// AppendDataPoints; the text is kept exactly as appended (CR LF line ends)
+// for the save buttons, whose commands belong to the export side.
+class frmAcquiredPoints : public QWidget {
+    Q_OBJECT
+public:
+    // The one window, owned by the main window, created on first use.
+    static frmAcquiredPoints &Instance();
+
+    explicit frmAcquiredPoints(QWidget *owner);
+    ~frmAcquiredPoints() override;
+
+    // Loads the window if needed and shows it modal to its owner.
+    void ShowWindow();
+    // Closes the window for the DOWNLOAD STORED DATA command, which is
+    // already ending download mode and so is not run again by the unload.
+    void CloseWindow();
+    bool IsLoaded() const { return loaded_; }
+
+    void Form_Load();
+    // The user closed the window: download mode ends through the main
+    // window's DOWNLOAD STORED DATA command.
+    void Form_Unload();
+
+    void cmdStartDownload_Click();
+    void cmdClearAcqPts_Click();
+    void BlinkTimer_Timer();
+
+    // Whether the window is receiving (the button reads "STOP RECEIVING").
+    bool Receiving() const;
+
+    // The text of txtDataPointsDisplay, as appended.
+    QString DataPointsText() const { return text_; }
+    void AppendDataPoints(const QString &text);
+    void ClearDataPoints();
+
+    static inline const QString StartCaption = QStringLiteral("START RECEIVING");
+    static inline const QString StopCaption = QStringLiteral("STOP RECEIVING");
+    static inline const QString IdleCaption = QStringLiteral("STORED DATA POINTS...");
+    static inline const QString WaitingCaption = QStringLiteral("WAITING...");
+    static inline const QString ReceivingCaption = QStringLiteral("RECEIVING...");
+
+    QPlainTextEdit *const txtDataPointsDisplay;
+    QLabel *const lblAcquiredPoints;
+    QPushButton *const cmdStartDownload;
+    QPushButton *const cmdClearAcqPts;
+    QPushButton *const cmdSaveToTxtFile;
+    QPushButton *const cmdSaveToExcel;
+    QTimer *const BlinkTimer;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void SetSaveAndClearEnabled(bool enabled);
+
+    QString text_;
+    bool loaded_ = false;
+    bool closingByCommand_ = false;
+};

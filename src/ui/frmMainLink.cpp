@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's port control and modes: SEND DATA IN REALTIME, DOWNLOAD STORED DATA, STOP, watchdog.
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+#include "acquisition/ParameterSet.h"
+#include "acquisition/ReadingLog.h"
+#include "link/LinkMessages.h"
+#include "link/PortControl.h"
+#include "link/TransmissionWatchdog.h"
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Failure.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "platform/SerialPort.h"
+#include "ui/ChartAndBarCalls.h"
+#include "ui/IRSystem.h"
+#include "ui/MainReceiveLink.h"
+#include "ui/frmAcquiredPoints.h"
+#include "ui/frmSystStatus.h"
+
+MainReceiveLink &frmMain::ReceiveLink()
+{
+    if (!receiveLink_)
+        receiveLink_ = new MainReceiveLink(*this);
+    return *receiveLink_;
+}
+
+bool frmMain::AcquireData(bool start)
+{
+    try {
+        ::AcquireData(*IR_Comm, ReceiveLink().Receiver, start);
+        return true;
+    } catch (const Failure &failure) {
+        MsgBox(LinkMessages::PortOpenFailedText(failure.Message()), MsgStyle::Exclamation,
+               LinkMessages::PortOpenFailedTitle);
+        return false;
+    }
+}
+
+void frmMain::ClearPortBuffers()
+{
+    ::ClearPortBuffers(*IR_Comm, ReceiveLink().Receiver);
+}
+
+void frmMain::SetSensingMenusEnabled(bool enabled)
+{
+    for (QAction *item : {mnuFile, mnuSystemSetup, mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart,
+                          mnuCopyChart, mnuDownloadData, mnuNewAcquiredDataPoints, mnuAbout})
+        item->setEnabled(enabled);
+}
+
+void frmMain::mnuSenseTemperature_Click()
+{
+    if (mnuSenseTemperature->isChecked()) {
+        mnuSenseTemperature->setChecked(false);
+        if (Globals::SystemStatusWindowOpen)
+            frmSystStatus::Instance().IRSystem1->SetToIdle();
+        AcquireData(false);
+        mnuStop_Click();
+        return;
+    }
+
+    ClearParameterLabels();
+    ChartAndBar::PrepareChartForSensing();
+    mnuSenseTemperature->setChecked(true);
+    frmSystStatus &status = frmSystStatus::Instance();
+    if (!Globals::SystemStatusWindowOpen)
+        status.ShowWindow();
+    status.IRSystem1->ScanForIrSystem();
+    // The silence counts from now: a box shown before the run is under way
+    // (a port or log that fails) must not meet the stamp of an earlier run.
+    Globals::LastReceptionTime = TransmissionWatchdog::Now();
+    tmrCheckTransmission->start();
+    if (!AcquireData(true)) {
+        // Reported already; back to idle with nothing left running.
+        status.CloseWindow();
+        mnuStop_Click();
+        return;
+    }
+    ReceiveLink().Log.Create(ProjectFile(ReadingLogFileName), BuildFileHeader(CurrentClock().Now()));
+    SetSensingMenusEnabled(false);
+    Globals::LastReceptionTime = TransmissionWatchdog::Now();
+    ChartAndBar::SensingStarted();
+}
+
+void frmMain::mnuDownloadData_Click()
+{
+    if (mnuDownloadData->isChecked()) {
+        frmAcquiredPoints::Instance().CloseWindow();
+        mnuDownloadData->setChecked(false);
+        mnuStop_Click();
+        return;
+    }
+
+    mnuDownloadData->setChecked(true);
+    mnuSenseTemperature->setChecked(false);
+    mnuSenseTemperature->setEnabled(false);
+    mnuFile->setEnabled(false);
+    mnuAbout->setEnabled(false);
+    ClearParameterLabels();
+    ChartAndBar::EmptyChartForDownload();
+    mnuCharting->setEnabled(false);
+    if (!Globals::AcquiredPointsWindowOpen)
+        frmAcquiredPoints::Instance().ShowWindow();
+}
+
+void frmMain::mnuStop_Click()
+{
+    try {
+        tmrBeep->stop();
+        SetBusyPointer(this, true);
+        if (Globals::SystemStatusWindowOpen)
+            frmSystStatus::Instance().IRSystem1->SetToIdle();
+        lblStatCurrentTemp->hide();
+        ReceiveLink().Log.Close();
+        lblCurrentTemp->setText(QString());
+        tmrCheckTransmission->stop();
+        AcquireData(false);
+        mnuSystemSetup->setEnabled(true);
+        if (Globals::AcquiredPointsWindowOpen) {
+            // Only a receiving window can be reached here; pressing the
+            // button of one that is not receiving would start it.
+            frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+            if (points.Receiving())
+                points.cmdStartDownload_Click();
+        } else {
+            mnuDownloadData->setChecked(false);
+        }
+        for (QAction *item :
+             {mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart, mnuCopyChart, mnuDownloadData})
+            item->setEnabled(true);
+        mnuSenseTemperature->setChecked(false);
+        mnuSenseTemperature->setEnabled(true);
+        for (QAction *item : {mnuNewAcquiredDataPoints, mnuFile, mnuAbout, mnuCharting})
+            item->setEnabled(true);
+        ReceiveLink().Receiver.ResetBlankCounting();
+        if (IR_Comm->IsOpen())
+            IR_Comm->Close();
+        if (Globals::TempBarWindowOpen)
+            ChartAndBar::ClearBarTemperature();
+        ChartAndBar::OfferToSavePlot();
+        ChartAndBar::SensingStopped();
+    } catch (const Failure &) {
+        // The rest of the command is skipped; the pointer comes back below.
+    }
+    SetBusyPointer(this, false);
+}
+
+void frmMain::tmrCheckTransmission_Timer()
+{
+    MainReceiveLink &link = ReceiveLink();
+    link.StampReception();
+    // Inside the receive handler's message box, or the timeout's own, the
+    // silence is not measured: one silence, one message.
+    if (link.WatchdogFiring || link.Receiver.Busy())
+        return;
+    const int32_t now = TransmissionWatchdog::Now();
+    const int32_t limit =
+        TransmissionWatchdog::Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
+    if (!TransmissionWatchdog::TimedOut(Globals::LastReceptionTime, now, limit))
+        return;
+    link.WatchdogFiring = true;
+    tmrCheckTransmission->stop();
+    if (Globals::TempBarWindowOpen)
+        ChartAndBar::ClearBarTemperature();
+    MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);
+    mnuStop_Click();
+    if (Globals::SystemStatusWindowOpen)
+        frmSystStatus::Instance().IRSystem1->SetToIdle();
+    link.WatchdogFiring = false;
+}

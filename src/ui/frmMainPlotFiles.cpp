@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's plot file commands: SAVE PLOT TO FILE and LOAD PLOT FILE.
+#include "ui/frmMain.h"
+
+#include "chart/ChartCommands.h"
+
+// Both end quietly on any failure; STOP makes its own offer to save through
+// ChartCommands::OfferToSavePlot.
+void frmMain::mnuSavePlotToFile_Click()
+{
+    ChartCommands::SavePlotToFile();
+}
+
+void frmMain::mnuLoadPlotFile_Click()
+{
+    ChartCommands::LoadPlotFile();
+}

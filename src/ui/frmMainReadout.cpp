@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's live readout, parameter panel, interval check and alarm beep.
+#include "ui/frmMain.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include "acquisition/LiveReadout.h"
+#include "acquisition/ParameterSet.h"
+#include "platform/Desktop.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "ui/ChartAndBarCalls.h"
+#include "ui/ControlColors.h"
+
+void frmMain::ConvertParameterValues()
+{
+    ::ConvertParameterValues(ParameterLines, ParameterValues);
+}
+
+void frmMain::ShowParameters()
+{
+    const auto captions = ParameterCaptions(ParameterLines, ParameterValues);
+    for (int row = ParameterRow::Interval; row <= ParameterRow::Last; ++row)
+        lblSystParameters[row]->setText(captions[row]);
+    const QString &units = captions[ParameterRow::Units];
+    if (Globals::TempBarWindowOpen)
+        ChartAndBar::SetBarUnits(UnitsAreFahrenheit(units));
+    lblSystParameters[ParameterRow::Units]->setText(units);
+}
+
+void frmMain::ClearParameterLabels()
+{
+    for (int row = ParameterRow::First; row <= ParameterRow::Last; ++row)
+        lblSystParameters[row]->setText(QString());
+}
+
+void frmMain::ShowLiveReading(int16_t temp)
+{
+    lblStatCurrentTemp->setVisible(true);
+    lblCurrentTemp->setText(ReadingCaption(temp));
+    const AlarmState state = ClassifyReading(temp, ReadoutAlarmLimits());
+    const QColor colour = ColorFromBgr(AlarmColour(state));
+    // Most readings keep the colour of the one before; a new palette for
+    // each would cost more than all the rest of the reading.
+    for (QLabel *label : {lblCurrentTemp, lblStatCurrentTemp})
+        if (ForeColor(label) != colour)
+            SetForeColor(label, colour);
+    if (!AlarmBeeps(state))
+        tmrBeep->stop();
+    else if (!tmrBeep->isActive())
+        tmrBeep->start();
+    ChartAndBar::PlotReading(temp);
+}
+
+void frmMain::IntervalCheck()
+{
+    QLabel *interval = lblSystParameters[ParameterRow::Interval];
+    const QString caption = interval->text();
+    switch (CheckIntervalCaption(caption)) {
+    case IntervalState::AlreadyAsked:
+        break;
+    case IntervalState::AskRestart:
+        interval->setText(NoIntervalCaption);
+        MsgBox(IntervalUnknownText, MsgStyle::OKOnly, IntervalUnknownTitle);
+        break;
+    case IntervalState::Known:
+        if (const auto seconds = IntervalOfCaption(caption))
+            PlotInterval = *seconds;
+        break;
+    }
+}
+
+void frmMain::tmrBeep_Timer()
+{
+    if (AudibleAlarmsOn())
+        CurrentDesktop().Beep();
+}

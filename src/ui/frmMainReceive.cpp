@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's serial receive event and the loss of the port during a run.
+#include "ui/frmMain.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include "link/LinkMessages.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "platform/SerialPort.h"
+#include "ui/MainReceiveLink.h"
+#include "ui/frmAcquiredPoints.h"
+
+namespace {
+// How often a port failure that arrived inside a message box is looked at again.
+constexpr int DeviceErrorRetryMs = 50;
+} // namespace
+
+void frmMain::IR_Comm_OnComm()
+{
+    MainReceiveLink &link = ReceiveLink();
+    const QString c = IR_Comm->Input();
+    // The run is being stopped for its silence; what comes now is discarded
+    // with the port's buffers.
+    if (link.WatchdogFiring)
+        return;
+    link.Receiver.HandleEvent(c);
+}
+
+void frmMain::IR_Comm_DeviceError(const QString &reason)
+{
+    MainReceiveLink &link = ReceiveLink();
+    link.PendingDeviceError = reason;
+    // A box of the receiving side or of the watchdog is open: the failure is
+    // taken up once it has been dismissed, so one STOP ends the run.
+    if (link.Receiver.Busy() || link.WatchdogFiring) {
+        QTimer::singleShot(DeviceErrorRetryMs, this, [this] { IR_Comm_DeviceError(ReceiveLink().PendingDeviceError); });
+        return;
+    }
+    link.PendingDeviceError.clear();
+    const bool running = mnuSenseTemperature->isChecked() ||
+                         (Globals::AcquiredPointsWindowOpen && frmAcquiredPoints::Instance().Receiving());
+    if (!running)
+        return;
+    // The run ends here: no silence is to be reported over this box.
+    tmrCheckTransmission->stop();
+    MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
+           LinkMessages::PortOpenFailedTitle);
+    mnuStop_Click();
+}

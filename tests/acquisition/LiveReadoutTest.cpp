@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Alarm colours and beep against the readout limits, and the interval check.
+#include "acquisition/LiveReadout.h"
+
+#include <gtest/gtest.h>
+
+#include "settings/SettingsFileIO.h"
+
+namespace {
+
+class LiveReadoutTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = ProgramSettings; }
+    void TearDown() override { ProgramSettings = saved; }
+    std::array<QString, SettingsEntryCount> saved;
+};
+
+TEST_F(LiveReadoutTest, ColoursAndBeepAgainstSettingsLimits)
+{
+    ProgramSettings[14] = QStringLiteral("50");
+    ProgramSettings[13] = QStringLiteral("100");
+    struct Case {
+        int16_t reading;
+        AlarmState state;
+        uint32_t colour;
+        bool beeps;
+    };
+    const Case cases[] = {
+        {49, AlarmState::UnderLimit, 65535, true},     {50, AlarmState::WithinLimits, 65280, false},
+        {100, AlarmState::WithinLimits, 65280, false}, {101, AlarmState::OverLimit, 255, true},
+        {-32768, AlarmState::UnderLimit, 65535, true},
+    };
+    const AlarmLimits limits = ReadoutAlarmLimits();
+    for (const Case &c : cases) {
+        const AlarmState state = ClassifyReading(c.reading, limits);
+        EXPECT_EQ(state, c.state) << c.reading;
+        EXPECT_EQ(AlarmColour(state), c.colour) << c.reading;
+        EXPECT_EQ(AlarmBeeps(state), c.beeps) << c.reading;
+    }
+}
+
+TEST_F(LiveReadoutTest, CrossedLimitsTestTheLowLimitFirst)
+{
+    const AlarmLimits crossed{100.0, 50.0};
+    EXPECT_EQ(ClassifyReading(70, crossed), AlarmState::UnderLimit);
+    EXPECT_EQ(ClassifyReading(120, crossed), AlarmState::OverLimit);
+}
+
+TEST_F(LiveReadoutTest, LimitsThatAreNoNumbersReadAsZero)
+{
+    ProgramSettings[13] = QString();
+    ProgramSettings[14] = QStringLiteral("abc");
+    const AlarmLimits limits = ReadoutAlarmLimits();
+    EXPECT_EQ(ClassifyReading(-1, limits), AlarmState::UnderLimit);
+    EXPECT_EQ(ClassifyReading(0, limits), AlarmState::WithinLimits);
+    EXPECT_EQ(ClassifyReading(1, limits), AlarmState::OverLimit);
+}
+
+TEST_F(LiveReadoutTest, LimitsReadTheirLeadingNumber)
+{
+    ProgramSettings[14] = QStringLiteral(" 50.5 DEG");
+    ProgramSettings[13] = QStringLiteral("1e2");
+    const AlarmLimits limits = ReadoutAlarmLimits();
+    EXPECT_DOUBLE_EQ(limits.low, 50.5);
+    EXPECT_DOUBLE_EQ(limits.high, 100.0);
+    EXPECT_EQ(ClassifyReading(50, limits), AlarmState::UnderLimit);
+}
+
+TEST_F(LiveReadoutTest, TheBeepSoundsOnlyWithAudibleAlarms)
+{
+    ProgramSettings[22] = QStringLiteral("1");
+    EXPECT_TRUE(AudibleAlarmsOn());
+    ProgramSettings[22] = QStringLiteral("0");
+    EXPECT_FALSE(AudibleAlarmsOn());
+    ProgramSettings[22] = QString();
+    EXPECT_FALSE(AudibleAlarmsOn());
+}
+
+TEST(ReadingCaption, WholeNumbersWithTheirSign)
+{
+    EXPECT_EQ(ReadingCaption(72), QStringLiteral("72"));
+    EXPECT_EQ(ReadingCaption(-12), QStringLiteral("-12"));
+    EXPECT_EQ(ReadingCaption(0), QStringLiteral("0"));
+}
+
+TEST(IntervalCheck, ThreeStatesOfTheIntervalCaption)
+{
+    EXPECT_EQ(CheckIntervalCaption(QString()), IntervalState::AskRestart);
+    EXPECT_EQ(CheckIntervalCaption(QStringLiteral("NO-INT")), IntervalState::AlreadyAsked);
+    EXPECT_EQ(CheckIntervalCaption(QStringLiteral("5")), IntervalState::Known);
+    EXPECT_FALSE(IntervalKnown(QString()));
+    EXPECT_FALSE(IntervalKnown(QStringLiteral("NO-INT")));
+    EXPECT_TRUE(IntervalKnown(QStringLiteral("5")));
+    EXPECT_EQ(IntervalOfCaption(QStringLiteral("5")), 5.0f);
+    EXPECT_EQ(IntervalOfCaption(QStringLiteral("0.5")), 0.5f);
+    EXPECT_FALSE(IntervalOfCaption(QStringLiteral("1E+300")).has_value());
+}
+
+} // namespace

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reading log file: exact bytes, header, and logs that cannot be written.
+#include "acquisition/ReadingLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Report {
+    QString path;
+    QString reason;
+};
+
+class ReadingLogTest : public ::testing::Test {
+protected:
+    ReadingLogTest() : log([this](const QString &path, const QString &reason) { reports.push_back({path, reason}); }) {}
+    QByteArray ReadBack(const QString &path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir folder;
+    std::vector<Report> reports;
+    ReadingLog log;
+};
+
+TEST(BuildFileHeader, TwoLinesWithTheSystemsDateAndTimeForms)
+{
+    const QDateTime when(QDate(2026, 3, 4), QTime(9, 5, 7));
+    const QLocale locale = QLocale::system();
+    const QString expected = QStringLiteral("\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n"
+                                            "\tDate: (mm/dd/yy) ") +
+                             locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  Time: ") +
+                             locale.toString(when.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
+    EXPECT_EQ(BuildFileHeader(when), expected);
+}
+
+TEST_F(ReadingLogTest, EveryWriteIsOneTextAndCrLfOnDiskAtOnce)
+{
+    const QString path = folder.filePath(ReadingLogFileName);
+    ASSERT_TRUE(log.Create(path, QStringLiteral("H1\r\nH2\r\n")));
+    EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n"));
+    // 8-bit characters go out as single bytes.
+    log.Write(QStringLiteral("72\t ") + QChar(0xB0) + QChar(0xFF));
+    EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n72\t \xB0\xFF\r\n"));
+    log.Write(QString());
+    log.Close();
+    EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n72\t \xB0\xFF\r\n\r\n"));
+    EXPECT_FALSE(log.IsOpen());
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ReadingLogTest, CreatingReplacesAnEarlierLog)
+{
+    const QString path = folder.filePath(ReadingLogFileName);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an earlier run with much more content than the new one\r\n");
+    old.close();
+    ASSERT_TRUE(log.Create(path, QStringLiteral("H")));
+    EXPECT_EQ(ReadBack(path), QByteArray("H\r\n"));
+}
+
+TEST_F(ReadingLogTest, WritesWithoutAnOpenLogAndClosingTwiceDoNothing)
+{
+    log.Write(QStringLiteral("lost"));
+    log.Close();
+    log.Close();
+    EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ReadingLogTest, ALogThatCannotBeCreatedIsReportedOnce)
+{
+    // A folder where the file should be: it cannot be opened for writing.
+    const QString path = folder.filePath(ReadingLogFileName);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(ReadingLogFileName));
+    EXPECT_FALSE(log.Create(path, QStringLiteral("H")));
+    log.Write(QStringLiteral("72"));
+    log.Write(QStringLiteral("73"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].path, path);
+    EXPECT_FALSE(reports[0].reason.isEmpty());
+    EXPECT_FALSE(log.IsOpen());
+}
+
+TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full here";
+    const QString path = folder.filePath(ReadingLogFileName);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
+    log.Write(QStringLiteral("72"));
+    log.Write(QStringLiteral("73"));
+    EXPECT_EQ(reports.size(), 1u);
+    log.Close();
+    // The next run reports again.
+    EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+} // namespace

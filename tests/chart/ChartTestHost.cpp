@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window stand-in for chart tests: the real chart widget offscreen, menu marks and labels.
+#include "ChartTestHost.h"
+
+#include "chart/GraphingFunctions.h"
+#include "platform/Globals.h"
+#include "settings/SettingsFileIO.h"
+
+ChartTestHost::ChartTestHost() : window_(std::make_unique<QWidget>())
+{
+    widget_ = new ChartWidget(window_.get());
+    window_->resize(640, 480);
+    widget_->setGeometry(0, 0, 640, 480);
+    window_->show();
+
+    ProgramSettings = {};
+    ProgramSettings[0] = QStringLiteral("120");
+    ProgramSettings[1] = QStringLiteral("40");
+    ProgramSettings[2] = QStringLiteral("100");
+    ProgramSettings[3] = QStringLiteral("0");
+    ProgramSettings[13] = QStringLiteral("100");
+    ProgramSettings[14] = QStringLiteral("60");
+    ProgramSettings[16] = QStringLiteral("0");
+    ProgramSettings[21] = QStringLiteral("1");
+    GraphingFunctions::TimeUnitsIndex = 0;
+    GraphingFunctions::ChartHoldsPlot = false;
+    Globals::GraphSettingsWindowOpen = false;
+    captions_[1] = QStringLiteral("F");
+    captions_[2] = QStringLiteral("1");
+
+    GraphingFunctions::SetChartHost(this);
+    GraphingFunctions::InitializeChart();
+    GraphingFunctions::ResetChartData();
+}
+
+ChartTestHost::~ChartTestHost()
+{
+    GraphingFunctions::WithdrawChartHost(this);
+}
+
+bool ChartTestHost::IsMenuChecked(ChartMenuItem item) const
+{
+    const auto it = checks_.find(item);
+    return it != checks_.end() && it->second;
+}
+
+void ChartTestHost::ClearParameterLabels()
+{
+    for (int i = 1; i <= 9; ++i)
+        captions_[static_cast<size_t>(i)].clear();
+}
+
+void ChartTestHost::SetBusyPointer(bool busy)
+{
+    busy_ = busy;
+    if (busy)
+        ++busyCount_;
+}
+
+std::vector<std::pair<double, double>> ChartTestHost::Readings() const
+{
+    std::vector<std::pair<double, double>> out;
+    const int n = widget_->PointCount(1);
+    for (int i = 1; i < n; ++i)
+        out.emplace_back(widget_->X(1, i), widget_->Y(1, i));
+    return out;
+}
+
+void ChartTestHost::Plot(std::initializer_list<int> readings, float intervalSeconds)
+{
+    for (const int reading : readings) {
+        float interval = intervalSeconds;
+        const int16_t value = static_cast<int16_t>(reading);
+        GraphingFunctions::PlotReading(value, interval);
+    }
+}
+
+void ChartTestHost::PlotMany(int count, int reading, float intervalSeconds)
+{
+    for (int i = 0; i < count; ++i) {
+        float interval = intervalSeconds;
+        const int16_t value = static_cast<int16_t>(reading);
+        GraphingFunctions::PlotReading(value, interval);
+    }
+}

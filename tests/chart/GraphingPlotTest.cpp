@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plotting a reading: placement on the time axis, the moving and widening window, Y auto-scaling.
+#include "chart/GraphingFunctions.h"
+
+#include <gtest/gtest.h>
+
+#include "ChartTestHost.h"
+#include "RecordingPanel.h"
+#include "settings/SettingsFileIO.h"
+
+using namespace GraphingFunctions;
+
+namespace {
+
+struct Window {
+    double min, max;
+};
+
+Window XWindow(ChartTestHost &host)
+{
+    return {host.Chart().AxisMin(ChartAxis::X), host.Chart().AxisMax(ChartAxis::X)};
+}
+
+void SetXWindow(ChartTestHost &host, double min, double max)
+{
+    host.Chart().SetAxisMin(ChartAxis::X, min);
+    host.Chart().SetAxisMax(ChartAxis::X, max);
+}
+
+} // namespace
+
+TEST(PlotReading, TheFirstReadingGoesToZeroWithoutUsingTheInterval)
+{
+    ChartTestHost host;
+    float interval = 7.0f;
+    const int16_t reading = 25;
+    PlotReading(reading, interval);
+    EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}}));
+    EXPECT_EQ(host.Chart().PointCount(1), 2);
+    EXPECT_EQ(host.Chart().X(1, 2), HoleValue) << "the open slot";
+    EXPECT_EQ(interval, 7.0f);
+}
+
+TEST(PlotReading, TheIntervalIsConvertedInPlaceIntoTheTimeUnit)
+{
+    const struct {
+        int16_t unit;
+        float expectedInterval;
+    } cases[] = {
+        {0, 5.0f},
+        {1, static_cast<float>(5.0 / 60.0)},
+        {2, static_cast<float>(5.0 / 3600.0)},
+        {3, static_cast<float>(5.0 / 86400.0)},
+        {7, 5.0f}, // an unknown unit leaves it
+    };
+    for (const auto &c : cases) {
+        ChartTestHost host;
+        TimeUnitsIndex = c.unit;
+        host.Plot({25});
+        float interval = 5.0f;
+        const int16_t reading = 26;
+        PlotReading(reading, interval);
+        EXPECT_EQ(interval, c.expectedInterval) << "unit " << c.unit;
+        EXPECT_EQ(host.Chart().X(1, 2), static_cast<double>(c.expectedInterval)) << "unit " << c.unit;
+        EXPECT_EQ(host.Chart().Y(1, 2), 26.0);
+        EXPECT_EQ(host.Chart().PointCount(1), 3);
+    }
+    TimeUnitsIndex = 0;
+}
+
+TEST(PlotReading, NothingIsPlottedWithoutAnIntervalCaption)
+{
+    for (const QString &caption : {QString(), QStringLiteral("NO-INT")}) {
+        ChartTestHost host;
+        host.Plot({25, 26});
+        host.SetParameterCaption(2, caption);
+        float interval = 5.0f;
+        const int16_t reading = 27;
+        PlotReading(reading, interval);
+        EXPECT_EQ(host.Chart().PointCount(1), 3) << caption.toStdString();
+        EXPECT_EQ(interval, 5.0f);
+    }
+}
+
+TEST(PlotReading, StripChartMovesTheWindowOnWhenTheReadingsReachItsEdge)
+{
+    ChartTestHost host;
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
+    SetXWindow(host, 0, 100);
+    host.PlotMany(101, 20, 1.0f); // the last at X = 100
+    EXPECT_EQ(XWindow(host).max, 100.0);
+    host.Plot({21});
+    EXPECT_EQ(XWindow(host).min, 100.0);
+    EXPECT_EQ(XWindow(host).max, 200.0);
+    EXPECT_EQ(host.Readings().back(), (std::pair<double, double>{101, 21}));
+    // The limit lines follow the window.
+    EXPECT_EQ(host.Chart().X(2, 1), 80.0);
+    EXPECT_EQ(host.Chart().X(2, 2), 240.0);
+}
+
+TEST(PlotReading, AutoCompressDoublesTheWindowThenNarrowsItTo300Readings)
+{
+    ChartTestHost host;
+    host.SetMenuChecked(ChartMenuItem::AutoCompressed, true);
+    SetXWindow(host, 0, 100);
+    const struct {
+        int readings;
+        Window window;
+    } steps[] = {{101, {0, 100}},   {102, {0, 200}},   {201, {0, 200}}, {202, {0, 400}},
+                 {300, {0, 400}},   {301, {100, 400}}, // 300 readings in view: narrowed to 300 spacings
+                 {401, {100, 400}}, {402, {500, 800}}};
+    int plotted = 0;
+    for (const auto &step : steps) {
+        host.PlotMany(step.readings - plotted, 20, 1.0f);
+        plotted = step.readings;
+        EXPECT_EQ(XWindow(host).min, step.window.min) << "after " << plotted << " readings";
+        EXPECT_EQ(XWindow(host).max, step.window.max) << "after " << plotted << " readings";
+    }
+    EXPECT_EQ(host.Readings().back().first, 401.0);
+    host.PlotMany(5, 20, 1.0f);
+    EXPECT_EQ(XWindow(host).min, 500.0) << "the readings stay out of view until X passes 500";
+}
+
+TEST(PlotReading, AWindowHolding300ReadingsIsNarrowedBeforeTheNextIsPlaced)
+{
+    ChartTestHost host;
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
+    SetXWindow(host, 0, 1000);
+    host.PlotMany(300, 20, 1.0f);
+    EXPECT_EQ(XWindow(host).min, 0.0);
+    RecordingPanel panel;
+    host.Plot({21});
+    EXPECT_EQ(XWindow(host).min, 700.0);
+    EXPECT_EQ(XWindow(host).max, 1000.0);
+    EXPECT_EQ(host.Readings().back().first, 300.0);
+    EXPECT_EQ(panel.updates, 2) << "once for the narrowed window, once for the reading";
+}
+
+TEST(PlotReading, MinutesCompareTheLastXRoundedHalfToEven)
+{
+    const struct {
+        double xMax;
+        double movedAfterX; // the reading whose successor moves the window
+        Window moved;
+    } cases[] = {{2.0, 1.5, {1.5, 3.5}}, {3.0, 3.0, {3.0, 6.0}}};
+    for (const auto &c : cases) {
+        ChartTestHost host;
+        host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
+        host.SetMenuChecked(ChartMenuItem::SenseTemperature, true);
+        ProgramSettings[16] = QStringLiteral("1");
+        TimeUnitsIndex = 1;
+        SetXWindow(host, 0, c.xMax);
+        host.Plot({20}, 30.0f);
+        while (host.Readings().back().first < c.movedAfterX) {
+            host.Plot({20}, 30.0f);
+            ASSERT_EQ(XWindow(host).min, 0.0) << "moved too early, at " << host.Readings().back().first;
+        }
+        host.Plot({21}, 30.0f);
+        EXPECT_EQ(XWindow(host).min, c.moved.min) << "window 0.." << c.xMax;
+        EXPECT_EQ(XWindow(host).max, c.moved.max) << "window 0.." << c.xMax;
+        EXPECT_EQ(host.Readings().back().first, c.movedAfterX + 0.5);
+        TimeUnitsIndex = 0;
+    }
+}
+
+TEST(PlotReading, BothModesDoubleFirstThenMoveByTheNewWidth)
+{
+    ChartTestHost host;
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
+    host.SetMenuChecked(ChartMenuItem::AutoCompressed, true);
+    SetXWindow(host, 0, 100);
+    host.PlotMany(102, 20, 1.0f);
+    EXPECT_EQ(XWindow(host).min, 200.0);
+    EXPECT_EQ(XWindow(host).max, 400.0);
+}
+
+TEST(PlotReading, NeitherModeLetsReadingsRunOffTheRight)
+{
+    ChartTestHost host;
+    SetXWindow(host, 0, 100);
+    host.PlotMany(150, 20, 1.0f);
+    EXPECT_EQ(XWindow(host).min, 0.0);
+    EXPECT_EQ(XWindow(host).max, 100.0);
+    EXPECT_EQ(host.Readings().back().first, 149.0);
+}
+
+TEST(PlotReading, AutoScaleStretchesYToReadingsAboveAndBelowTheSeen)
+{
+    ChartTestHost host;
+    host.SetMenuChecked(ChartMenuItem::AutoScaleYAxis, true);
+    host.Chart().SetAxisMin(ChartAxis::Y, 0);
+    host.Chart().SetAxisMax(ChartAxis::Y, 100);
+    const struct {
+        int reading;
+        double yMin, yMax;
+    } steps[] = {{20, 0, 22}, {30, 0, 33}, {-20, -18, 33}, {25, -18, 33}};
+    for (const auto &step : steps) {
+        host.Plot({step.reading});
+        EXPECT_EQ(host.Chart().AxisMin(ChartAxis::Y), step.yMin) << "after " << step.reading;
+        EXPECT_EQ(host.Chart().AxisMax(ChartAxis::Y), step.yMax) << "after " << step.reading;
+    }
+    EXPECT_EQ(AutoScaleMaxTemp, 30.0);
+    EXPECT_EQ(AutoScaleMinTemp, -20.0);
+}
+
+TEST(PlotReading, WithoutAutoScaleAReadingAboveTheAxisIsStoredAndTheAxesStay)
+{
+    ChartTestHost host;
+    host.Chart().SetAxisMax(ChartAxis::Y, 100);
+    host.Plot({20, 150});
+    EXPECT_EQ(host.Readings().back(), (std::pair<double, double>{1, 150}));
+    EXPECT_EQ(host.Chart().AxisMax(ChartAxis::Y), 100.0);
+}
+
+TEST(PlotReading, AnOpenDialogIsRefreshedAfterEveryReadingButTheFirst)
+{
+    ChartTestHost host;
+    RecordingPanel panel;
+    host.Plot({20});
+    EXPECT_EQ(panel.updates, 0);
+    host.Plot({21, 22});
+    EXPECT_EQ(panel.updates, 2);
+}

@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Plot files: round trip, the trailer read from the end, damaged files, and the commands around them.
+#include "chart/GraphingFunctions.h"
+
+#include <cmath>
+#include <cstring>
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include "ChartTestHost.h"
+#include "RecordingPanel.h"
+#include "chart/ChartCommands.h"
+#include "chart/PlotFileTrailer.h"
+#include "platform/ChartDataFile.h"
+#include "platform/Failure.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "settings/SettingsFileIO.h"
+#include "support/TempFolder.h"
+
+using namespace GraphingFunctions;
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class PlotFiles : public ::testing::Test {
+protected:
+    PlotFiles()
+    {
+        Globals::ProjectPath = folder.Path();
+        host.Chart().SetAxisTitle(ChartAxis::Y, QStringLiteral("TEMPERATURE"));
+        host.Chart().SetAxisTitle(ChartAxis::X, QStringLiteral("SECONDS"));
+        host.SetParameterCaption(1, QStringLiteral("F"));
+        host.SetParameterCaption(2, QStringLiteral("5"));
+    }
+    ~PlotFiles() override { Globals::ProjectPath.clear(); }
+
+    // Everything of series 1, open slot included.
+    std::vector<std::pair<double, double>> Series1()
+    {
+        std::vector<std::pair<double, double>> out;
+        for (int i = 1; i <= host.Chart().PointCount(1); ++i)
+            out.emplace_back(host.Chart().X(1, i), host.Chart().Y(1, i));
+        return out;
+    }
+
+    TempFolder folder;
+    ChartTestHost host;
+    ScriptedMessageBoxes boxes;
+    ScriptedFileDialog dialogs;
+};
+
+} // namespace
+
+TEST_F(PlotFiles, ThreeReadingsComeBackWithTheirOpenSlotTitlesAndCaptions)
+{
+    TimeUnitsIndex = 1;
+    host.Plot({25, 26, 27}, 5.0f); // minutes: X steps of 5/60 as 32-bit floats
+    TimeUnitsIndex = 0;
+    const auto saved = Series1();
+    ASSERT_EQ(saved.size(), 4u);
+    SavePlotFile(folder.File("three.rec"));
+
+    ChartCommands::ClearChart();
+    host.Chart().SetAxisTitle(ChartAxis::Y, QStringLiteral("OTHER"));
+    host.Chart().SetAxisTitle(ChartAxis::X, QStringLiteral("HOURS"));
+    host.ClearParameterLabels();
+    LoadPlotFile(folder.File("three.rec"));
+
+    const auto loaded = Series1();
+    ASSERT_EQ(loaded.size(), saved.size());
+    for (size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_TRUE(SameBits(loaded[i].first, saved[i].first)) << i;
+        EXPECT_TRUE(SameBits(loaded[i].second, saved[i].second)) << i;
+    }
+    EXPECT_EQ(loaded.back().first, HoleValue) << "the open slot after the readings";
+    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("TEMPERATURE"));
+    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::X), QStringLiteral("SECONDS"));
+    EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("F"));
+    EXPECT_EQ(host.ParameterCaption(2), QStringLiteral("5"));
+    EXPECT_FALSE(host.Chart().ChartRedrawDeferred());
+    EXPECT_FALSE(host.Chart().DataRedrawDeferred());
+    EXPECT_FALSE(host.PointerBusy());
+}
+
+TEST_F(PlotFiles, TheFileIsTheChartDataFollowedBySixTrailerLines)
+{
+    host.Plot({25, 26});
+    SavePlotFile(folder.File("two.rec"));
+    const QByteArray bytes = folder.Read("two.rec");
+    EXPECT_TRUE(bytes.startsWith("KORVANEX CHART DATA 1\r\n"));
+    EXPECT_TRUE(bytes.endsWith("END CHART DATA\r\n\r\nTEMPERATURE\r\n\r\nSECONDS\r\nF\r\n5\r\n"));
+    EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << "CR LF line ends only";
+}
+
+TEST_F(PlotFiles, APlotSavedInMinutesShowsMinutesAfterLoadingWhileTheUnitStays)
+{
+    host.Plot({25, 26});
+    host.Chart().SetAxisTitle(ChartAxis::X, QStringLiteral("MINUTES"));
+    SavePlotFile(folder.File("m.rec"));
+    host.Chart().SetAxisTitle(ChartAxis::X, QStringLiteral("SECONDS"));
+    TimeUnitsIndex = 0;
+    LoadPlotFile(folder.File("m.rec"));
+    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::X), QStringLiteral("MINUTES"));
+    EXPECT_EQ(TimeUnitsIndex, 0);
+}
+
+TEST_F(PlotFiles, TheTrailerIsReadFromTheEndOfTheFile)
+{
+    host.Plot({25, 26});
+    SavePlotFile(folder.File("edited.rec"));
+    // Lines added by hand at the end shift what the trailer gives.
+    folder.Write("edited.rec", folder.Read("edited.rec") + "NOTE\r\nLAST");
+    LoadPlotFile(folder.File("edited.rec"));
+    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("SECONDS"))
+        << "whatever stands five lines from the end";
+    EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::X), QStringLiteral("5"));
+    EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("NOTE"));
+    EXPECT_EQ(host.ParameterCaption(2), QStringLiteral("LAST")) << "a last line without a break counts";
+}
+
+TEST(PlotFileTrailer, LinesAreCountedFromTheEnd)
+{
+    const struct {
+        const char *what;
+        QByteArray file;
+        const char *y, *x, *units, *interval; // nullptr: not given
+    } cases[] = {
+        {"trailer", "DATA\r\n\r\nY\r\n\r\nX\r\nU\r\nI\r\n", "Y", "X", "U", "I"},
+        {"no final break", "DATA\r\n\r\nY\r\n\r\nX\r\nU\r\nI", "Y", "X", "U", "I"},
+        {"bare line feeds", "DATA\n\nY\n\nX\nU\nI\n", "Y", "X", "U", "I"},
+        {"bare carriage returns", "DATA\r\rY\r\rX\rU\rI\r", "Y", "X", "U", "I"},
+        {"empty last line", "A\r\nB\r\nC\r\nD\r\nE\r\n\r\n", "B", "D", "E", ""},
+        {"three lines", "X\r\nU\r\nI\r\n", nullptr, "X", "U", "I"},
+        {"four lines", "Z\r\nX\r\nU\r\nI", nullptr, "X", "U", "I"},
+        {"two lines", "U\r\nI\r\n", nullptr, nullptr, nullptr, nullptr},
+        {"empty file", "", nullptr, nullptr, nullptr, nullptr},
+        {"Latin-1",
+         "\xB0"
+         "F\r\n\r\n\xE9t\xE9\r\nU\r\nI\r\n",
+         "\xB0"
+         "F",
+         "\xE9t\xE9", "U", "I"},
+    };
+    auto same = [](const std::optional<QString> &got, const char *want) {
+        return want ? got && *got == QString::fromLatin1(want) : !got;
+    };
+    for (const auto &c : cases) {
+        const PlotFileTrailer::Lines lines = PlotFileTrailer::ReadFromEnd(c.file);
+        EXPECT_TRUE(same(lines.yTitle, c.y)) << c.what;
+        EXPECT_TRUE(same(lines.xTitle, c.x)) << c.what;
+        EXPECT_TRUE(same(lines.units, c.units)) << c.what;
+        EXPECT_TRUE(same(lines.interval, c.interval)) << c.what;
+    }
+}
+
+TEST_F(PlotFiles, LimitLinesAfterALoadFollowTheCurrentAlarmLimits)
+{
+    host.Plot({25, 26});
+    SavePlotFile(folder.File("limits.rec"));
+    ProgramSettings[13] = QStringLiteral("88");
+    ProgramSettings[14] = QStringLiteral("11");
+    LoadPlotFile(folder.File("limits.rec"));
+    EXPECT_EQ(host.Chart().Y(2, 1), 88.0);
+    EXPECT_EQ(host.Chart().Y(3, 2), 11.0);
+}
+
+TEST_F(PlotFiles, APlotOfMoreThan300ReadingsLoadsShowingTheFirst300)
+{
+    host.PlotMany(450, 20, 2.0f);
+    SavePlotFile(folder.File("long.rec"));
+    ChartCommands::ClearChart();
+    LoadPlotFile(folder.File("long.rec"));
+    EXPECT_EQ(host.Chart().PointCount(1), 451);
+    EXPECT_EQ(host.Chart().AxisMin(ChartAxis::X), 0.0);
+    EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), 658.0) << "1.1 x 598, rounded";
+}
+
+TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
+{
+    host.Plot({25, 26, 27});
+    SavePlotFile(folder.File("good.rec"));
+    const QByteArray good = folder.Read("good.rec");
+    const QByteArray trailer = "\r\nT\r\n\r\nSECONDS\r\nF\r\n5\r\n";
+    const struct {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
+        {"truncated.rec", good.left(good.size() / 2)},
+        {"garbage.rec", QByteArray("\x7f"
+                                   "ELF\x02\x01\x01 binary junk\r\n\r\nT\r\n\r\nX\r\nU\r\nI\r\n")},
+        {"forged.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 2147483647\r\n0 1\r\n" + trailer},
+        {"billions.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 9000000000\r\n" + trailer},
+        {"words.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 1\r\nzero one\r\nPOINTS "
+                      "0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                          trailer},
+        {"no-slot.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 0\r\nPOINTS 0\r\nPOINTS "
+                        "0\r\nEND CHART DATA\r\n" +
+                            trailer},
+        {"empty.rec", QByteArray()},
+    };
+    GraphingFunctions::ChartHoldsPlot = false;
+    for (const auto &f : files) {
+        folder.Write(QString::fromLatin1(f.name), f.bytes);
+        host.SetParameterCaption(1, QStringLiteral("F"));
+        EXPECT_THROW(LoadPlotFile(folder.File(QString::fromLatin1(f.name))), Failure) << f.name;
+        EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {1, 26}, {2, 27}})) << f.name;
+        EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("TEMPERATURE")) << f.name;
+        EXPECT_FALSE(host.Chart().ChartRedrawDeferred()) << f.name;
+        EXPECT_FALSE(host.Chart().DataRedrawDeferred()) << f.name;
+
+        // Through the command: it ends quietly with the arrow pointer back.
+        dialogs.Choose(folder.File(QString::fromLatin1(f.name)));
+        ChartCommands::LoadPlotFile();
+        EXPECT_EQ(host.Chart().PointCount(1), 4) << f.name;
+        EXPECT_FALSE(host.PointerBusy()) << f.name;
+        EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot) << f.name;
+        EXPECT_EQ(boxes.Count(), 0) << f.name;
+    }
+}
+
+TEST_F(PlotFiles, SavePlotToFileAsksWithTheSaveDialogAndMarksThePlotSaved)
+{
+    host.Plot({25, 26, 27});
+    dialogs.Choose(QStringLiteral("run1"));
+    ChartCommands::SavePlotToFile();
+    ASSERT_EQ(dialogs.Count(), 1);
+    const ShownFileDialog &shown = dialogs.Shown().front();
+    EXPECT_TRUE(shown.save);
+    EXPECT_EQ(shown.title, QStringLiteral("SAVE PLOT DATA TO FILE"));
+    EXPECT_EQ(shown.filter, QStringLiteral("*.rec"));
+    EXPECT_EQ(shown.flags, 1);
+    EXPECT_EQ(shown.defaultExt, QStringLiteral("rec"));
+    EXPECT_EQ(shown.initDir, folder.Path());
+    EXPECT_EQ(shown.fileName, QString());
+    EXPECT_TRUE(folder.Read("run1.rec").startsWith("KORVANEX CHART DATA 1"));
+    EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
+    EXPECT_EQ(host.BusyCount(), 1);
+    EXPECT_FALSE(host.PointerBusy());
+
+    ChartCommands::OfferToSavePlot();
+    EXPECT_EQ(boxes.Count(), 0) << "a saved plot is not offered again";
+}
+
+TEST_F(PlotFiles, ANoToTheOverwriteQuestionLeavesTheFileAndTheFlag)
+{
+    host.Plot({25, 26});
+    folder.Write("old.rec", "precious");
+    dialogs.Choose(folder.File("old.rec"));
+    boxes.Answer(MsgAnswer::No);
+    ChartCommands::SavePlotToFile();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("DUPLICATE FILE FOUND"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo);
+    EXPECT_EQ(folder.Read("old.rec"), QByteArray("precious"));
+    EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
+
+    dialogs.Choose(folder.File("old.rec"));
+    boxes.Answer(MsgAnswer::Yes);
+    ChartCommands::SavePlotToFile();
+    EXPECT_TRUE(folder.Read("old.rec").startsWith("KORVANEX CHART DATA 1"));
+    EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
+}
+
+TEST_F(PlotFiles, AnEmptyChartIsNotSavedAndACancelledDialogWritesNothing)
+{
+    ChartCommands::SavePlotToFile();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("THERE IS NO PLOT DATA TO SAVE"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("PLOT IS EMPTY NOTIFICATION"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OKOnly);
+    EXPECT_EQ(dialogs.Count(), 0);
+
+    host.Plot({25, 26});
+    dialogs.Cancel();
+    ChartCommands::SavePlotToFile();
+    EXPECT_EQ(dialogs.Count(), 1);
+    EXPECT_TRUE(QDir(folder.Path()).entryList(QDir::Files).isEmpty());
+    EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
+}
+
+TEST_F(PlotFiles, LoadPlotFileCommandMarksThePlotAndRefreshesAnOpenDialog)
+{
+    host.Plot({25, 26, 27});
+    SavePlotFile(folder.File("p.rec"));
+    ChartCommands::ClearChart();
+    host.SetParameterCaption(5, QStringLiteral("0.95"));
+    RecordingPanel panel;
+    dialogs.Choose(folder.File("p.rec"));
+    ChartCommands::LoadPlotFile();
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_FALSE(dialogs.Shown().front().save);
+    EXPECT_EQ(dialogs.Shown().front().title, QStringLiteral("LOAD FILE"));
+    EXPECT_EQ(dialogs.Shown().front().initDir, folder.Path());
+    EXPECT_EQ(host.Chart().PointCount(1), 4);
+    EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
+    EXPECT_EQ(host.ParameterCaption(2), QStringLiteral("5"));
+    EXPECT_EQ(host.ParameterCaption(5), QString()) << "the other captions are emptied";
+    EXPECT_EQ(panel.updates, 1);
+    EXPECT_EQ(panel.timeUnitsEnabled, std::vector<bool>{false});
+    EXPECT_FALSE(host.PointerBusy());
+
+    ChartCommands::OfferToSavePlot();
+    EXPECT_EQ(boxes.Count(), 0) << "STOP does not offer to save a loaded plot";
+}
+
+TEST_F(PlotFiles, ACancelledOpenDialogLoadsNothingAndLeavesTheCaptions)
+{
+    host.Plot({25, 26});
+    dialogs.Cancel();
+    ChartCommands::LoadPlotFile();
+    EXPECT_EQ(host.Chart().PointCount(1), 3);
+    EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("F"));
+    EXPECT_EQ(host.ParameterCaption(2), QStringLiteral("5"));
+    EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
+}
+
+TEST_F(PlotFiles, StopOffersToSaveANewPlot)
+{
+    ChartCommands::OfferToSavePlot();
+    EXPECT_EQ(boxes.Count(), 0) << "nothing to offer on an empty chart";
+
+    host.Plot({25, 26});
+    boxes.Answer(MsgAnswer::No);
+    ChartCommands::OfferToSavePlot();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.Last().text, QStringLiteral("DO YOU WISH TO SAVE THIS PLOT DATA TO A FILE?"));
+    EXPECT_EQ(boxes.Last().title, QStringLiteral("SAVE PLOTTED DATA TO FILE?"));
+    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo);
+    EXPECT_EQ(dialogs.Count(), 0);
+
+    boxes.Answer(MsgAnswer::Yes);
+    dialogs.Choose(QStringLiteral("stopped"));
+    ChartCommands::OfferToSavePlot();
+    EXPECT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Shown().front().title, QStringLiteral("SAVE PLOT DATA TO FILE"));
+    EXPECT_TRUE(folder.Read("stopped.rec").startsWith("KORVANEX CHART DATA 1"));
+    EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
+    EXPECT_EQ(host.BusyCount(), 0) << "the offer leaves the pointer alone";
+}
+
+TEST_F(PlotFiles, AFailedSaveKeepsTheOldFile)
+{
+    host.Plot({25, 26});
+    folder.Write("keep.rec", "old contents");
+    EXPECT_THROW(SavePlotFile(folder.File("no-such-folder/x.rec")), Failure);
+    EXPECT_THROW(SavePlotFile(QString()), Failure);
+    EXPECT_EQ(folder.Read("keep.rec"), QByteArray("old contents"));
+}

@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sensing and downloading end to end: the simulator's bytes through the serial port into the main window.
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "LinkFixture.h"
+#include "acquisition/LiveReadout.h"
+#include "acquisition/ReadingLog.h"
+#include "link/LinkMessages.h"
+#include "platform/Globals.h"
+#include "platform/SerialPort.h"
+#include "support/WaitUntil.h"
+#include "ui/ControlColors.h"
+#include "ui/IRSystem.h"
+#include "ui/MainReceiveLink.h"
+#include "ui/frmAcquiredPoints.h"
+#include "ui/frmMain.h"
+#include "ui/frmSystStatus.h"
+#include "ui/frmTempBar.h"
+#include "tempbar/TempBar.h"
+
+namespace {
+
+using simulator::Units;
+
+const QColor Yellow(255, 255, 0);
+const QColor Green(0, 255, 0);
+const QColor Red(255, 0, 0);
+
+QByteArray Reading(const char *digits)
+{
+    return QByteArray(digits) + "\r\n\a";
+}
+
+class SensingTest : public LinkFixture {};
+
+TEST_F(SensingTest, AParameterBlockThenReadingsFillThePanelReadoutAndLog)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
+
+    const QStringList captions{ParameterCaption(1), ParameterCaption(2), ParameterCaption(3),
+                               ParameterCaption(4), ParameterCaption(5), ParameterCaption(6),
+                               ParameterCaption(7), ParameterCaption(8), ParameterCaption(9)};
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("  DEG F"), QStringLiteral("5"), QStringLiteral("0.95"),
+                                     QStringLiteral("78.4"), QStringLiteral("70.2"), QStringLiteral("8.2"),
+                                     QStringLiteral("74.1"), QStringLiteral("100"), QStringLiteral("50")}));
+    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_FALSE(window->lblStatCurrentTemp->isHidden());
+    EXPECT_EQ(ForeColor(window->lblCurrentTemp), Green);
+    EXPECT_EQ(ForeColor(window->lblStatCurrentTemp), Green);
+    EXPECT_FALSE(window->tmrBeep->isActive());
+    EXPECT_EQ(boxes.Count(), 0);
+
+    const QByteArray expected = BuildFileHeader(clock.Now()).toLatin1() + "\r\n" +
+                                "\v  DEG F\r\t\r\n"
+                                "  5 SEC\r\t\r\n"
+                                "  EMS 0.95\r\t\r\n"
+                                "  MAX 78.4\r\t\r\n"
+                                "  MIN 70.2\r\t\r\n"
+                                "  DIF 8.2\r\t\r\n"
+                                "  AVG 74.1\r\t\r\n"
+                                "  HAL 100.0\r\t\r\n"
+                                "  LAL 50.0\r\t\r\n"
+                                "\t\r\n"
+                                "\r\n"
+                                "  72 \t2.5  DEG F\r\n"
+                                "72\t \r\n"
+                                "73\t \r\n";
+    EXPECT_EQ(LogBytes(), expected);
+}
+
+TEST_F(SensingTest, ReadingsAreColouredAndSoundedAgainstTheSettingsLimits)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters));
+    struct Step {
+        const char *reading;
+        const char *shown;
+        QColor colour;
+        bool beeping;
+    };
+    const Step steps[] = {
+        {"49", "49", Yellow, true},   {"50", "50", Green, false},   {"100", "100", Green, false},
+        {"101", "101", Red, true},    {"72.5", "72", Green, false}, {"-12", "-12", Yellow, true},
+        {"73.5", "74", Green, false},
+    };
+    for (const Step &step : steps) {
+        Send(Reading(step.reading));
+        EXPECT_EQ(window->lblCurrentTemp->text(), QLatin1String(step.shown)) << step.reading;
+        EXPECT_EQ(ForeColor(window->lblCurrentTemp), step.colour) << step.reading;
+        EXPECT_EQ(ForeColor(window->lblStatCurrentTemp), step.colour) << step.reading;
+        EXPECT_EQ(window->tmrBeep->isActive(), step.beeping) << step.reading;
+    }
+    // An invalid reading changes nothing on the readout.
+    Send(Reading("ERR"));
+    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("74"));
+}
+
+TEST_F(SensingTest, TheBeepSoundsOnlyWithAudibleAlarms)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("120"));
+    ASSERT_TRUE(window->tmrBeep->isActive());
+    window->tmrBeep_Timer();
+    window->tmrBeep_Timer();
+    EXPECT_EQ(desktop.Beeps(), 2);
+    ProgramSettings[22] = QStringLiteral("0");
+    window->tmrBeep_Timer();
+    EXPECT_EQ(desktop.Beeps(), 2);
+    EXPECT_TRUE(window->tmrBeep->isActive());
+    window->mnuStop->trigger();
+    EXPECT_FALSE(window->tmrBeep->isActive());
+    EXPECT_TRUE(window->lblStatCurrentTemp->isHidden());
+    EXPECT_TRUE(window->lblCurrentTemp->text().isEmpty());
+}
+
+TEST_F(SensingTest, AReadingBeforeAnyParameterBlockAsksForARestartOnce)
+{
+    StartSensing();
+    Send(Reading("72"));
+    EXPECT_EQ(Boxes(IntervalUnknownTitle), 1);
+    EXPECT_EQ(boxes.Last().text, IntervalUnknownText);
+    EXPECT_EQ(boxes.Last().style, MsgStyle::OKOnly);
+    EXPECT_EQ(ParameterCaption(2), QStringLiteral("NO-INT"));
+    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("72"));
+    Send(Reading("73"));
+    EXPECT_EQ(Boxes(IntervalUnknownTitle), 1);
+    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_TRUE(Sensing());
+    // Nothing but the header was logged.
+    EXPECT_EQ(LogBytes(), BuildFileHeader(clock.Now()).toLatin1() + "\r\n");
+}
+
+TEST_F(SensingTest, EveryRunNeedsItsOwnParameterBlock)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters));
+    window->mnuSenseTemperature->trigger();
+    EXPECT_FALSE(Sensing());
+    EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
+    EXPECT_TRUE(line->WaitForNoListener(5000));
+    StartSensing();
+    EXPECT_TRUE(ParameterCaption(2).isEmpty());
+    Send(Reading("72"));
+    EXPECT_EQ(Boxes(IntervalUnknownTitle), 1);
+}
+
+TEST_F(SensingTest, SixEmptyRecordsHaltOnceAndFiveDoNot)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + QByteArray(5, '\a') + Reading("72") + QByteArray(5, '\a'));
+    EXPECT_EQ(Boxes(LinkMessages::BlankLinesTitle), 0);
+    EXPECT_TRUE(Sensing());
+    Send(QByteArray(1, '\a'));
+    ASSERT_EQ(Boxes(LinkMessages::BlankLinesTitle), 1);
+    EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::BlankLinesText);
+    EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::OKOnly);
+    EXPECT_FALSE(Sensing());
+    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_TRUE(line->WaitForNoListener(5000));
+    EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
+    EXPECT_TRUE(window->mnuFile->isEnabled());
+    EXPECT_TRUE(window->mnuDownloadData->isEnabled());
+}
+
+TEST_F(SensingTest, AStoredRecordWhileSensingHaltsOnce)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + Reading("72"));
+    EXPECT_EQ(Boxes(LinkMessages::StoredWhileSensingTitle), 1);
+    EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::StoredWhileSensingText);
+    EXPECT_FALSE(Sensing());
+    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("72"));
+}
+
+TEST_F(SensingTest, TheStatusWindowScansUntilTheFirstCharacter)
+{
+    window->mnuSenseTemperature->trigger();
+    ASSERT_TRUE(Globals::SystemStatusWindowOpen);
+    frmSystStatus &status = frmSystStatus::Instance();
+    EXPECT_TRUE(status.isVisible());
+    EXPECT_EQ(status.windowTitle(), QStringLiteral("IR-SYSTEM STATUS"));
+    EXPECT_EQ(status.IRSystem1->lblStatus->text(), QStringLiteral("SCANNING COMMPORT FOR IR TRANSMISSION..."));
+    EXPECT_TRUE(status.IRSystem1->RadarLineVisible(7));
+    ASSERT_TRUE(line->WaitForListener(5000));
+    Send(QByteArray("7"));
+    EXPECT_FALSE(Globals::SystemStatusWindowOpen);
+    EXPECT_FALSE(status.isVisible());
+}
+
+TEST_F(SensingTest, SensingDisablesTheMenusThatMustNotRunAndStopEnablesThem)
+{
+    StartSensing();
+    for (QAction *item : {window->mnuFile, window->mnuSystemSetup, window->mnuSavePlotToFile, window->mnuLoadPlotFile,
+                          window->mnuShowAllPts, window->mnuClearChart, window->mnuCopyChart, window->mnuDownloadData,
+                          window->mnuNewAcquiredDataPoints, window->mnuAbout})
+        EXPECT_FALSE(item->isEnabled()) << qPrintable(item->text());
+    EXPECT_TRUE(window->mnuSenseTemperature->isEnabled());
+    EXPECT_TRUE(window->mnuStop->isEnabled());
+    EXPECT_TRUE(window->mnuCharting->isEnabled());
+    window->mnuStop->trigger();
+    for (QAction *item :
+         {window->mnuFile, window->mnuSystemSetup, window->mnuSavePlotToFile, window->mnuLoadPlotFile,
+          window->mnuShowAllPts, window->mnuClearChart, window->mnuCopyChart, window->mnuDownloadData,
+          window->mnuNewAcquiredDataPoints, window->mnuAbout, window->mnuSenseTemperature, window->mnuCharting})
+        EXPECT_TRUE(item->isEnabled()) << qPrintable(item->text());
+    EXPECT_FALSE(Sensing());
+    EXPECT_TRUE(line->WaitForNoListener(5000));
+}
+
+class WatchdogTest : public LinkFixture {};
+
+TEST_F(WatchdogTest, StopsAfterTheIntervalPlusThreeSilentSeconds)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters));
+    AdvanceClock(7);
+    EXPECT_TRUE(Sensing());
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 0);
+    AdvanceClock(1);
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::SilenceTitle) == 1; }));
+    EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::SilenceText);
+    EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::Exclamation);
+    EXPECT_FALSE(Sensing());
+    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    AdvanceClock(100);
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+}
+
+TEST_F(WatchdogTest, EveryCharacterRenewsTheStamp)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters));
+    for (int i = 0; i < 4; ++i) {
+        AdvanceClock(6);
+        Send(QByteArray("7"));
+    }
+    EXPECT_TRUE(Sensing());
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 0);
+}
+
+TEST_F(WatchdogTest, MeasuresTheSilenceAcrossMidnight)
+{
+    clock.Set(QDateTime(QDate(2026, 3, 4), QTime(23, 59, 58)));
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters));
+    clock.Set(QDateTime(QDate(2026, 3, 5), QTime(0, 0, 5)));
+    Settle();
+    EXPECT_TRUE(Sensing());
+    clock.Set(QDateTime(QDate(2026, 3, 5), QTime(0, 0, 6)));
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::SilenceTitle) == 1; }));
+    EXPECT_FALSE(Sensing());
+}
+
+TEST_F(WatchdogTest, WithoutAnIntervalTheLimitIs1999Seconds)
+{
+    StartSensing();
+    Send(Reading("72"));
+    ASSERT_EQ(ParameterCaption(2), QStringLiteral("NO-INT"));
+    AdvanceClock(2001);
+    EXPECT_TRUE(Sensing());
+    AdvanceClock(1);
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::SilenceTitle) == 1; }));
+    EXPECT_FALSE(Sensing());
+}
+
+TEST_F(WatchdogTest, AReceivingDownloadTimesOutAfter18Seconds)
+{
+    StartReceivingDownload();
+    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    AdvanceClock(17);
+    EXPECT_TRUE(points.Receiving());
+    AdvanceClock(1);
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::SilenceTitle) == 1; }));
+    // Back to download, not receiving, with the window still open.
+    EXPECT_FALSE(points.Receiving());
+    EXPECT_TRUE(Globals::AcquiredPointsWindowOpen);
+    EXPECT_TRUE(window->mnuDownloadData->isChecked());
+    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+}
+
+// While the timeout's box is open, nothing received is handled and the
+// watchdog does not ask a second time.
+TEST_F(WatchdogTest, OneSilenceBringsOneMessage)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters));
+    boxes.WhileShown([this](const ShownMessageBox &box) {
+        if (box.title != LinkMessages::SilenceTitle)
+            return;
+        line->Write(Reading("99"));
+        clock.AdvanceSeconds(60);
+        SpinEventLoop(100);
+    });
+    AdvanceClock(8);
+    ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+    Settle();
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
+    EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("99"));
+}
+
+class DownloadTest : public LinkFixture {};
+
+TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
+{
+    window->mnuDownloadData->trigger();
+    ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
+    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    EXPECT_EQ(points.windowTitle(), QStringLiteral("STORED DATA POINTS"));
+    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
+    EXPECT_FALSE(window->mnuSenseTemperature->isEnabled());
+    EXPECT_FALSE(window->mnuCharting->isEnabled());
+    EXPECT_FALSE(window->IR_Comm->IsOpen());
+
+    points.cmdStartDownload->click();
+    ASSERT_TRUE(line->WaitForListener(5000));
+    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("WAITING..."));
+    EXPECT_EQ(ForeColor(points.lblAcquiredPoints), Red);
+    EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("STOP RECEIVING"));
+    EXPECT_EQ(BackColor(points.cmdStartDownload), Red);
+    EXPECT_FALSE(points.cmdClearAcqPts->isEnabled());
+    EXPECT_FALSE(points.cmdSaveToTxtFile->isEnabled());
+    EXPECT_FALSE(points.cmdSaveToExcel->isEnabled());
+    EXPECT_TRUE(window->tmrCheckTransmission->isActive());
+
+    Send(simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + simulator::EmptyLocationRecord() +
+         simulator::StoredRecord(3, 70.5, Units::Fahrenheit));
+    EXPECT_EQ(points.DataPointsText(), QStringLiteral("\r\n\t#\r\n\t1\r\n\t75.0 DEG F\r\n\t\r\n"
+                                                      "\r\nEMPTY LOCATION - NO DATA.\r\n"
+                                                      "\r\n\t#\r\n\t3\r\n\t70.5 DEG F\r\n\t\r\n"));
+    EXPECT_TRUE(points.txtDataPointsDisplay->toPlainText().contains(QStringLiteral("EMPTY LOCATION - NO DATA.")));
+    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("RECEIVING..."));
+    EXPECT_TRUE(points.BlinkTimer->isActive());
+    const QColor before = ForeColor(points.lblAcquiredPoints);
+    points.BlinkTimer_Timer();
+    EXPECT_NE(ForeColor(points.lblAcquiredPoints), before);
+    points.BlinkTimer_Timer();
+    EXPECT_EQ(ForeColor(points.lblAcquiredPoints), before);
+    EXPECT_EQ(boxes.Count(), 0);
+
+    points.cmdStartDownload->click();
+    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_EQ(ForeColor(points.lblAcquiredPoints), Yellow);
+    EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_EQ(BackColor(points.cmdStartDownload), Green);
+    EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
+    EXPECT_TRUE(points.cmdSaveToTxtFile->isEnabled());
+    EXPECT_FALSE(points.BlinkTimer->isActive());
+    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    EXPECT_TRUE(line->WaitForNoListener(5000));
+    // The text stays for saving until CLEAR DISPLAY.
+    EXPECT_FALSE(points.DataPointsText().isEmpty());
+    points.cmdClearAcqPts->click();
+    EXPECT_TRUE(points.DataPointsText().isEmpty());
+    EXPECT_TRUE(points.txtDataPointsDisplay->toPlainText().isEmpty());
+
+    points.close();
+    EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
+    EXPECT_FALSE(window->mnuDownloadData->isChecked());
+    EXPECT_TRUE(window->mnuSenseTemperature->isEnabled());
+    EXPECT_TRUE(window->mnuCharting->isEnabled());
+}
+
+TEST_F(DownloadTest, ALiveRecordWhileDownloadingHaltsReceivingOnce)
+{
+    StartReceivingDownload();
+    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    Send(simulator::ReadingRecord(72.0, Units::Fahrenheit) + simulator::StoredRecord(1, 75.0, Units::Fahrenheit));
+    EXPECT_EQ(Boxes(LinkMessages::LiveWhileDownloadingTitle), 1);
+    EXPECT_EQ(boxes.Last().text, LinkMessages::LiveWhileDownloadingText);
+    EXPECT_FALSE(points.Receiving());
+    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_TRUE(window->mnuDownloadData->isChecked());
+    EXPECT_TRUE(points.DataPointsText().isEmpty());
+}
+
+TEST_F(DownloadTest, ALineBreakAloneIsAnEmptyFormattedLine)
+{
+    StartReceivingDownload();
+    Send(QByteArray("\r\n\a"));
+    EXPECT_EQ(frmAcquiredPoints::Instance().DataPointsText(), QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(DownloadTest, ClosingTheWindowWhileReceivingEndsTheDownload)
+{
+    StartReceivingDownload();
+    frmAcquiredPoints::Instance().close();
+    EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
+    EXPECT_FALSE(window->mnuDownloadData->isChecked());
+    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    EXPECT_TRUE(line->WaitForNoListener(5000));
+    // A new opening starts empty and not receiving.
+    window->mnuDownloadData->trigger();
+    EXPECT_EQ(frmAcquiredPoints::Instance().cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_TRUE(frmAcquiredPoints::Instance().DataPointsText().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+class ReadingPathTest : public LinkFixture {};
+
+TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
+{
+    window->mnuViewTempBar->trigger();
+    ASSERT_TRUE(Globals::TempBarWindowOpen);
+    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    StartSensing();
+    simulator::ParameterSet celsius = parameters;
+    celsius.units = Units::Celsius;
+    Send(simulator::ParameterBlock(celsius));
+    EXPECT_EQ(bar.UnitsCode(), 2);
+    Send(simulator::ParameterBlock(parameters) + Reading("72.5"));
+    EXPECT_EQ(bar.UnitsCode(), 1);
+    EXPECT_TRUE(bar.ShowsReading());
+    EXPECT_EQ(bar.ShownTemp(), 72);
+    // A reading that is not valid clears the bar.
+    Send(Reading("ERR"));
+    EXPECT_FALSE(bar.ShowsReading());
+    Send(Reading("101"));
+    EXPECT_EQ(bar.ShownTemp(), 101);
+    // STOP clears it.
+    window->mnuStop->trigger();
+    EXPECT_FALSE(bar.ShowsReading());
+}
+
+TEST_F(ReadingPathTest, TheWatchdogClearsTheTemperatureBar)
+{
+    window->mnuViewTempBar->trigger();
+    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("80"));
+    ASSERT_TRUE(bar.ShowsReading());
+    AdvanceClock(8);
+    ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+    EXPECT_FALSE(bar.ShowsReading());
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window on a pseudo-terminal linked as COM1 in a temporary working folder.
+#include "LinkFixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+#include "acquisition/ReadingLog.h"
+#include "platform/Globals.h"
+#include "platform/SerialPort.h"
+#include "support/WaitUntil.h"
+#include "ui/frmAcquiredPoints.h"
+#include "ui/frmMain.h"
+
+void LinkFixture::SetUp()
+{
+    savedSettings_ = ProgramSettings;
+    savedProjectPath_ = Globals::ProjectPath;
+    folder = std::make_unique<TempFolder>();
+    Globals::ProjectPath = folder->Path();
+    // The shipped settings, with the readout's low limit at 50.
+    const char *const entries[SettingsEntryCount] = {
+        "120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
+        "40",  "100", "50",  "1", "0", "0", "0",           "1",       "300", "1", "1"};
+    for (int i = 0; i < SettingsEntryCount; ++i)
+        ProgramSettings[i] = QString::fromLatin1(entries[i]);
+    SetClock(&clock);
+    line = std::make_unique<simulator::PseudoTerminal>();
+    line->LinkAs(folder->File(QStringLiteral("COM1")));
+    UnloadMainWindow();
+    window = &MainWindow();
+    window->mnuRealTimeGraphOn->setChecked(true);
+    QObject::connect(window->IR_Comm, &SerialPort::OnComm, window, [this] { ++handled_; });
+    parameters.intervalSeconds = 5;
+}
+
+void LinkFixture::TearDown()
+{
+    if (MainWindowLoaded()) {
+        if (Globals::AcquiredPointsWindowOpen)
+            frmAcquiredPoints::Instance().CloseWindow();
+        if (Sensing() || window->mnuDownloadData->isChecked())
+            window->mnuStop_Click();
+    }
+    UnloadMainWindow();
+    line.reset();
+    SetClock(nullptr);
+    ProgramSettings = savedSettings_;
+    Globals::ProjectPath = savedProjectPath_;
+    folder.reset();
+}
+
+void LinkFixture::StartSensing()
+{
+    window->mnuSenseTemperature->trigger();
+    ASSERT_TRUE(Sensing());
+    ASSERT_TRUE(line->WaitForListener(5000));
+}
+
+void LinkFixture::StartReceivingDownload()
+{
+    window->mnuDownloadData->trigger();
+    ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
+    frmAcquiredPoints::Instance().cmdStartDownload->click();
+    ASSERT_TRUE(line->WaitForListener(5000));
+}
+
+void LinkFixture::Send(const QByteArray &bytes)
+{
+    const qint64 target = handled_ + bytes.size();
+    ASSERT_TRUE(line->Write(bytes));
+    // Through once every byte has been handed to the receive handler, or the
+    // run stopped on the way (what was left went with the port's buffers).
+    ASSERT_TRUE(WaitUntil([&] { return handled_ >= target || !window->IR_Comm->IsOpen(); }));
+    Settle();
+}
+
+void LinkFixture::Settle()
+{
+    SpinEventLoop(30);
+}
+
+void LinkFixture::AdvanceClock(double seconds)
+{
+    clock.AdvanceSeconds(seconds);
+    Settle();
+}
+
+QByteArray LinkFixture::LogBytes() const
+{
+    QFile file(folder->File(ReadingLogFileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString LinkFixture::ParameterCaption(int index) const
+{
+    return window->lblSystParameters[index]->text();
+}
+
+bool LinkFixture::Sensing() const
+{
+    return window->mnuSenseTemperature->isChecked();
+}
+
+namespace {
+const QString SaveOfferTitle = QStringLiteral("SAVE PLOTTED DATA TO FILE?");
+}
+
+int LinkFixture::BoxesButTheSaveOffer() const
+{
+    return boxes.Count() - boxes.CountWithTitle(SaveOfferTitle);
+}
+
+const ShownMessageBox &LinkFixture::LastBoxButTheSaveOffer() const
+{
+    const std::vector<ShownMessageBox> &shown = boxes.Shown();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
+        if (it->title != SaveOfferTitle)
+            return *it;
+    }
+    return boxes.Last();
+}

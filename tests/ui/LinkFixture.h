@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A main window on a pseudo-terminal linked as COM1 in a temporary working folder.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include <QByteArray>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/RecordingDesktop.h"
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "settings/SettingsFileIO.h"
+#include "simulator/PseudoTerminal.h"
+#include "simulator/ThermometerRecords.h"
+#include "support/TempFolder.h"
+
+class frmMain;
+
+// The thermometer is the simulator's pseudo-terminal; message boxes are
+// scripted, the clock stands still until a test moves it, beeps are counted.
+// Settings as shipped but for the low alarm limit: readout limits low 50
+// (entry 14) and high 100 (entry 13), temperature bar 40 to 120, audible
+// alarms on, plotting mode REAL TIME STRIP CHART.
+class LinkFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Chooses SEND DATA IN REALTIME and waits until the port is open.
+    void StartSensing();
+    // Chooses DOWNLOAD STORED DATA, presses START RECEIVING and waits until the port is open.
+    void StartReceivingDownload();
+    // Sends bytes as the thermometer does and waits until they have all been handled.
+    void Send(const QByteArray &bytes);
+    // Lets the event loop run a while (the watchdog ticks every millisecond).
+    void Settle();
+    // Moves the clock and lets the watchdog look at it.
+    void AdvanceClock(double seconds);
+    QByteArray LogBytes() const;
+    QString ParameterCaption(int index) const;
+    bool Sensing() const;
+    int Boxes(const QString &title) const { return boxes.CountWithTitle(title); }
+    // A run that ends with readings on the chart ends with STOP's offer to
+    // save them; these leave that box out.
+    int BoxesButTheSaveOffer() const;
+    const ShownMessageBox &LastBoxButTheSaveOffer() const;
+
+    std::unique_ptr<TempFolder> folder;
+    std::unique_ptr<simulator::PseudoTerminal> line;
+    ScriptedMessageBoxes boxes;
+    // The save dialog of STOP's offer is cancelled unless a test chooses a name.
+    ScriptedFileDialog dialogs;
+    RecordingDesktop desktop;
+    ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0))};
+    frmMain *window = nullptr;
+    simulator::ParameterSet parameters;
+
+private:
+    qint64 handled_ = 0; // receive events handled
+    std::array<QString, SettingsEntryCount> savedSettings_;
+    QString savedProjectPath_;
+};
