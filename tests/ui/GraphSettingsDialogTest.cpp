@@ -552,3 +552,25 @@ TEST_F(GraphSettingsTest, ScrollArrowsMoveTheWindowAndReloadTheFields)
     EXPECT_EQ(YMin(), -120.0);
     EXPECT_EQ(d.txtMinY->text(), QStringLiteral("-120."));
 }
+
+TEST_F(GraphSettingsTest, ChartMenuCommandsReachTheOpenDialog)
+{
+    frmGraphSettings &d = Shown();
+    // AUTO SCALE Y AXIS and DISPLAY LIMIT MARKERS set the boxes, whose handlers run.
+    window->mnuAutoScaleYAxis->trigger();
+    EXPECT_TRUE(d.AutoRangeChecked());
+    EXPECT_FALSE(d.txtMaxY->isEnabled());
+    window->mnuAutoScaleYAxis->trigger();
+    EXPECT_FALSE(d.AutoRangeChecked());
+    EXPECT_TRUE(d.txtMaxY->isEnabled());
+    window->mnuDispLimits->trigger();
+    EXPECT_TRUE(d.DisplayLimitsChecked());
+    EXPECT_TRUE(chart->SeriesShown(2));
+    // A zoomed view put back by RESET CHART is shown in the fields.
+    PutReadings({50, 20, 30}, 5);
+    window->mnuShowAllPts->trigger();
+    QTest::mouseClick(window->cmdResetChart, Qt::LeftButton);
+    EXPECT_EQ(d.txtMaxX->text(), QStringLiteral("11."));
+    EXPECT_EQ(d.txtMaxY->text(), QStringLiteral("55."));
+    EXPECT_EQ(d.txtMinY->text(), QStringLiteral("18."));
+}
