@@ -8,7 +8,8 @@
 // 1 MB record without BEL costs no more per byte than short records).
 // The bytes travel the real way: a pseudo-terminal linked as COM1, the serial
 // control on QSerialPort, one receive event per character. The chart is left
-// out: the readout shows every reading, and the main window holds no chart.
+// out: the readout shows every reading and hands it to the chart engine,
+// which is told that no interval is known and so plots nothing.
 #include <memory>
 
 #include <QAction>
@@ -19,7 +20,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "chart/ChartHost.h"
+#include "platform/ChartWidget.h"
 #include "platform/Globals.h"
+#include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsFileIO.h"
@@ -29,6 +33,25 @@
 #include "ui/frmMain.h"
 
 namespace {
+
+// The chart engine's view of the main window during the measurement: the
+// window's chart, and an interval caption that keeps the engine from plotting.
+class ChartKeptOut : public ChartHost {
+public:
+    explicit ChartKeptOut(frmMain &window) : window_(window) {}
+    ChartComponent &Chart() override { return *window_.TempChart; }
+    bool IsMenuChecked(ChartMenuItem) const override { return false; }
+    void SetMenuChecked(ChartMenuItem, bool) override {}
+    QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
+    void SetParameterCaption(int, const QString &) override {}
+    void ClearParameterLabels() override {}
+    void SetResetChartVisible(bool) override {}
+    void SetBusyPointer(bool) override {}
+    CommonDialog &FileDialog() override { return window_.CommDiag1; }
+
+private:
+    frmMain &window_;
+};
 
 // A sensing run on a pseudo-terminal, with the reading log in a scratch folder.
 class SensingRun {
@@ -48,9 +71,13 @@ public:
         simulator::ParameterSet parameters;
         parameters.intervalSeconds = 1;
         Feed(simulator::ParameterBlock(parameters));
+        windowChartHost_ = &GraphingFunctions::Host();
+        keptOut_ = std::make_unique<ChartKeptOut>(*window_);
+        GraphingFunctions::SetChartHost(keptOut_.get());
     }
     ~SensingRun()
     {
+        GraphingFunctions::SetChartHost(windowChartHost_);
         window_->mnuStop_Click();
         UnloadMainWindow();
     }
@@ -81,8 +108,11 @@ private:
     QTemporaryDir folder_;
     simulator::PseudoTerminal line_;
     ScriptedMessageBoxes boxes_;
+    ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
     qint64 handled_ = 0;
+    ChartHost *windowChartHost_ = nullptr;
+    std::unique_ptr<ChartKeptOut> keptOut_;
 };
 
 QByteArray ReadingStream(int records)

@@ -8,7 +8,7 @@ KORVANEX_PACKAGES=(
   libqcustomplot-dev libqcustomplot2.1-qt6
   libxlsxwriter-dev libfreexl-dev
   libgtest-dev libbenchmark-dev
-  python3 python3-openpyxl
+  python3 python3-openpyxl python3-xlrd zlib1g-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )

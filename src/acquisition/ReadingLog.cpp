@@ -43,9 +43,18 @@ void ReadingLog::Write(const QString &text)
 {
     if (!file_)
         return;
-    QByteArray bytes = text.toLatin1();
-    bytes.append("\r\n", 2);
-    if (file_->write(bytes) != bytes.size())
+    // One buffer for every line: each character is one 8-bit byte (one that
+    // is not, which only a header's date could bring, is written as "?").
+    const qsizetype n = text.size();
+    line_.resize(n + 2);
+    char *out = line_.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        out[i] = c < 256 ? static_cast<char>(c) : '?';
+    }
+    out[n] = '\r';
+    out[n + 1] = '\n';
+    if (file_->write(line_) != line_.size())
         Report(file_->errorString());
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -49,5 +50,6 @@ private:
     Reporter reporter_;
     std::unique_ptr<QFile> file_;
     QString path_;
+    QByteArray line_;
     bool reported_ = false;
 };

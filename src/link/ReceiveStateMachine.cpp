@@ -120,15 +120,17 @@ void ReceiveStateMachine::CompleteRecord()
     bool valid = false;
     int16_t reading = 0;
     if (host_.SensingMode()) {
-        const double value = ParseTemperatureLine(receivedLine_, valid);
+        // Made once: the parse and the log line both use it.
+        const QString withTabs = StringUtils::SpacesToTabs(receivedLine_);
+        const double value = ParseTemperatureLine(receivedLine_, withTabs, valid);
         if (const auto rounded = ReadingTemperature(value))
             reading = *rounded;
         else
             valid = false;
         host_.ShowOnTemperatureBar(valid, reading);
+        if (!inParameterBlock_)
+            host_.LogReading(withTabs);
     }
-    if (host_.SensingMode() && !inParameterBlock_)
-        host_.LogReading(StringUtils::SpacesToTabs(receivedLine_));
     if (inParameterBlock_) {
         if (!host_.DownloadMode()) {
             const QString block = receivedLine_;

@@ -20,15 +20,20 @@ bool IsStoredDataPoint(const QString &line)
 
 double ParseTemperatureLine(const QString &line, bool &valid)
 {
+    return line.size() < ShortRecordLength ? ParseTemperatureLine(line, line, valid)
+                                           : ParseTemperatureLine(line, StringUtils::SpacesToTabs(line), valid);
+}
+
+double ParseTemperatureLine(const QString &line, const QString &lineWithTabs, bool &valid)
+{
     if (line.isEmpty())
         return 0.0;
     if (line.size() < ShortRecordLength) {
         valid = NumberRules::IsNumeric(line);
         return NumberRules::LeadingValue(line);
     }
-    const QString fields = StringUtils::SpacesToTabs(line);
-    const qsizetype tab = fields.indexOf(Tab);
-    const QString first = tab < 0 ? fields : fields.left(tab);
+    const qsizetype tab = lineWithTabs.indexOf(Tab);
+    const QString first = tab < 0 ? lineWithTabs : lineWithTabs.left(tab);
     valid = NumberRules::IsNumeric(first);
     return NumberRules::LeadingValue(first);
 }

@@ -16,6 +16,8 @@ bool IsStoredDataPoint(const QString &line);
 // SpacesToTabs makes). Sets valid to whether that text is numeric and returns
 // its leading value; an empty record returns 0 and leaves valid as it was.
 double ParseTemperatureLine(const QString &line, bool &valid);
+// The same for a record whose SpacesToTabs form the caller has already made.
+double ParseTemperatureLine(const QString &line, const QString &lineWithTabs, bool &valid);
 
 // The reading as the readout, the bar and the chart take it: the value
 // rounded to a whole number, halves to the even neighbour. A value outside

@@ -220,9 +220,12 @@ void SerialPort::Deliver()
     // Characters that arrive while a handler is inside a nested event loop
     // are picked up here after it returns, so none waits for a later arrival.
     while (port_->isOpen()) {
-        Absorb();
-        if (unannounced_ == 0)
-            break;
+        // The device is asked again only once what it gave has been handed out.
+        if (unannounced_ == 0) {
+            Absorb();
+            if (unannounced_ == 0)
+                break;
+        }
         --unannounced_;
         emit OnComm();
     }

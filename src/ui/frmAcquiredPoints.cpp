@@ -12,6 +12,7 @@
 
 #include "link/TransmissionWatchdog.h"
 #include "platform/Globals.h"
+#include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/frmMain.h"
 
@@ -88,6 +89,8 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner)
     connect(BlinkTimer, &QTimer::timeout, this, &frmAcquiredPoints::BlinkTimer_Timer);
     connect(cmdStartDownload, &QPushButton::clicked, this, &frmAcquiredPoints::cmdStartDownload_Click);
     connect(cmdClearAcqPts, &QPushButton::clicked, this, &frmAcquiredPoints::cmdClearAcqPts_Click);
+    ConnectCommand(cmdSaveToTxtFile, this, &frmAcquiredPoints::cmdSaveToTxtFile_Click);
+    ConnectCommand(cmdSaveToExcel, this, &frmAcquiredPoints::cmdSaveToExcel_Click);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(lblAcquiredPoints, 0, 0, 1, 2);

@@ -39,6 +39,9 @@ public:
     void cmdStartDownload_Click();
     void cmdClearAcqPts_Click();
     void BlinkTimer_Timer();
+    // The save buttons: frmAcquiredPointsFiles.cpp.
+    void cmdSaveToTxtFile_Click();
+    void cmdSaveToExcel_Click();
 
     // Whether the window is receiving (the button reads "STOP RECEIVING").
     bool Receiving() const;

@@ -169,12 +169,17 @@ public:
     // After every record while sensing: the INT (SECS) label's check.
     void IntervalCheck();
 
-    // Text files and Notepad viewing: frmMainTextFiles.cpp.
+    // Text files, Notepad viewing and spreadsheet export: frmMainFiles.cpp.
     void mnuLoadFile_Click();
     void mnuNewAcquiredDataPoints_Click();
-
-    // Spreadsheet export: frmMainSpreadsheet.cpp.
     void mnuCreateExcelFile_Click();
+    // Exports the reading log to the workbook fileName (nothing for an empty name).
+    void CreateExcelFile_New(const QString &fileName);
+    // Writes the STORED DATA POINTS text and one CR LF to fileName, appended
+    // or replacing it; false (no message) when the file cannot be written.
+    bool CreateTextFile2(const QString &fileName, bool append);
+    // The text viewer found or chosen during this run, remembered until the end.
+    QString NotepadPath;
 
     // Chart views and commands: frmMainChart.cpp.
     void mnuRefreshChart_Click();

@@ -26,9 +26,10 @@ void frmMain::ConnectCommands()
     // Live readout and alarm beep (frmMainReadout.cpp).
     ConnectCommand(tmrBeep, this, &frmMain::tmrBeep_Timer);
 
-    // Text files and Notepad viewing (frmMainTextFiles.cpp).
-
-    // Spreadsheet export (frmMainSpreadsheet.cpp).
+    // Text files, Notepad viewing and spreadsheet export (frmMainFiles.cpp).
+    ConnectCommand(mnuLoadFile, this, &frmMain::mnuLoadFile_Click);
+    ConnectCommand(mnuNewAcquiredDataPoints, this, &frmMain::mnuNewAcquiredDataPoints_Click);
+    ConnectCommand(mnuCreateExcelFile, this, &frmMain::mnuCreateExcelFile_Click);
 
     // Chart views and commands (frmMainChart.cpp).
     ConnectCommand(mnuRefreshChart, this, &frmMain::mnuRefreshChart_Click);

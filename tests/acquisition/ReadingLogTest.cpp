@@ -51,8 +51,10 @@ TEST_F(ReadingLogTest, EveryWriteIsOneTextAndCrLfOnDiskAtOnce)
     log.Write(QStringLiteral("72\t ") + QChar(0xB0) + QChar(0xFF));
     EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n72\t \xB0\xFF\r\n"));
     log.Write(QString());
+    // What is no 8-bit character cannot go out as one.
+    log.Write(QString(QChar(0x202F)) + QStringLiteral("x"));
     log.Close();
-    EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n72\t \xB0\xFF\r\n\r\n"));
+    EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n72\t \xB0\xFF\r\n\r\n?x\r\n"));
     EXPECT_FALSE(log.IsOpen());
     EXPECT_TRUE(reports.empty());
 }

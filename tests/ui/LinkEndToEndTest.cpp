@@ -21,6 +21,9 @@
 #include "ui/frmSystStatus.h"
 #include "ui/frmTempBar.h"
 #include "tempbar/TempBar.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartWidget.h"
+#include "platform/MsgBox.h"
 
 namespace {
 
@@ -434,6 +437,25 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
     // STOP clears it.
     window->mnuStop->trigger();
     EXPECT_FALSE(bar.ShowsReading());
+}
+
+TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
+{
+    window->mnuViewTempBar->trigger();
+    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    const ChartWidget &chart = *window->TempChart;
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("73") + Reading("74.5"));
+    EXPECT_EQ(bar.ShownTemp(), 74);
+    // The block's reading line, then the two readings, then the open slot.
+    ASSERT_EQ(chart.PointCount(1), 4);
+    EXPECT_EQ(chart.Y(1, 3), 74.0);
+    // A download starts with the chart emptied.
+    boxes.Answer(MsgAnswer::No);
+    window->mnuStop->trigger();
+    ASSERT_TRUE(GraphingFunctions::ChartHasPoints());
+    window->mnuDownloadData->trigger();
+    EXPECT_FALSE(GraphingFunctions::ChartHasPoints());
 }
 
 TEST_F(ReadingPathTest, TheWatchdogClearsTheTemperatureBar)

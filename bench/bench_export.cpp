@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Export speed: a 1,000,000-line reading log to .xlsx (target under 5 s) and
+// 65,536 lines to .xls (target under 1 s), from reading the log to the
+// finished, checked workbook.
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include "export/SpreadsheetExport.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+
+namespace {
+
+// No box is expected (each run writes a new file); should one come, it is answered.
+class AnswerYes : public MessageBoxService {
+public:
+    int Show(const QString &, int, const QString &) override { return MsgAnswer::Yes; }
+};
+
+// A working folder whose reading log holds lines as a sensing run writes
+// them: the header, then readings passed through the blank-to-tab rule.
+bool WriteReadingLog(const QString &folder, int lines)
+{
+    QByteArray log = "\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n"
+                     "\tDate: (mm/dd/yy) 01/02/26  Time: 10:15:00\r\n\r\n";
+    log.reserve(lines * 20);
+    for (int i = 3; i < lines; ++i) {
+        log += "  ";
+        log += QByteArray::number(60 + i % 50);
+        log += '.';
+        log += QByteArray::number(i % 10);
+        log += "\t DEG\tF  \r\n";
+    }
+    QFile file(folder + QStringLiteral("/LAST_OBTAINED_DATA_PTS.dat"));
+    return file.open(QIODevice::WriteOnly) && file.write(log) == log.size();
+}
+
+void ExportReadingLog(benchmark::State &state, int lines, const QString &extension)
+{
+    QTemporaryDir folder;
+    AnswerYes answers;
+    SetMessageBoxService(&answers);
+    Globals::ProjectPath = folder.path();
+    if (!WriteReadingLog(folder.path(), lines)) {
+        state.SkipWithError("cannot write the reading log");
+        return;
+    }
+    const QString workbook = folder.filePath(QStringLiteral("export") + extension);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(workbook);
+        state.ResumeTiming();
+        SpreadsheetExport::CreateExcelFile_New(workbook);
+    }
+    if (!QFile::exists(workbook))
+        state.SkipWithError("no workbook written");
+    state.counters["rows"] = lines;
+    state.counters["bytes"] = static_cast<double>(QFile(workbook).size());
+    SetMessageBoxService(nullptr);
+}
+
+void BM_ReadingLog1MillionLinesToXlsx(benchmark::State &state)
+{
+    ExportReadingLog(state, 1000000, QStringLiteral(".xlsx"));
+}
+BENCHMARK(BM_ReadingLog1MillionLinesToXlsx)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadingLog65536LinesToXls(benchmark::State &state)
+{
+    ExportReadingLog(state, 65536, QStringLiteral(".xls"));
+}
+BENCHMARK(BM_ReadingLog65536LinesToXls)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Text file writing and the save-as-text command of the downloaded data.
+#include "export/TextFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "platform/AtomicFile.h"
+#include "platform/CommonDialog.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+
+namespace TextFiles {
+
+bool ReadLatin1File(const QString &path, QString &content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    content = QString::fromLatin1(bytes);
+    return true;
+}
+
+bool CreateTextFile2(const QString &fileName, bool append, const QString &text)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QByteArray bytes = text.toLatin1() + QByteArrayLiteral("\r\n");
+    if (!append)
+        return WriteFileAtomically(fileName, bytes);
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+void SaveDataPointsAsText(const QString &text, CommonDialog &dialog)
+{
+    if (text.isEmpty()) {
+        MsgBox(QStringLiteral("YOU HAVE NO DATA TO SAVE"), MsgStyle::OKOnly, QStringLiteral("NO DATA TO SAVE"));
+        return;
+    }
+    dialog.FileName.clear();
+    dialog.Filter = QStringLiteral("*.txt");
+    dialog.Flags = 1;
+    dialog.DefaultExt = QStringLiteral("txt");
+    dialog.DialogTitle = QStringLiteral("SAVE FILE");
+    dialog.InitDir = Globals::ProjectPath;
+    if (!dialog.ShowSave())
+        return;
+
+    const QString fileName = dialog.FileName;
+    if (!QFileInfo::exists(fileName)) {
+        CreateTextFile2(fileName, false, text);
+        return;
+    }
+    const int answer = MsgBox(QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO APPEND THE DATA?"),
+                              MsgStyle::YesNoCancel + MsgStyle::Question + MsgStyle::DefaultButton3,
+                              QStringLiteral("DUPLICATE FILE FOUND"));
+    if (answer == MsgAnswer::Yes)
+        CreateTextFile2(fileName, true, text);
+    else if (answer == MsgAnswer::No)
+        CreateTextFile2(fileName, false, text);
+}
+
+} // namespace TextFiles

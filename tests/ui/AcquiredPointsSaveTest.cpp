@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The STORED DATA POINTS window's save buttons and the main window's text file operation.
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "platform/Globals.h"
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "support/TempFolder.h"
+#include "ui/frmAcquiredPoints.h"
+
+namespace {
+
+const QString Downloaded = QStringLiteral("\r\n\t#\r\n\t12\r\n\t75 DEG F\r\n\r\nEMPTY LOCATION - NO DATA.\r\n");
+
+class AcquiredPointsSaveTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Globals::ProjectPath = folder.Path();
+        points = &frmAcquiredPoints::Instance();
+        points->ShowWindow();
+    }
+    void TearDown() override
+    {
+        Globals::ProjectPath.clear();
+        MainWindowTest::TearDown();
+    }
+
+    TempFolder folder;
+    ScriptedMessageBoxes messages;
+    ScriptedFileDialog dialogs;
+    frmAcquiredPoints *points = nullptr;
+};
+
+TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
+{
+    points->AppendDataPoints(Downloaded);
+    dialogs.Choose(folder.File(QStringLiteral("download")));
+    points->cmdSaveToTxtFile->click();
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("SAVE FILE"));
+    EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), Downloaded.toLatin1() + "\r\n");
+
+    // Saving again to the same file and answering Yes appends.
+    messages.Answer(MsgAnswer::Yes);
+    dialogs.Choose(folder.File(QStringLiteral("download.txt")));
+    points->cmdSaveToTxtFile->click();
+    EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
+    EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), (Downloaded.toLatin1() + "\r\n").repeated(2));
+}
+
+TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
+{
+    points->AppendDataPoints(Downloaded);
+    dialogs.Choose(folder.File(QStringLiteral("download")));
+    points->cmdSaveToExcel->click();
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("CREATE EXCEL FILE"));
+    EXPECT_EQ(folder.Read(QStringLiteral("tmp.dat")), Downloaded.toLatin1() + "\r\n");
+    EXPECT_TRUE(folder.Read(QStringLiteral("download.xls")).startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+    EXPECT_EQ(points->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST_F(AcquiredPointsSaveTest, AnEmptyWindowHasNoDataToSave)
+{
+    points->cmdSaveToTxtFile->click();
+    points->cmdSaveToExcel->click();
+    ASSERT_EQ(messages.Count(), 2);
+    EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("NO DATA TO SAVE"));
+    EXPECT_EQ(messages.Shown()[1].title, QStringLiteral("NO DATA NOTIFICATION"));
+    EXPECT_EQ(dialogs.Count(), 0);
+}
+
+TEST_F(AcquiredPointsSaveTest, CreateTextFile2WritesOrAppendsTheWindowText)
+{
+    points->AppendDataPoints(QStringLiteral("\r\n\t#\r\n\t12"));
+    const QString file = folder.File(QStringLiteral("direct.txt"));
+    EXPECT_TRUE(window->CreateTextFile2(file, false));
+    EXPECT_TRUE(window->CreateTextFile2(file, true));
+    EXPECT_EQ(folder.Read(QStringLiteral("direct.txt")), QByteArray("\r\n\t#\r\n\t12\r\n\r\n\t#\r\n\t12\r\n"));
+}
+
+} // namespace

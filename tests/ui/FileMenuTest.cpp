@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's file commands from their menu items: viewer launch and the reading-log workbook.
+#include <algorithm>
+
+#include <QAction>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+#include "export/TextViewer.h"
+#include "platform/Globals.h"
+#include "platform/RecordingDesktop.h"
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class FileMenuTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        Globals::ProjectPath = folder.Path();
+        folder.Write(QStringLiteral("viewer"), "#!/bin/sh\n");
+        QFile::setPermissions(folder.File(QStringLiteral("viewer")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void TearDown() override
+    {
+        Globals::ProjectPath.clear();
+        MainWindowTest::TearDown();
+    }
+
+    TempFolder folder;
+    ScriptedMessageBoxes messages;
+    ScriptedFileDialog dialogs;
+    RecordingDesktop desktop;
+};
+
+TEST_F(FileMenuTest, LoadFileStartsTheRememberedViewerWithTheChosenFile)
+{
+    window->NotepadPath = folder.File(QStringLiteral("viewer"));
+    dialogs.Choose(folder.File(QStringLiteral("notes.txt")));
+    window->mnuLoadFile->trigger();
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("LOAD FILE"));
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 1u);
+    EXPECT_EQ(desktop.ProgramsStarted()[0].first, folder.File(QStringLiteral("viewer")));
+    EXPECT_EQ(desktop.ProgramsStarted()[0].second, folder.File(QStringLiteral("notes.txt")));
+    EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST_F(FileMenuTest, LastObtainedDataPointsRemembersTheViewerLocatedOnce)
+{
+    // No standard editor is accepted here when the remembered one is gone:
+    // the user locates it once, and the window keeps it for the next time.
+    window->NotepadPath = folder.File(QStringLiteral("gone"));
+    dialogs.Choose(folder.File(QStringLiteral("viewer")));
+    const bool standardEditorPresent =
+        std::any_of(TextViewer::StandardViewerPaths().begin(), TextViewer::StandardViewerPaths().end(),
+                    TextViewer::IsViewerProgram);
+    window->mnuNewAcquiredDataPoints->trigger();
+    window->mnuNewAcquiredDataPoints->trigger();
+    ASSERT_EQ(desktop.ProgramsStarted().size(), 2u);
+    for (const auto &started : desktop.ProgramsStarted())
+        EXPECT_EQ(started.second, folder.File(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat")));
+    if (!standardEditorPresent) {
+        EXPECT_EQ(messages.CountWithTitle(QStringLiteral("CANNOT FIND NOTEPAD.")), 1);
+        EXPECT_EQ(dialogs.Count(), 1);
+        EXPECT_EQ(window->NotepadPath, folder.File(QStringLiteral("viewer")));
+    }
+}
+
+TEST_F(FileMenuTest, CreateExcelFileWritesTheWorkbookAndRestoresThePointer)
+{
+    folder.Write(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat"), "72.6\t10:15:03\r\n");
+    dialogs.Choose(folder.File(QStringLiteral("readings")));
+    window->mnuCreateExcelFile->trigger();
+    ASSERT_EQ(dialogs.Count(), 1);
+    EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("CREATE EXCEL FILE"));
+    // The default extension makes it an Excel 97-2003 workbook.
+    const QByteArray workbook = folder.Read(QStringLiteral("readings.xls"));
+    EXPECT_TRUE(workbook.startsWith("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(messages.Count(), 0);
+}
+
+TEST_F(FileMenuTest, CreateExcelFileNewWithoutANameDoesNothing)
+{
+    folder.Write(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat"), "72.6\t10:15:03\r\n");
+    window->CreateExcelFile_New(QString());
+    window->CreateExcelFile_New(folder.File(QStringLiteral("direct.xlsx")));
+    EXPECT_TRUE(folder.Read(QStringLiteral("direct.xlsx")).startsWith("PK"));
+    EXPECT_EQ(dialogs.Count(), 0);
+}
+
+} // namespace
