@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include <QColor>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -196,8 +197,21 @@ public:
     void mnuSavePlotToFile_Click();
     void mnuLoadPlotFile_Click();
 
-    // Cursor and marker readout: frmMainCursor.cpp.
+    // Cursor and marker readout, and the chart's mouse handling: frmMainCursor.cpp.
     void cmdMarkers_Click();
+    void TempChart_GotFocus();
+    void TempChart_LostFocus();
+    void TempChart_DblClick();
+    // button and shift as the chart reports them; x and y in twips from the chart's corner.
+    void TempChart_MouseDown(int button, int shift, float x, float y);
+    void TempChart_MouseMove(int button, int shift, float x, float y);
+    void TempChart_MouseUp(int button, int shift, float x, float y);
+    // The drag zoom's notifications.
+    void TempChart_ModifyStart();
+    void TempChart_ModifyProgress();
+    void TempChart_ModifyEnd();
+    // cmdMarkers' background while the cursor is off, given back when it is switched off.
+    QColor cmdMarkersOffColor;
 
     // Chart parameters dialog: frmMainGraphSettings.cpp.
     void mnuChartParameters_Click();
@@ -226,9 +240,14 @@ private:
     void BuildMenus();
     void BuildChart();
     void ConnectCommands();
+    // Routes TempChart's mouse, focus and zoom events to their handlers (frmMainCursor.cpp).
+    void ConnectTempChartEvents();
     void CentreOnScreen();
 
     QVBoxLayout *chartLayout_ = nullptr;
+    // The receiver of TempChart's events. As a member it goes before the
+    // window's own teardown, so no chart event reaches a half-destroyed window.
+    QObject tempChartEvents_;
     QPointer<QWidget> chart_;
     bool shuttingDown_ = false;
     void SetSensingMenusEnabled(bool enabled);

@@ -47,9 +47,12 @@ void frmMain::ConnectCommands()
     ConnectCommand(mnuSavePlotToFile, this, &frmMain::mnuSavePlotToFile_Click);
     ConnectCommand(mnuLoadPlotFile, this, &frmMain::mnuLoadPlotFile_Click);
 
-    // Cursor and marker readout (frmMainCursor.cpp).
+    // Cursor and marker readout, and the chart's mouse handling (frmMainCursor.cpp).
+    ConnectCommand(cmdMarkers, this, &frmMain::cmdMarkers_Click);
+    ConnectTempChartEvents();
 
     // Chart parameters dialog (frmMainGraphSettings.cpp).
+    ConnectCommand(mnuChartParameters, this, &frmMain::mnuChartParameters_Click);
 
     // Temperature bar window (frmMainTempBar.cpp).
     ConnectCommand(mnuViewTempBar, this, &frmMain::mnuViewTempBar_Click);

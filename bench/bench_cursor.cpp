@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The cursor readout on the real main window: one pointer move over a chart of many readings.
+//
+// Target: the readout follows the pointer smoothly with 1,000,000 readings on
+// the chart, that is a pointer move costs well under a millisecond and about
+// the same at 1,000 and at 1,000,000 readings (the search is logarithmic).
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include "chart/CursorReadout.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartWidget.h"
+#include "platform/Desktop.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+// The main window with count readings one second apart, the last 300 in
+// view, and the cursor switched on.
+frmMain &PreparedWindow(int count)
+{
+    UnloadMainWindow();
+    ProgramSettings = {};
+    ProgramSettings[0] = QStringLiteral("120");
+    ProgramSettings[2] = QStringLiteral("100");
+    ProgramSettings[13] = QStringLiteral("100");
+    ProgramSettings[14] = QStringLiteral("60");
+    frmMain &window = MainWindow();
+    window.resize(1000, 700);
+    window.show();
+    GraphingFunctions::InitializeChart();
+    GraphingFunctions::ResetChartData();
+    ChartWidget &chart = *window.TempChart;
+    chart.SetChartRedrawDeferred(true);
+    chart.SetDataRedrawDeferred(true);
+    chart.SetPointCount(1, count + 1);
+    for (int i = 1; i <= count; ++i) {
+        chart.SetX(1, i, i - 1.0);
+        chart.SetY(1, i, 60 + (i * 7) % 50);
+    }
+    chart.SetAxisMin(ChartAxis::X, count - 300.0);
+    chart.SetAxisMax(ChartAxis::X, count);
+    chart.SetChartRedrawDeferred(false);
+    chart.SetDataRedrawDeferred(false);
+    window.cmdMarkers_Click();
+    QApplication::processEvents();
+    return window;
+}
+
+// A pointer move across the plotting region, as the chart reports it.
+void BM_PointerMoveReadout(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow(static_cast<int>(state.range(0)));
+    const QRect area = window.TempChart->PlotAreaRect();
+    const float y = static_cast<float>((area.top() + area.height() / 2) * TwipsPerPixelY());
+    int step = 0;
+    for (auto _ : state) {
+        const int px = area.left() + (step++ * 7) % area.width();
+        window.TempChart_MouseMove(0, 0, static_cast<float>(px * TwipsPerPixelX()), y);
+    }
+    QApplication::processEvents();
+}
+BENCHMARK(BM_PointerMoveReadout)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Iterations(20000)
+    ->Unit(benchmark::kMicrosecond);
+
+// The readout alone, at times spread over the whole run.
+void BM_CursorTemperature(benchmark::State &state)
+{
+    const int count = static_cast<int>(state.range(0));
+    frmMain &window = PreparedWindow(count);
+    window.TempChart->SetAxisMin(ChartAxis::X, 0);
+    int step = 0;
+    for (auto _ : state) {
+        bool found = false;
+        const double x = (step++ * 7919) % count + 0.5;
+        benchmark::DoNotOptimize(GraphingFunctions::GetCursorTemperature(x, found));
+    }
+}
+BENCHMARK(BM_CursorTemperature)->Arg(1000)->Arg(1000000)->Iterations(200000)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    UnloadMainWindow();
+    return 0;
+}

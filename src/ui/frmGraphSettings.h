@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// GRAPH SETTINGS: the chart parameters dialog with its limit fields, units list, check boxes and arrow buttons.
+#pragma once
+
+#include <QWidget>
+
+#include "chart/AxisStepping.h"
+#include "chart/GraphSettingsPanel.h"
+#include "chart/GraphSettingsRules.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class UpDownButtons;
+
+// The dialog exists once. It is loaded on first use (shown, or only touched
+// by another window) and stays loaded, visible or hidden, until OK, CANCEL or
+// its close box unloads it; GraphSettingsWindowOpen is set exactly while it
+// is loaded. While loaded it mirrors the chart: whoever changes the axes
+// calls UpdatePanelWithCurrentChartSettings.
+//
+// Its controls are public under their design names; their texts, check
+// states and enabled states are the dialog's state. The list's and the check
+// boxes' handlers run whenever their value changes, whether the user or code
+// changes it; setting the value they already have runs nothing.
+class frmGraphSettings : public QWidget, public GraphSettingsPanel {
+    Q_OBJECT
+public:
+    // Loads the dialog (hidden) as a window owned by owner.
+    explicit frmGraphSettings(QWidget *owner);
+    ~frmGraphSettings() override;
+
+    // ----- Controls ----------------------------------------------------------
+    QGroupBox *fraXAxis = nullptr; // "X AXIS SETTINGS"
+    QGroupBox *fraYAxis = nullptr; // "Y AXIS SETTINGS"
+    QLabel *lblTimeUnits = nullptr;
+    QComboBox *comTimeUnits = nullptr; // "SECONDS", "MINUTES", "HOURS", "DAYS"
+    QLabel *lblMinX = nullptr;
+    QLineEdit *txtMinX = nullptr;
+    QLabel *lblMaxX = nullptr;
+    QLineEdit *txtMaxX = nullptr;
+    UpDownButtons *XMinIncrement = nullptr;
+    UpDownButtons *XMaxIncrement = nullptr;
+    QLabel *lblXScroll = nullptr;
+    UpDownButtons *XDomainScroll = nullptr;
+    QLabel *lblDispLimits = nullptr;
+    QCheckBox *chkDispLimits = nullptr; // a bare box named by lblDispLimits
+    QLabel *lblAutoRange = nullptr;
+    QCheckBox *chkAutoRange = nullptr; // a bare box named by lblAutoRange
+    QLabel *lblYTitle = nullptr;
+    QLineEdit *txtYTitle = nullptr;
+    QLabel *lblMaxY = nullptr;
+    QLineEdit *txtMaxY = nullptr;
+    QLabel *lblMinY = nullptr;
+    QLineEdit *txtMinY = nullptr;
+    UpDownButtons *YMaxIncrement = nullptr;
+    UpDownButtons *YMinIncrement = nullptr;
+    QLabel *lblYScroll = nullptr;
+    UpDownButtons *YDomainScroll = nullptr;
+    QPushButton *cmdAccept = nullptr;               // "&OK", green
+    QPushButton *cmdResetChartParameters = nullptr; // "C&LEAR CHART", green
+    QPushButton *cmdClose = nullptr;                // "&CANCEL", red
+
+    // ----- What other windows call while it is loaded ------------------------
+
+    // Reloads the title, the four limit fields and the units list from the chart.
+    void UpdatePanelWithCurrentChartSettings() override;
+    // The check boxes; a change runs the box's handler as a click does.
+    void SetAutoRangeChecked(bool checked) override;
+    void SetDisplayLimitsChecked(bool checked) override;
+    bool AutoRangeChecked() const;
+    bool DisplayLimitsChecked() const;
+    void SetTimeUnitsEnabled(bool enabled) override;
+    // The four limit fields and CLEAR CHART, disabled while real-time sensing runs.
+    void SetLimitFieldsEnabled(bool enabled) override;
+
+    // ----- Handlers (each callable as if the control had been used) ----------
+    void Form_Activate();
+    void comTimeUnits_Click();
+    void chkAutoRange_Click();
+    void chkDispLimits_Click();
+    // Enter in a limit field or in the Y title.
+    void LimitField_Enter(GraphSettingsRules::LimitField field);
+    void txtYTitle_Enter();
+    void cmdAccept_Click();
+    void cmdClose_Click();
+    void cmdResetChartParameters_Click();
+    void Arrow_Click(AxisStepping::ArrowControl control, AxisStepping::Arrow arrow);
+
+    QLineEdit *Field(GraphSettingsRules::LimitField field) const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void Form_Load();
+    void Form_Unload();
+    void UpdateTimeUnitsAndPanel();
+    GraphSettingsRules::LimitTexts Texts() const;
+    // The window of 300 readings: narrows the X fields keeping the maximum
+    // or the minimum and writes both fields; ApplyFittedRange then sets the
+    // two X limits from them and redraws the limit lines.
+    void FitFieldsToWindow(bool keepMaximum);
+    void ApplyFittedRange();
+    void ApplyStep(AxisStepping::StepApply apply);
+
+    bool unloaded_ = false;
+};
+
+// The dialog, loaded hidden on first use.
+frmGraphSettings &GraphSettings();
+// True while the dialog is loaded (GraphSettingsWindowOpen).
+bool GraphSettingsLoaded();
+// Shows the dialog modeless in front of the main window (loading it first if
+// needed) and makes it the active window.
+void ShowGraphSettings();
+// Unloads the dialog if it is loaded, as its close box does.
+void UnloadGraphSettings();

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CURSOR DATA: the small window showing the temperature and time under the chart cursor.
+#include "ui/frmMarkerData.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/Desktop.h"
+#include "ui/CommandBinding.h"
+#include "ui/ControlColors.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+// The window opens this far below the main window's top edge.
+constexpr double TopOffsetTwips = 650.0;
+const QColor Yellow(255, 255, 0);
+const QString CursorOff = QStringLiteral("CURSOR OFF");
+
+QPointer<frmMarkerData> loaded;
+
+QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setAccessibleDescription(description);
+    label->setMinimumWidth(90);
+    label->setAlignment(Qt::AlignCenter);
+    SetBackColor(label, Yellow);
+    return label;
+}
+
+} // namespace
+
+frmMarkerData::frmMarkerData(QWidget *owner) : QWidget(owner, Qt::Dialog)
+{
+    setObjectName(QStringLiteral("frmMarkerData"));
+    setWindowTitle(QStringLiteral("CURSOR DATA"));
+    // The chart keeps the focus, so its marker stays up when this window appears.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto *outer = new QVBoxLayout(this);
+    Shape1 = new QFrame(this);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameShape(QFrame::Box);
+    outer->addWidget(Shape1);
+    auto *rows = new QGridLayout(Shape1);
+    Label1 = new QLabel(QStringLiteral("Y VALUE"), Shape1);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    lblTemp = MakeValueLabel("lblTemp", Label1->text(), Shape1);
+    Label2 = new QLabel(QStringLiteral("TIME"), Shape1);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    lblTime = MakeValueLabel("lblTime", Label2->text(), Shape1);
+    rows->addWidget(Label1, 0, 0);
+    rows->addWidget(lblTemp, 0, 1);
+    rows->addWidget(Label2, 1, 0);
+    rows->addWidget(lblTime, 1, 1);
+
+    loaded = this;
+    Form_Load();
+}
+
+frmMarkerData::~frmMarkerData()
+{
+    // Destroyed with the main window: nothing is left to switch off.
+    unloaded_ = true;
+    if (loaded == this)
+        loaded = nullptr;
+}
+
+void frmMarkerData::Form_Load()
+{
+    if (QWidget *owner = parentWidget()) {
+        const QRect frame = owner->frameGeometry();
+        move(frame.left(), frame.top() + qRound(TopOffsetTwips / TwipsPerPixelY()));
+    }
+}
+
+void frmMarkerData::Form_Unload()
+{
+    if (unloaded_)
+        return;
+    unloaded_ = true;
+    if (loaded == this)
+        loaded = nullptr;
+    // Closed while the cursor is still on (its close box): switch the cursor off.
+    if (MainWindowLoaded() && MainWindow().cmdMarkers->text() != CursorOff)
+        RunCommand([] { MainWindow().cmdMarkers_Click(); });
+}
+
+void frmMarkerData::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+    deleteLater();
+}
+
+frmMarkerData &MarkerData()
+{
+    if (!loaded)
+        new frmMarkerData(&MainWindow());
+    return *loaded;
+}
+
+bool MarkerDataLoaded()
+{
+    return !loaded.isNull();
+}
+
+void ShowMarkerData()
+{
+    frmMarkerData &window = MarkerData();
+    window.show();
+    window.raise();
+}
+
+void UnloadMarkerData()
+{
+    if (loaded)
+        loaded->close();
+}

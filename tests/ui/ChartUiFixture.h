@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window with its real strip chart offscreen, for the chart dialogs and the cursor.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "chart/ChartHost.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartWidget.h"
+#include "platform/Desktop.h"
+#include "platform/Globals.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/frmGraphSettings.h"
+#include "ui/frmMain.h"
+#include "ui/frmMarkerData.h"
+
+class ChartUiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        savedSettings = ProgramSettings;
+        ProgramSettings = {};
+        ProgramSettings[0] = QStringLiteral("120");
+        ProgramSettings[2] = QStringLiteral("100");
+        ProgramSettings[13] = QStringLiteral("100");
+        ProgramSettings[14] = QStringLiteral("60");
+        ProgramSettings[16] = QStringLiteral("0");
+        ProgramSettings[17] = QStringLiteral("0");
+        ProgramSettings[21] = QStringLiteral("0");
+        GraphingFunctions::TimeUnitsIndex = 0;
+        GraphingFunctions::ChartHoldsPlot = false;
+
+        UnloadMainWindow();
+        window = &MainWindow();
+        chart = window->TempChart;
+        window->setGeometry(100, 80, 1000, 700);
+        window->show();
+        GraphingFunctions::InitializeChart();
+        GraphingFunctions::ResetChartData();
+        chart->SetAxisTitle(ChartAxis::X, QStringLiteral("SECONDS"));
+        chart->SetAxisTitle(ChartAxis::Y, QStringLiteral("DEG F"));
+        chart->RemoveAllActions();
+        chart->RedrawNow();
+        QApplication::processEvents();
+    }
+
+    void TearDown() override
+    {
+        UnloadMainWindow(); // the dialogs go with it
+        QApplication::processEvents();
+        Globals::GraphSettingsWindowOpen = false;
+        ProgramSettings = savedSettings;
+    }
+
+    // Series 1 holds these readings at X = 0, spacing, 2 x spacing, ...
+    void PutReadings(std::initializer_list<double> temperatures, double spacing = 1.0);
+    void PutManyReadings(int count, double spacing, double temperature);
+
+    // Where data X, Y lies on the chart, in pixels.
+    QPoint At(double x, double y) const;
+    void Mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held);
+    // A left-button drag on the chart, with Escape pressed halfway if asked.
+    void Drag(QPoint from, QPoint to, bool escapeMidway = false);
+
+    frmMain *window = nullptr;
+    ::ChartWidget *chart = nullptr;
+    ScriptedMessageBoxes boxes;
+    std::array<QString, SettingsEntryCount> savedSettings;
+};
