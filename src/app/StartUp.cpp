@@ -23,6 +23,7 @@
 #include "ui/SettingsApplyCollect.h"
 #include "ui/SystemMemory.h"
 #include "ui/frmAbout.h"
+#include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmSplash.h"
 #include "ui/frmTempBar.h"
@@ -109,6 +110,12 @@ void LoadMainWindow()
     RunCommand([&window] { SetCommPort(*window.IR_Comm, Globals::CommPortNumber); });
     // 8. The chart reacts to the mouse only through the program's own handlers.
     RunCommand([] { GraphingFunctions::Chart().RemoveAllActions(); });
+    // 9. The chart parameters dialog loaded and unloaded once, so that its
+    // load takes the units and check boxes from the chart and the settings.
+    RunCommand([] {
+        GraphSettings();
+        UnloadGraphSettings();
+    });
     // 10. The temperature bar window loaded and unloaded once, so that the bar
     // takes its range, limits and indicators from the settings. The window is
     // not open for the user yet, so the unload leaves the menu alone.

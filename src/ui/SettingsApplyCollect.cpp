@@ -6,11 +6,13 @@
 #include <QAction>
 
 #include "chart/ChartHost.h"
+#include "chart/GraphSettingsRules.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartComponent.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
 #include "settings/SettingsFileIO.h"
+#include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -43,17 +45,6 @@ bool IsOne(int index) { return Entry(index) == QLatin1String("1"); }
 
 } // namespace
 
-QString TimeUnitsTitle(int timeUnitsIndex)
-{
-    switch (timeUnitsIndex) {
-    case 0: return QStringLiteral("SECONDS");
-    case 1: return QStringLiteral("MINUTES");
-    case 2: return QStringLiteral("HOURS");
-    case 3: return QStringLiteral("DAYS");
-    default: return QString();
-    }
-}
-
 double WholeAxisValue(const QString &entry)
 {
     return NumberRules::TextToDouble(NumberRules::Format(NumberRules::LeadingValue(entry), QStringLiteral("0")));
@@ -79,6 +70,12 @@ void ApplySettings()
     chart.SetAxisMin(ChartAxis::X, WholeAxisValue(Entry(XAxisMinEntry)));
     chart.SetAxisTitle(ChartAxis::Y, Entry(YTitleEntry));
 
+    // The chart parameters dialog, loaded by steps 5 and 6, sets the time
+    // units from the chart as it finds it and writes them into entry 16
+    // before step 8 reads that entry: the units saved in the file would be
+    // lost on every start. Step 8 takes the entry as the file gave it.
+    const QString savedTimeUnits = Entry(TimeUnitsEntry);
+
     // 3. The appearance preset, as if its item had been chosen.
     const QString appearance = Entry(AppearanceEntry);
     if (appearance == QLatin1String("1"))
@@ -91,15 +88,19 @@ void ApplySettings()
     // 4. The audible-alarm check box of the temperature bar settings.
     frmTempBarSettings::ApplyAudibleAlarmSetting();
 
-    // 5. Auto-scaling restored; any other text becomes "0".
-    if (IsOne(AutoScaleAtStartEntry))
+    // 5. Auto-scaling restored, in the menu and in the chart parameters
+    // dialog (whose check box's handler runs as for a click); any other text becomes "0".
+    if (IsOne(AutoScaleAtStartEntry)) {
         window.mnuAutoScaleYAxis->setChecked(true);
-    else
+        GraphSettings().SetAutoRangeChecked(true);
+    } else {
         Entry(AutoScaleAtStartEntry) = QStringLiteral("0");
+    }
 
-    // 6. The limit markers.
+    // 6. The limit markers, in the menu and the dialog.
     if (IsOne(LimitMarkersEntry)) {
         window.mnuDispLimits->setChecked(true);
+        GraphSettings().SetDisplayLimitsChecked(true);
     } else {
         Entry(LimitMarkersEntry) = QStringLiteral("0");
         window.mnuDispLimits->setChecked(false);
@@ -110,8 +111,9 @@ void ApplySettings()
     window.mnuRealTimeGraphOn->setChecked(IsOne(StripChartEntry));
 
     // 8. The time units, naming the X axis when they are one of the four.
-    GraphingFunctions::TimeUnitsIndex = NumberRules::ToInt16(NumberRules::LeadingValue(Entry(TimeUnitsEntry)));
-    const QString unitTitle = TimeUnitsTitle(GraphingFunctions::TimeUnitsIndex);
+    Entry(TimeUnitsEntry) = savedTimeUnits;
+    GraphingFunctions::TimeUnitsIndex = NumberRules::ToInt16(NumberRules::LeadingValue(savedTimeUnits));
+    const QString unitTitle = GraphSettingsRules::TimeUnitsTitle(GraphingFunctions::TimeUnitsIndex);
     if (!unitTitle.isEmpty())
         chart.SetAxisTitle(ChartAxis::X, unitTitle);
 
@@ -139,11 +141,13 @@ void CollectSettings()
     // 4. The audible-alarm check box.
     frmTempBarSettings::CollectAudibleAlarmSetting();
 
-    // 5. to 8. The check marks.
-    const bool autoScale = window.mnuAutoScaleYAxis->isChecked();
-    Entry(AutoScaleAtStartEntry) = Flag(autoScale);
-    Entry(LimitMarkersEntry) = Flag(window.mnuDispLimits->isChecked());
-    Entry(AutoScaleEntry) = Flag(autoScale);
+    // 5. and 6. Auto-scaling and the limit markers: the menu item or the
+    // chart parameters dialog's check box.
+    frmGraphSettings &dialog = GraphSettings();
+    Entry(AutoScaleAtStartEntry) = Flag(window.mnuAutoScaleYAxis->isChecked() || dialog.AutoRangeChecked());
+    Entry(LimitMarkersEntry) = Flag(window.mnuDispLimits->isChecked() || dialog.DisplayLimitsChecked());
+    // 7. and 8. The menu's own check marks.
+    Entry(AutoScaleEntry) = Flag(window.mnuAutoScaleYAxis->isChecked());
     Entry(AutoCompressedEntry) = Flag(window.mnuAutoCompressed->isChecked());
     Entry(StripChartEntry) = Flag(window.mnuRealTimeGraphOn->isChecked());
 

@@ -9,10 +9,6 @@
 
 namespace SettingsApplyCollect {
 
-// The X axis title of a time unit: 0 "SECONDS", 1 "MINUTES", 2 "HOURS",
-// 3 "DAYS"; the empty text for any other index.
-QString TimeUnitsTitle(int timeUnitsIndex);
-
 // An axis entry as the start applies it: its leading number rounded to a
 // whole number, halves away from zero (99.5 gives 100).
 double WholeAxisValue(const QString &entry);
@@ -27,7 +23,9 @@ void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry);
 
 // Applies settings entries to the chart, the menus, the two dialogs' check
 // boxes, the time units and the port number, in the program's fixed order;
-// a failure stops it at that step (the earlier steps stay).
+// a failure stops it at that step (the earlier steps stay). Touching a check
+// box of the chart parameters dialog or of the temperature bar settings
+// loads that dialog, hidden, as its first use does.
 void ApplySettings();
 // Refreshes entries 0-3, 6-10 and 16-22 from the program's state.
 void CollectSettings();

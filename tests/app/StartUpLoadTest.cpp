@@ -19,6 +19,7 @@
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "tempbar/TempBar.h"
+#include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmTempBar.h"
 #include "ui/frmTempBarSettings.h"
@@ -94,17 +95,24 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
     EXPECT_FALSE(window.mnuViewTempBar->isChecked());
     // The chart has no mouse or key actions of its own.
     EXPECT_TRUE(Chart().Actions().empty());
+    // The chart parameters dialog was loaded and unloaded again.
+    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(Globals::GraphSettingsWindowOpen);
 }
 
 TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
 {
     StartUp::LoadMainWindow();
     frmMain &window = MainWindow();
+    // Nothing but the port fallback and the chart parameters dialog's load
+    // (which writes the time units it shows) put anything into the entries.
     for (size_t i = 0; i < ProgramSettings.size(); ++i) {
-        if (i != 19) {
+        if (i != 16 && i != 19) {
             EXPECT_EQ(ProgramSettings[i], QString()) << "entry " << i;
         }
     }
+    EXPECT_EQ(ProgramSettings[16], "0");
+    EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 0);
     // Port 0 is refused with the port message; port 1 is taken instead.
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, ProgramTitle);

@@ -15,6 +15,7 @@
 #include "settings/SettingsFileIO.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
+#include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -23,16 +24,6 @@
 namespace {
 
 using namespace SettingsApplyCollect;
-
-TEST(SettingsRules, TimeUnitTitlesNameTheFourUnitsOnly)
-{
-    EXPECT_EQ(TimeUnitsTitle(0), "SECONDS");
-    EXPECT_EQ(TimeUnitsTitle(1), "MINUTES");
-    EXPECT_EQ(TimeUnitsTitle(2), "HOURS");
-    EXPECT_EQ(TimeUnitsTitle(3), "DAYS");
-    for (int other : {-1, 4, 5, 300})
-        EXPECT_EQ(TimeUnitsTitle(other), QString()) << other;
-}
 
 TEST(SettingsRules, AxisEntriesAreAppliedAsWholeNumbersHalvesAwayFromZero)
 {
@@ -128,6 +119,35 @@ TEST_F(ApplyAndCollect, ApplyingPutsEveryEntryInPlace)
     EXPECT_FALSE(window->mnuRealTimeGraphOn->isChecked());
     EXPECT_FALSE(frmTempBarSettings::Instance().chkAudibleAlarms->isChecked());
     EXPECT_EQ(Globals::CommPortNumber, 2);
+    // The chart parameters dialog was loaded, hidden, for its two check boxes.
+    ASSERT_TRUE(GraphSettingsLoaded());
+    EXPECT_TRUE(Globals::GraphSettingsWindowOpen);
+    EXPECT_FALSE(GraphSettings().isVisible());
+    EXPECT_TRUE(GraphSettings().AutoRangeChecked());
+    EXPECT_TRUE(GraphSettings().DisplayLimitsChecked());
+    EXPECT_EQ(ProgramSettings[17], "1"); // the check box's own handler ran
+}
+
+TEST_F(ApplyAndCollect, FlagsThatAreOffLeaveTheChartParametersDialogUnloaded)
+{
+    ProgramSettings[8] = "0";
+    ProgramSettings[21] = "0";
+    ApplySettings();
+    EXPECT_FALSE(GraphSettingsLoaded());
+}
+
+TEST_F(ApplyAndCollect, TheDialogsCheckBoxesCountForTheRestoredFlags)
+{
+    ApplySettings();
+    GraphSettings().SetAutoRangeChecked(true);
+    GraphSettings().SetDisplayLimitsChecked(true);
+    // The menu items unchecked behind the dialog's back.
+    window->mnuAutoScaleYAxis->setChecked(false);
+    window->mnuDispLimits->setChecked(false);
+    CollectSettings();
+    EXPECT_EQ(ProgramSettings[8], "1");
+    EXPECT_EQ(ProgramSettings[21], "1");
+    EXPECT_EQ(ProgramSettings[17], "0"); // the live state is the menu item's alone
 }
 
 TEST_F(ApplyAndCollect, AFlagOtherThanOneIsRewrittenAsZero)
@@ -145,10 +165,30 @@ TEST_F(ApplyAndCollect, AFlagOtherThanOneIsRewrittenAsZero)
 TEST_F(ApplyAndCollect, AnUnknownTimeUnitLeavesTheXTitleAlone)
 {
     Chart().SetAxisTitle(ChartAxis::X, "ELAPSED");
+    ProgramSettings[21] = "0"; // the chart parameters dialog stays unloaded
     ProgramSettings[16] = "5";
     ApplySettings();
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 5);
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "ELAPSED");
+}
+
+TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
+{
+    for (const char *flag : {"8", "21"}) {
+        SCOPED_TRACE(flag);
+        UnloadMainWindow();
+        window = &MainWindow();
+        ProgramSettings[8] = "0";
+        ProgramSettings[21] = "0";
+        ProgramSettings[QString::fromLatin1(flag).toInt()] = "1";
+        ProgramSettings[16] = "2";
+        GraphingFunctions::TimeUnitsIndex = 0;
+        ApplySettings();
+        ASSERT_TRUE(GraphSettingsLoaded());
+        EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
+        EXPECT_EQ(ProgramSettings[16], "2");
+        EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "HOURS");
+    }
 }
 
 TEST_F(ApplyAndCollect, AnUnknownAppearanceChangesNothing)
@@ -199,7 +239,7 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
     Chart().SetAxisTitle(ChartAxis::Y, "FURNACE");
     Chart().SetAxisTitle(ChartAxis::X, "MINUTES");
     window->mnuAutoScaleYAxis->setChecked(true);
-    window->mnuDispLimits->setChecked(false);
+    GraphSettings().SetDisplayLimitsChecked(false); // its handler unchecks the menu item too
     window->mnuAutoCompressed->setChecked(true);
     window->mnuRealTimeGraphOn->setChecked(false);
     window->mnuPlainChart_Click();
