@@ -87,17 +87,3 @@ void BM_CursorTemperature(benchmark::State &state)
 BENCHMARK(BM_CursorTemperature)->Arg(1000)->Arg(1000000)->Iterations(200000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    UnloadMainWindow();
-    return 0;
-}
