@@ -26,10 +26,14 @@ public:
         switch (style & 7) {
         case MsgStyle::OKCancel:
         case MsgStyle::RetryCancel:
-        case MsgStyle::YesNoCancel: return MsgAnswer::Cancel;
-        case MsgStyle::AbortRetryIgnore: return MsgAnswer::Abort;
-        case MsgStyle::YesNo: return MsgAnswer::No;
-        default: return MsgAnswer::OK;
+        case MsgStyle::YesNoCancel:
+            return MsgAnswer::Cancel;
+        case MsgStyle::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+        case MsgStyle::YesNo:
+            return MsgAnswer::No;
+        default:
+            return MsgAnswer::OK;
         }
     }
 };
@@ -56,7 +60,8 @@ void EndTheProgram()
     // the start-up still runs), exit() has nothing to leave yet and the loop's
     // start would undo it: the loop then leaves at its first turn.
     if (QThread::currentThread()->loopLevel() == 0)
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 std::function<void()> programEnd = EndTheProgram;
@@ -73,11 +78,20 @@ void SetProgramEnd(std::function<void()> end)
     started = false;
 }
 
-void SetSettingsLoaded(bool loaded) { settingsLoaded = loaded; }
+void SetSettingsLoaded(bool loaded)
+{
+    settingsLoaded = loaded;
+}
 
-bool SettingsLoaded() { return settingsLoaded; }
+bool SettingsLoaded()
+{
+    return settingsLoaded;
+}
 
-bool Started() { return started; }
+bool Started()
+{
+    return started;
+}
 
 void CommitData()
 {

@@ -45,7 +45,8 @@ void InstallTerminateEvent()
     static bool sessionConnected = false;
     if (!sessionConnected) {
         sessionConnected = true;
-        QObject::connect(app, &QGuiApplication::commitDataRequest, app, [](QSessionManager &) { ShutDown::CommitData(); });
+        QObject::connect(app, &QGuiApplication::commitDataRequest, app,
+                         [](QSessionManager &) { ShutDown::CommitData(); });
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ShutDownProgram(); });
     }
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/StartUp.h"
+#include "ui/ProgramIcon.h"
 
 int main(int argc, char **argv)
 {
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("KORVANEX"));
     // The desktop entry's name, which Wayland uses to find the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("korvanex"));
+    QApplication::setWindowIcon(ProgramIcon());
     StartUp::Main();
     const int status = QApplication::exec();
     StartUp::TearDown();

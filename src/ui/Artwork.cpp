@@ -39,13 +39,15 @@ void PaintEmblem(QPainter &painter, const QRectF &box)
     // The thermometer: a column ending in a bulb, left of centre.
     const QPointF bulb = At(disc, 0.36, 0.70);
     const double bulbRadius = side * 0.09;
-    const QRectF column(bulb.x() - side * 0.035, disc.top() + side * 0.22, side * 0.07, bulb.y() - disc.top() - side * 0.22);
+    const QRectF column(bulb.x() - side * 0.035, disc.top() + side * 0.22, side * 0.07,
+                        bulb.y() - disc.top() - side * 0.22);
     painter.setPen(QPen(QColor(230, 230, 230), side * 0.02));
     painter.setBrush(QColor(250, 250, 250));
     painter.drawRoundedRect(column.adjusted(-side * 0.015, -side * 0.015, side * 0.015, 0), side * 0.05, side * 0.05);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(220, 0, 0));
-    painter.drawRect(QRectF(column.left(), column.top() + column.height() * 0.35, column.width(), column.height() * 0.65));
+    painter.drawRect(
+        QRectF(column.left(), column.top() + column.height() * 0.35, column.width(), column.height() * 0.65));
     painter.drawEllipse(bulb, bulbRadius, bulbRadius);
 
     // Radiation arcs to the right of the column, warm to cool.
@@ -60,7 +62,10 @@ void PaintEmblem(QPainter &painter, const QRectF &box)
     painter.restore();
 }
 
-QPointF ThermometerLens(const QRectF &box) { return At(box, 0.965, 0.30); }
+QPointF ThermometerLens(const QRectF &box)
+{
+    return At(box, 0.965, 0.30);
+}
 
 void PaintThermometer(QPainter &painter, const QRectF &box)
 {
@@ -136,9 +141,15 @@ void PaintThermometer(QPainter &painter, const QRectF &box)
     painter.restore();
 }
 
-QPointF SightGlassCentre(const QRectF &box) { return At(box, 0.5, 0.48); }
+QPointF SightGlassCentre(const QRectF &box)
+{
+    return At(box, 0.5, 0.48);
+}
 
-double SightGlassRadius(const QRectF &box) { return std::min(box.width(), box.height()) * 0.26; }
+double SightGlassRadius(const QRectF &box)
+{
+    return std::min(box.width(), box.height()) * 0.26;
+}
 
 void PaintSightGlass(QPainter &painter, const QRectF &box)
 {
@@ -168,8 +179,9 @@ void PaintSightGlass(QPainter &painter, const QRectF &box)
     painter.setBrush(QColor(70, 70, 80));
     for (int bolt = 0; bolt < 8; ++bolt) {
         const double angle = bolt * M_PI / 4;
-        painter.drawEllipse(QPointF(centre.x() + radius * 1.25 * std::cos(angle), centre.y() + radius * 1.25 * std::sin(angle)),
-                            radius * 0.09, radius * 0.09);
+        painter.drawEllipse(
+            QPointF(centre.x() + radius * 1.25 * std::cos(angle), centre.y() + radius * 1.25 * std::sin(angle)),
+            radius * 0.09, radius * 0.09);
     }
     QRadialGradient glow(centre, radius);
     glow.setColorAt(0.0, QColor(255, 255, 220));

@@ -52,9 +52,15 @@ int ResultOf(const QString &desktopError)
     return UnknownError;
 }
 
-QString ManualPath() { return ProjectFile(QStringLiteral("Web Manual/Index.html")); }
+QString ManualPath()
+{
+    return ProjectFile(QStringLiteral("Web Manual/Index.html"));
+}
 
-int OpenManual() { return ResultOf(CurrentDesktop().OpenDocument(ManualPath())); }
+int OpenManual()
+{
+    return ResultOf(CurrentDesktop().OpenDocument(ManualPath()));
+}
 
 } // namespace OnlineManual
 

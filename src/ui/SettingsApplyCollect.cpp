@@ -37,11 +37,20 @@ constexpr int SerialPortEntry = 19;
 constexpr int FixedEntry = 20;
 constexpr int LimitMarkersEntry = 21;
 
-QString &Entry(int index) { return ProgramSettings[static_cast<size_t>(index)]; }
+QString &Entry(int index)
+{
+    return ProgramSettings[static_cast<size_t>(index)];
+}
 
-QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+QString Flag(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
-bool IsOne(int index) { return Entry(index) == QLatin1String("1"); }
+bool IsOne(int index)
+{
+    return Entry(index) == QLatin1String("1");
+}
 
 } // namespace
 
@@ -50,7 +59,10 @@ double WholeAxisValue(const QString &entry)
     return NumberRules::TextToDouble(NumberRules::Format(NumberRules::LeadingValue(entry), QStringLiteral("0")));
 }
 
-int16_t StrictPortNumber(const QString &entry) { return NumberRules::ToInt16(entry); }
+int16_t StrictPortNumber(const QString &entry)
+{
+    return NumberRules::ToInt16(entry);
+}
 
 void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry)
 {
@@ -165,6 +177,9 @@ void CollectSettings()
     Entry(FixedEntry) = QStringLiteral("300");
 }
 
-void InstallSettingsHandlers() { SettingsFileIO::SetApplyCollectHandlers(ApplySettings, CollectSettings); }
+void InstallSettingsHandlers()
+{
+    SettingsFileIO::SetApplyCollectHandlers(ApplySettings, CollectSettings);
+}
 
 } // namespace SettingsApplyCollect

@@ -31,11 +31,21 @@ QString Unescape(const QString &raw)
         }
         const QChar next = raw.at(++i);
         switch (next.unicode()) {
-        case 's': out += QLatin1Char(' '); break;
-        case 'n': out += QLatin1Char('\n'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case '\\': out += QLatin1Char('\\'); break;
+        case 's':
+            out += QLatin1Char(' ');
+            break;
+        case 'n':
+            out += QLatin1Char('\n');
+            break;
+        case 't':
+            out += QLatin1Char('\t');
+            break;
+        case 'r':
+            out += QLatin1Char('\r');
+            break;
+        case '\\':
+            out += QLatin1Char('\\');
+            break;
         default:
             out += c;
             out += next;
@@ -192,7 +202,8 @@ const std::vector<Candidate> &Candidates()
         {QStringLiteral("plasma-systemmonitor"), {QStringLiteral("org.kde.plasma-systemmonitor")}},
         {QStringLiteral("ksysguard"), {QStringLiteral("org.kde.ksysguard"), QStringLiteral("ksysguard")}},
         {QStringLiteral("mate-system-monitor"), {QStringLiteral("mate-system-monitor")}},
-        {QStringLiteral("xfce4-taskmanager"), {QStringLiteral("xfce4-taskmanager"), QStringLiteral("org.xfce.taskmanager")}},
+        {QStringLiteral("xfce4-taskmanager"),
+         {QStringLiteral("xfce4-taskmanager"), QStringLiteral("org.xfce.taskmanager")}},
         {QStringLiteral("lxtask"), {QStringLiteral("lxtask")}},
         {QStringLiteral("qps"), {QStringLiteral("qps")}},
     };

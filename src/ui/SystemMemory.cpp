@@ -10,8 +10,8 @@ namespace SystemMemory {
 
 QString MegabyteLabel(uint64_t bytes)
 {
-    return NumberRules::Format(static_cast<double>(bytes) / BytesPerMegabyte, QStringLiteral(".0"))
-           + QStringLiteral(" M-BYTES");
+    return NumberRules::Format(static_cast<double>(bytes) / BytesPerMegabyte, QStringLiteral(".0")) +
+           QStringLiteral(" M-BYTES");
 }
 
 double WholeMegabytes(uint64_t bytes)
@@ -19,15 +19,21 @@ double WholeMegabytes(uint64_t bytes)
     return NumberRules::RoundHalfEven(static_cast<double>(bytes) / BytesPerMegabyte);
 }
 
-bool BelowRequirements(uint64_t totalBytes) { return WholeMegabytes(totalBytes) < MinimumMegabytes; }
+bool BelowRequirements(uint64_t totalBytes)
+{
+    return WholeMegabytes(totalBytes) < MinimumMegabytes;
+}
 
-QString WarningTitle() { return QStringLiteral("WARNING - SYSTEM'S RAM BELOW REQUIREMENTS"); }
+QString WarningTitle()
+{
+    return QStringLiteral("WARNING - SYSTEM'S RAM BELOW REQUIREMENTS");
+}
 
 QString WarningText()
 {
     // The text speaks of 16 megabytes although the test is for 15.
-    return QStringLiteral("YOUR SYSTEM IS BELOW THE MINIMUM MEMORY REQUIREMENTS OF ") + QStringLiteral("16M BYTES,")
-           + QLatin1Char('\n') + QStringLiteral("PROGRAM MAY NOT RUN PROPERLY.");
+    return QStringLiteral("YOUR SYSTEM IS BELOW THE MINIMUM MEMORY REQUIREMENTS OF ") + QStringLiteral("16M BYTES,") +
+           QLatin1Char('\n') + QStringLiteral("PROGRAM MAY NOT RUN PROPERLY.");
 }
 
 } // namespace SystemMemory

@@ -68,11 +68,20 @@ frmAbout::frmAbout(QWidget *parent) : QWidget(parent, Qt::Dialog)
 
 frmAbout::~frmAbout() = default;
 
-void frmAbout::cmdOK_Click() { close(); }
+void frmAbout::cmdOK_Click()
+{
+    close();
+}
 
-void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+void frmAbout::cmdSysInfo_Click()
+{
+    StartSysInfo();
+}
 
-void frmAbout::StartSysInfo() { SystemInfoTool::StartSysInfo(); }
+void frmAbout::StartSysInfo()
+{
+    SystemInfoTool::StartSysInfo();
+}
 
 bool frmAbout::GetKeyValue(uint32_t rootKey, const QString &keyName, const QString &valueName, QString &value)
 {
@@ -91,4 +100,7 @@ frmAbout &AboutWindow()
     return *aboutWindow;
 }
 
-void UnloadAboutWindow() { delete aboutWindow.data(); }
+void UnloadAboutWindow()
+{
+    delete aboutWindow.data();
+}

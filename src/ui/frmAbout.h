@@ -27,10 +27,10 @@ public:
     ~frmAbout() override;
 
     AboutLogo *Picture1 = nullptr;
-    QLabel *lblTitle = nullptr;   // "VARNOSK ENGINEERING INC."
-    QLabel *Label1 = nullptr;     // "VARNOSK INFRARED PYROMETER SERIES"
-    QLabel *Label2 = nullptr;     // "INFRARED TEMPERATURE MEASUREMENT AND DATA LOGGING PROGRAM"
-    QLabel *lblVersion = nullptr; // "V1.1  122000ZQ"
+    QLabel *lblTitle = nullptr;        // "VARNOSK ENGINEERING INC."
+    QLabel *Label1 = nullptr;          // "VARNOSK INFRARED PYROMETER SERIES"
+    QLabel *Label2 = nullptr;          // "INFRARED TEMPERATURE MEASUREMENT AND DATA LOGGING PROGRAM"
+    QLabel *lblVersion = nullptr;      // "V1.1  122000ZQ"
     QPushButton *cmdOK = nullptr;      // "OK"
     QPushButton *cmdSysInfo = nullptr; // "&System Info..."
 

@@ -27,8 +27,7 @@ QString PortDeviceText(int portNumber, const QString &folder)
     return text;
 }
 
-frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port)
-    : QWidget(owner, Qt::Dialog), port_(port)
+frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : QWidget(owner, Qt::Dialog), port_(port)
 {
     setWindowTitle(QStringLiteral("PROGRAM PARAMETERS"));
     setWindowModality(Qt::WindowModal);
@@ -141,4 +140,7 @@ frmProgramParameters &ProgramParametersWindow()
     return *parametersWindow;
 }
 
-void UnloadProgramParametersWindow() { delete parametersWindow.data(); }
+void UnloadProgramParametersWindow()
+{
+    delete parametersWindow.data();
+}

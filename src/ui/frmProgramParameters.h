@@ -25,7 +25,7 @@ public:
     // Beside the list: the device each choice means now ("COM 1 = /dev/ttyS0").
     QLabel *lblDeviceCom1 = nullptr;
     QLabel *lblDeviceCom2 = nullptr;
-    QGroupBox *fraPcParameters = nullptr; // "PC PARAMETERS"
+    QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
     QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
     QLabel *lblProcessor = nullptr;
     QLabel *lblRamSizeCaption = nullptr; // "RAM SIZE"

@@ -5,8 +5,11 @@
 #include <cmath>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "platform/Desktop.h"
@@ -34,7 +37,10 @@ void SetTitleColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-int TwipsToPixelsY(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+int TwipsToPixelsY(int twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
+}
 
 // Arial bold at about the given size, a little smaller where the title would
 // not fit the window's width with the fonts this machine has.
@@ -50,7 +56,10 @@ QFont TitleFont(int pointSize, const QString &text)
 
 } // namespace
 
-QColor TitleColour(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
+QColor TitleColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::WindowText);
+}
 
 SplashShape::SplashShape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind)
 {
@@ -71,9 +80,15 @@ void SplashShape::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = rect();
     switch (kind_) {
-    case Kind::Emblem: Artwork::PaintEmblem(painter, box); break;
-    case Kind::Thermometer: Artwork::PaintThermometer(painter, box); break;
-    case Kind::SightGlass: Artwork::PaintSightGlass(painter, box); break;
+    case Kind::Emblem:
+        Artwork::PaintEmblem(painter, box);
+        break;
+    case Kind::Thermometer:
+        Artwork::PaintThermometer(painter, box);
+        break;
+    case Kind::SightGlass:
+        Artwork::PaintSightGlass(painter, box);
+        break;
     case Kind::Beam:
         painter.setPen(QPen(LaserRed, BeamWidth, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(from_ - pos(), to_ - pos());
@@ -94,6 +109,8 @@ void SplashShape::paintEvent(QPaintEvent *)
 frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setFixedSize(WindowWidth, WindowHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, SplashBlue);

@@ -52,8 +52,8 @@ public:
     // is closed: the start-up shows the main window here.
     std::function<void()> OnFinished;
 
-    QLabel *lblMain = nullptr;  // "VARNOSK INFRARED PYROMETER SERIES"
-    QLabel *lblMinor = nullptr; // "Infrared Temperature Measurement And DataLogging Program"
+    QLabel *lblMain = nullptr;     // "VARNOSK INFRARED PYROMETER SERIES"
+    QLabel *lblMinor = nullptr;    // "Infrared Temperature Measurement And DataLogging Program"
     SplashShape *Image1 = nullptr; // the program's emblem
     SplashShape *Image2 = nullptr; // the hand-held thermometer
     SplashShape *Image3 = nullptr; // the sight-glass it aims at, hidden until the first blink

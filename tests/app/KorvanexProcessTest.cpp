@@ -27,9 +27,29 @@ namespace {
 QByteArray SettingsWithMarkers()
 {
     QByteArray bytes;
-    const char *entries[] = {"120", "40", "120", "0", "keep four", "keep five", "TEMPERATURE", "NOT THE UNIT",
-                             "0",   "0",  "1",   "120", "40",       "100",       "60",          "1",
-                             "0",   "0",  "0",   "1",  "not yet rewritten", "1", "1"};
+    const char *entries[] = {"120",
+                             "40",
+                             "120",
+                             "0",
+                             "keep four",
+                             "keep five",
+                             "TEMPERATURE",
+                             "NOT THE UNIT",
+                             "0",
+                             "0",
+                             "1",
+                             "120",
+                             "40",
+                             "100",
+                             "60",
+                             "1",
+                             "0",
+                             "0",
+                             "0",
+                             "1",
+                             "not yet rewritten",
+                             "1",
+                             "1"};
     for (const char *entry : entries)
         bytes += QByteArray(entry) + "\r\n";
     return bytes;

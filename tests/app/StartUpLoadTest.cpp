@@ -148,8 +148,9 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
 TEST_F(MainWindowLoad, TheMemoryWarningComesDuringTheLoadAndTheLoadGoesOn)
 {
     machine.SetMemory(14848000, 1000000);
-    folder.Write("Settings.dat", "120\r\n40\r\n120\r\n0\r\n\r\n\r\nT\r\nSECONDS\r\n0\r\n0\r\n1\r\n120\r\n40\r\n100\r\n60\r\n1\r\n"
-                                 "0\r\n0\r\n0\r\n1\r\n300\r\n1\r\n1\r\n");
+    folder.Write("Settings.dat",
+                 "120\r\n40\r\n120\r\n0\r\n\r\n\r\nT\r\nSECONDS\r\n0\r\n0\r\n1\r\n120\r\n40\r\n100\r\n60\r\n1\r\n"
+                 "0\r\n0\r\n0\r\n1\r\n300\r\n1\r\n1\r\n");
     StartUp::LoadMainWindow();
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, "WARNING - SYSTEM'S RAM BELOW REQUIREMENTS");

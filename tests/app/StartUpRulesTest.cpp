@@ -17,9 +17,8 @@ TEST(StartUpRules, ThePortNumberIsTheEntrysLeadingNumberRoundedHalfToEven)
         const char *entry;
         int16_t port;
     } cases[] = {
-        {"1", 1},       {"2", 2},     {"", 0},         {"abc", 0},    {"2.5", 2},  {"3.5", 4},
-        {" 2 COM", 2},  {"-1", -1},   {"0", 0},        {"32767", 32767}, {"32768", 0},
-        {"99999", 0},   {"-40000", 0}, {"1e3", 1000},
+        {"1", 1},   {"2", 2}, {"", 0},          {"abc", 0},   {"2.5", 2},   {"3.5", 4},    {" 2 COM", 2},
+        {"-1", -1}, {"0", 0}, {"32767", 32767}, {"32768", 0}, {"99999", 0}, {"-40000", 0}, {"1e3", 1000},
     };
     for (const auto &c : cases)
         EXPECT_EQ(StartUp::PortNumberFromSettings(QString::fromLatin1(c.entry)), c.port) << c.entry;

@@ -30,7 +30,8 @@ TEST(SettingsRules, AxisEntriesAreAppliedAsWholeNumbersHalvesAwayFromZero)
     const struct {
         const char *entry;
         double value;
-    } cases[] = {{"99.5", 100}, {"100.4", 100}, {"-2.5", -3}, {"2.5", 3}, {"abc", 0}, {"", 0}, {" 12.5x", 13}, {"120", 120}};
+    } cases[] = {{"99.5", 100}, {"100.4", 100}, {"-2.5", -3},   {"2.5", 3},
+                 {"abc", 0},    {"", 0},        {" 12.5x", 13}, {"120", 120}};
     for (const auto &c : cases)
         EXPECT_EQ(WholeAxisValue(QString::fromLatin1(c.entry)), c.value) << c.entry;
 }
@@ -52,8 +53,8 @@ TEST(SettingsRules, ASavedAxisNeverHasItsMaximumEqualToItsMinimum)
         const char *minimum;
         const char *saved;
     } cases[] = {
-        {"50", "50", "150"}, {"0", "0", "100"}, {"-100", "-100", "0"}, {"2.5", "2.5", "102.5"},
-        {"50", "50.0", "50"}, // different texts are left alone
+        {"50", "50", "150"},     {"0", "0", "100"},    {"-100", "-100", "0"},
+        {"2.5", "2.5", "102.5"}, {"50", "50.0", "50"}, // different texts are left alone
         {"120", "40", "120"},
     };
     for (const auto &c : cases) {
@@ -70,8 +71,8 @@ protected:
         Globals::ProjectPath = folder.Path();
         UnloadMainWindow();
         window = &MainWindow();
-        const char *shipped[] = {"120", "40", "120", "0",   "",  "",    "TEMPERATURE", "SECONDS", "0", "0", "1", "120",
-                                 "40",  "100", "60", "1", "0", "0", "0",           "1",       "300", "1", "1"};
+        const char *shipped[] = {"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
+                                 "40",  "100", "60",  "1", "0", "0", "0",           "1",       "300", "1", "1"};
         for (int i = 0; i < SettingsEntryCount; ++i)
             ProgramSettings[static_cast<size_t>(i)] = QString::fromLatin1(shipped[i]);
         Globals::CommPortNumber = 1;
@@ -202,9 +203,9 @@ TEST_F(ApplyAndCollect, AnUnknownAppearanceChangesNothing)
 
 TEST_F(ApplyAndCollect, ANonNumericPortEndsTheApplyingWithTheEarlierStepsInForce)
 {
-    folder.Write("Settings.dat",
-                 "500\r\n0\r\n60\r\n0\r\n\r\n\r\nKELVIN\r\nSECONDS\r\n0\r\n0\r\n1\r\n120\r\n40\r\n100\r\n60\r\n1\r\n1\r\n0\r\n0\r\n"
-                 "COM1\r\n300\r\n1\r\n1\r\n");
+    folder.Write("Settings.dat", "500\r\n0\r\n60\r\n0\r\n\r\n\r\nKELVIN\r\nSECONDS\r\n0\r\n0\r\n1\r\n120\r\n40\r\n100\r"
+                                 "\n60\r\n1\r\n1\r\n0\r\n0\r\n"
+                                 "COM1\r\n300\r\n1\r\n1\r\n");
     Globals::CommPortNumber = 7;
     SettingsFileIO::SetApplyCollectHandlers(ApplySettings, CollectSettings);
     SettingsFileIO::LoadSettings(); // the failure stays inside the load
@@ -249,8 +250,9 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
     ProgramSettings[4] = "kept";
     ProgramSettings[20] = "999";
     CollectSettings();
-    const QStringList expected = {"212.25", "-5", "12.5",  "0", "kept", "", "FURNACE", "MINUTES", "1", "1", "0", "120",
-                                  "40",     "100", "60",   "1", "1",    "1", "1",      "2",       "300", "0", "0"};
+    const QStringList expected = {"212.25", "-5", "12.5", "0",   "kept", "",    "FURNACE", "MINUTES",
+                                  "1",      "1",  "0",    "120", "40",   "100", "60",      "1",
+                                  "1",      "1",  "1",    "2",   "300",  "0",   "0"};
     for (int i = 0; i < SettingsEntryCount; ++i)
         EXPECT_EQ(ProgramSettings[static_cast<size_t>(i)], expected[i]) << "entry " << i;
 }

@@ -71,9 +71,8 @@ protected:
 
 TEST_F(DesktopStore, ReadsAStringValueOfTheMainGroupUnchanged)
 {
-    Entry("hardinfo.desktop",
-          "# comment\n[Desktop Entry]\nName=System Information\nExec = hardinfo --mode x\r\n"
-          "Comment=Tabs\\there\\sand\\\\slash\n[Desktop Action New]\nTryExec=elsewhere\n");
+    Entry("hardinfo.desktop", "# comment\n[Desktop Entry]\nName=System Information\nExec = hardinfo --mode x\r\n"
+                              "Comment=Tabs\\there\\sand\\\\slash\n[Desktop Action New]\nTryExec=elsewhere\n");
     QString value = "stale";
     EXPECT_TRUE(GetKeyValue(MachineRoot, "hardinfo.desktop", "Exec", value));
     EXPECT_EQ(value, "hardinfo --mode x");
@@ -117,7 +116,8 @@ TEST_F(DesktopStore, KeysFollowTheRootsFoldersInOrderAndSubFolders)
 
 TEST_F(DesktopStore, AValueMustFitTheBufferOfOneThousandTwentyFourCharacters)
 {
-    Entry("long.desktop", "[Desktop Entry]\nFits=" + QByteArray(1023, 'a') + "\nTooLong=" + QByteArray(1024, 'b') + "\n");
+    Entry("long.desktop",
+          "[Desktop Entry]\nFits=" + QByteArray(1023, 'a') + "\nTooLong=" + QByteArray(1024, 'b') + "\n");
     QString value;
     EXPECT_TRUE(GetKeyValue(MachineRoot, "long", "Fits", value));
     EXPECT_EQ(value.size(), 1023);
@@ -180,7 +180,8 @@ TEST_F(DesktopStore, IgnoresEntriesThatRunSomethingElse)
     Entry("hardinfo.desktop", "[Desktop Entry]\nTryExec=/nowhere/hardinfo\nExec=/nowhere/hardinfo\n");
     EXPECT_EQ(SystemInfoTool::FindSystemInfoProgram(), QString());
     const QString viaExec = Program("opt/mate-system-monitor");
-    Entry("mate-system-monitor.desktop", ("[Desktop Entry]\nExec=\"" + viaExec + "\" --show-processes\n").toLocal8Bit());
+    Entry("mate-system-monitor.desktop",
+          ("[Desktop Entry]\nExec=\"" + viaExec + "\" --show-processes\n").toLocal8Bit());
     EXPECT_EQ(SystemInfoTool::FindSystemInfoProgram(), viaExec);
 }
 

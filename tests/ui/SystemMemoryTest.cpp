@@ -16,12 +16,12 @@ TEST(SystemMemory, LabelsCountMegabytesOfOneMillionTwentyFourThousandBytes)
         uint64_t bytes;
         const char *label;
     } cases[] = {
-        {33554432, "32.8 M-BYTES"},     // 32.768
-        {512000, ".5 M-BYTES"},         // no digit before the point below one
+        {33554432, "32.8 M-BYTES"}, // 32.768
+        {512000, ".5 M-BYTES"},     // no digit before the point below one
         {0, ".0 M-BYTES"},
         {1024000, "1.0 M-BYTES"},
-        {1048576, "1.0 M-BYTES"},       // 1.024: a binary megabyte is not the unit
-        {51200, ".1 M-BYTES"},          // .05 rounds half away from zero
+        {1048576, "1.0 M-BYTES"}, // 1.024: a binary megabyte is not the unit
+        {51200, ".1 M-BYTES"},    // .05 rounds half away from zero
         {8589934592ULL, "8388.6 M-BYTES"},
     };
     for (const auto &c : cases)
@@ -34,14 +34,14 @@ TEST(SystemMemory, WarnsBelowFifteenWholeMegabytesWithHalvesToEven)
         uint64_t bytes;
         bool warns;
     } cases[] = {
-        {14848000, true},          // 14.5 rounds to 14
-        {15360000, false},         // exactly 15
-        {15359999, false},         // 14.999... rounds to 15
+        {14848000, true},  // 14.5 rounds to 14
+        {15360000, false}, // exactly 15
+        {15359999, false}, // 14.999... rounds to 15
         {14847999, true},
-        {15872000, false},         // 15.5 rounds to 16
+        {15872000, false}, // 15.5 rounds to 16
         {0, true},
-        {3221225472ULL, false},    // more than 2 GB
-        {17179869184ULL, false},   // 16 GB
+        {3221225472ULL, false},  // more than 2 GB
+        {17179869184ULL, false}, // 16 GB
     };
     for (const auto &c : cases)
         EXPECT_EQ(SystemMemory::BelowRequirements(c.bytes), c.warns) << c.bytes;

@@ -111,7 +111,8 @@ TEST_F(ProgramParameters, BesideTheListEachChoiceShowsTheDeviceItMeans)
     terminal.LinkAs(folder.File("COM1"));
     Open();
     EXPECT_EQ(window.lblDeviceCom1->text(), "COM 1 = " + terminal.DeviceName());
-    EXPECT_TRUE(window.lblDeviceCom2->text().startsWith("COM 2 = /dev/ttyS1")) << window.lblDeviceCom2->text().toStdString();
+    EXPECT_TRUE(window.lblDeviceCom2->text().startsWith("COM 2 = /dev/ttyS1"))
+        << window.lblDeviceCom2->text().toStdString();
     EXPECT_EQ(PortDeviceText(2, folder.Path()).endsWith(" (not present)"), !QFile::exists("/dev/ttyS1"));
     // A link that points nowhere is named as it is, and marked missing.
     QFile::link(folder.File("gone"), folder.File("COM2"));

@@ -21,7 +21,10 @@ namespace {
 const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
 
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / TwipsPerPixelY())); }
+int Pixels(int twips)
+{
+    return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
+}
 
 bool LasersShown(const frmSplash &splash, bool shown)
 {
