@@ -38,7 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvanex.invalid/")
 # The libraries the program links, the Qt platform plugins that put its windows on the screen, and
 # xdg-open for the online manual.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqcustomplot2.1-qt6 (>= 2.1), libxlsxwriter4 (>= 1.1), zlib1g, qt6-qpa-plugins, xdg-utils")
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libopengl0, libglx0, libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqcustomplot2.1-qt6 (>= 2.1), libxlsxwriter4 (>= 1.1), zlib1g, qt6-qpa-plugins, xdg-utils")
 # A text viewer for the reading log and a system-information program for the about box.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "mousepad | gedit | gnome-text-editor | kate | xed | pluma | featherpad | leafpad, hardinfo | gnome-system-monitor | plasma-systemmonitor | mate-system-monitor | xfce4-taskmanager | lxtask")

@@ -12,6 +12,7 @@
 #include "platform/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
+#include "ui/frmTempBarSettings.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ void frmMain::BuildChart()
     GraphingFunctions::InitializeChart();
     GraphingFunctions::ResetChartData();
     TempChart->RemoveAllActions();
+    // OK in the temperature bar settings moves the chart's limit lines too.
+    frmTempBarSettings::SetDrawLimitLines([] { GraphingFunctions::DrawLimitLines(); });
 }
 
 void frmMain::mnuRefreshChart_Click()

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// OK in the temperature bar settings moves the strip chart's alarm-limit lines.
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include "platform/ChartWidget.h"
+#include "platform/Globals.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "settings/SettingsFileIO.h"
+#include "ui/frmMain.h"
+#include "ui/frmTempBar.h"
+#include "ui/frmTempBarSettings.h"
+
+TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
+{
+    const auto saved = ProgramSettings;
+    ProgramSettings = {};
+    ProgramSettings[0] = QStringLiteral("120");
+    ProgramSettings[2] = QStringLiteral("100");
+    ProgramSettings[11] = QStringLiteral("100");
+    ProgramSettings[12] = QStringLiteral("0");
+    ProgramSettings[13] = QStringLiteral("85");
+    ProgramSettings[14] = QStringLiteral("25");
+    ProgramSettings[15] = QStringLiteral("1");
+    ProgramSettings[21] = QStringLiteral("1");
+    ScriptedMessageBoxes boxes;
+    UnloadMainWindow();
+    frmMain &main = MainWindow();
+    main.show();
+    ChartWidget &chart = *main.TempChart;
+    ASSERT_DOUBLE_EQ(chart.Y(2, 1), 85.0);
+
+    frmTempBar::Instance().ShowWindow();
+    frmTempBar::Instance().mnuConfigure->trigger();
+    frmTempBarSettings &dialog = frmTempBarSettings::Instance();
+    dialog.txtHighLimit->setText(QStringLiteral("90"));
+    dialog.txtLowLimit->setText(QStringLiteral("30"));
+    dialog.txtMaxTemp->setText(QStringLiteral("100"));
+    dialog.txtMinTemp->setText(QStringLiteral("0"));
+    dialog.cmdAccept_Click();
+
+    EXPECT_EQ(boxes.Count(), 0);
+    for (int point = 1; point <= 2; ++point) {
+        EXPECT_DOUBLE_EQ(chart.Y(2, point), 90.0);
+        EXPECT_DOUBLE_EQ(chart.Y(3, point), 30.0);
+    }
+    UnloadMainWindow();
+    Globals::TempBarWindowOpen = false;
+    ProgramSettings = saved;
+}
