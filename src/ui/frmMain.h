@@ -156,6 +156,8 @@ public:
     void IR_Comm_OnComm();
     // The open port failed (unplugged adapter): the run ends with a message.
     void IR_Comm_DeviceError(const QString &reason);
+    // True when the line holds a "#": a reading from the thermometer's memory.
+    bool IsStoredDataPoint(const QString &line) const;
     // The receiving side's state: record being assembled, reading log.
     MainReceiveLink &ReceiveLink();
 

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "link/LinkMessages.h"
+#include "link/RecordParsers.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
@@ -48,4 +49,9 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
     MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
            LinkMessages::PortOpenFailedTitle);
     mnuStop_Click();
+}
+
+bool frmMain::IsStoredDataPoint(const QString &line) const
+{
+    return ::IsStoredDataPoint(line);
 }
