@@ -108,3 +108,13 @@ double TwipsPerPixelY()
 {
     return TwipsPerPixel(false);
 }
+
+int TwipsToPixelsX(double twips)
+{
+    return qRound(twips / TwipsPerPixelX());
+}
+
+int TwipsToPixelsY(double twips)
+{
+    return qRound(twips / TwipsPerPixelY());
+}

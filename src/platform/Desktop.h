@@ -34,3 +34,6 @@ void SetBusyPointer(QWidget *window, bool busy);
 // Screen twips per pixel (1440 twips to the inch).
 double TwipsPerPixelX();
 double TwipsPerPixelY();
+// A length in twips as whole screen pixels.
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);

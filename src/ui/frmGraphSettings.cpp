@@ -234,7 +234,7 @@ void frmGraphSettings::Form_Load()
     loaded = this;
     if (QWidget *owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();
-        move(frame.left(), frame.top() + qRound(TopOffsetTwips / TwipsPerPixelY()));
+        move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
     }
     // Each step may run the list's or a box's handler (see the class comment):
     // a unit word in the X title selects that unit, any other title is

@@ -55,7 +55,7 @@ QWidget *frmMain::ChartWidget() const
 void frmMain::CentreOnScreen()
 {
     // About 12000 x 8400 twips, never more than nine tenths of the screen.
-    QSize size(qRound(12000 / TwipsPerPixelX()), qRound(8400 / TwipsPerPixelY()));
+    QSize size(TwipsToPixelsX(12000), TwipsToPixelsY(8400));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         size = size.boundedTo(available.size() * 0.9);

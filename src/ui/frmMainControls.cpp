@@ -26,11 +26,6 @@ const QColor LightGreen(128, 255, 128);
 // Width of the readout panel.
 constexpr int ReadoutPanelTwips = 2415;
 
-int TwipsToPixelsX(int twips)
-{
-    return qRound(twips / TwipsPerPixelX());
-}
-
 QFrame *MakeFrame(QWidget *parent, const char *name, const QColor &back)
 {
     auto *frame = new QFrame(parent);

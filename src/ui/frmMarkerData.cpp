@@ -77,7 +77,7 @@ void frmMarkerData::Form_Load()
 {
     if (QWidget *owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();
-        move(frame.left(), frame.top() + qRound(TopOffsetTwips / TwipsPerPixelY()));
+        move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
     }
 }
 

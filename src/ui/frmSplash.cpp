@@ -37,11 +37,6 @@ void SetTitleColour(QLabel *label, const QColor &colour)
     label->setPalette(palette);
 }
 
-int TwipsToPixelsY(int twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixelY()));
-}
-
 // Arial bold at about the given size, a little smaller where the title would
 // not fit the window's width with the fonts this machine has.
 QFont TitleFont(int pointSize, const QString &text)

@@ -98,7 +98,7 @@ void frmTempBar::Form_Load()
 {
     if (QWidget *mainWindow = parentWidget()) {
         const QRect frame = mainWindow->frameGeometry();
-        move(frame.left(), frame.top() + qRound(TwipsBelowOwnerTop / TwipsPerPixelY()));
+        move(frame.left(), frame.top() + TwipsToPixelsY(TwipsBelowOwnerTop));
     }
     // A range the bar cannot hold (a damaged settings file) ends the set-up
     // where it fails; the bar keeps what it took before.
