@@ -190,10 +190,14 @@ void DrawLimitLines()
     const double left = NumberRules::RoundHalfEven(chart.AxisMin(ChartAxis::X));
     chart.SetPointCount(2, 2);
     chart.SetPointCount(3, 2);
+    PlaceLimitLines(left - 0.2 * left, right + 0.2 * right);
+}
+
+void PlaceLimitLines(double from, double to)
+{
+    ChartComponent &chart = Chart();
     const double high = ChartNumbers::NumericSetting(HighLimitEntry);
     const double low = ChartNumbers::NumericSetting(LowLimitEntry);
-    const double from = left - 0.2 * left;
-    const double to = right + 0.2 * right;
     chart.SetX(2, 1, from);
     chart.SetY(2, 1, high);
     chart.SetX(2, 2, to);

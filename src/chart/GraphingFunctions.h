@@ -58,6 +58,9 @@ void FitXMinToWindow(double &lo, const double &hi);
 void FitXMaxToWindow(const double &lo, double &hi);
 // Series 2 and 3 drawn across the X range at the current alarm limits.
 void DrawLimitLines();
+// Puts the two alarm-limit lines (series 2 and 3) from X = from to X = to at
+// the heights of settings entries 13 and 14.
+void PlaceLimitLines(double from, double to);
 
 // Views.
 void ShowAllPoints();

@@ -10,8 +10,6 @@
 namespace GraphingFunctions {
 
 namespace {
-constexpr int HighLimitEntry = 13;
-constexpr int LowLimitEntry = 14;
 constexpr int LimitLinesEntry = 21;
 constexpr int YMaxEntry = 0;
 constexpr int XMaxEntry = 2;
@@ -42,16 +40,7 @@ void InitializeChart()
 
     const double left = NumberRules::RoundHalfEven(chart.AxisMin(ChartAxis::X));
     const double right = NumberRules::RoundHalfEven(chart.AxisMax(ChartAxis::X));
-    const double high = ChartNumbers::NumericSetting(HighLimitEntry);
-    const double low = ChartNumbers::NumericSetting(LowLimitEntry);
-    chart.SetX(2, 1, left);
-    chart.SetY(2, 1, high);
-    chart.SetX(2, 2, right);
-    chart.SetY(2, 2, high);
-    chart.SetX(3, 1, left);
-    chart.SetY(3, 1, low);
-    chart.SetX(3, 2, right);
-    chart.SetY(3, 2, low);
+    PlaceLimitLines(left, right);
 
     const bool shown = ChartNumbers::NumericSetting(LimitLinesEntry) == 1.0;
     chart.SetSeriesShown(2, shown);

@@ -7,10 +7,10 @@
 
 #include <QFileInfo>
 
-#include "export/BusyPointer.h"
 #include "export/SheetRows.h"
 #include "export/TextFiles.h"
 #include "export/WorkbookFile.h"
+#include "platform/BusyPointer.h"
 #include "platform/CommonDialog.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
