@@ -28,15 +28,20 @@ bool OpenRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode,
     const bool append = mode.testFlag(QIODevice::Append);
     // A look before opening keeps devices (a serial port among them) from being opened at all.
     struct stat before {};
-    if (::stat(name.constData(), &before) != 0)
-        return Refuse(path, SystemReason(errno), error);
-    if (!S_ISREG(before.st_mode))
+    int create = 0;
+    if (::stat(name.constData(), &before) != 0) {
+        // Appending to a file that is not there yet makes it, as an append always has.
+        if (!(append && errno == ENOENT))
+            return Refuse(path, SystemReason(errno), error);
+        create = O_CREAT;
+    } else if (!S_ISREG(before.st_mode)) {
         return Refuse(path, QStringLiteral("it is not a regular file"), error);
+    }
 
     // Non-blocking, so that a name swapped for a FIFO between the look and the
     // open cannot wait for a writer; the file itself is then checked again.
     const int flags = (append ? O_WRONLY | O_APPEND : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    const int fd = ::open(name.constData(), flags);
+    const int fd = ::open(name.constData(), flags | create, 0666);
     if (fd < 0)
         return Refuse(path, SystemReason(errno), error);
     struct stat opened {};

@@ -51,6 +51,13 @@ TEST_F(RegularFiles, OrdinaryFilesAndLinksToThemOpenForReadingAndAppending)
     appender.write("73\r\n");
     appender.close();
     EXPECT_EQ(folder.Read(QStringLiteral("plain.txt")), QByteArray("72\r\n73\r\n"));
+
+    // An append to a file not there yet makes it.
+    QFile fresh;
+    ASSERT_TRUE(OpenRegularFile(fresh, folder.File(QStringLiteral("new.txt")), QIODevice::WriteOnly | QIODevice::Append));
+    fresh.write("74\r\n");
+    fresh.close();
+    EXPECT_EQ(folder.Read(QStringLiteral("new.txt")), QByteArray("74\r\n"));
 }
 
 TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
@@ -64,8 +71,11 @@ TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
         {folder.File(QStringLiteral("folder")), "not a regular file"},
         {folder.File(QStringLiteral("socket")), "not a regular file"},
         {QStringLiteral("/dev/null"), "not a regular file"},
-        {folder.File(QStringLiteral("missing.txt")), "No such file"},
     };
+    QFile missing;
+    QString reason;
+    EXPECT_FALSE(OpenRegularFile(missing, folder.File(QStringLiteral("missing.txt")), QIODevice::ReadOnly, &reason));
+    EXPECT_TRUE(reason.contains(QLatin1String("No such file"))) << reason.toStdString();
     for (const auto &c : cases) {
         for (const QIODevice::OpenMode mode : {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::WriteOnly | QIODevice::Append}) {
             QFile file;
