@@ -3,8 +3,7 @@
 // back from it before every save.
 #include "ui/SettingsApplyCollect.h"
 
-#include <QAction>
-
+#include "chart/ChartCommands.h"
 #include "chart/ChartHost.h"
 #include "chart/GraphSettingsRules.h"
 #include "chart/GraphingFunctions.h"
@@ -14,7 +13,6 @@
 #include "settings/SettingsEntries.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmGraphSettings.h"
-#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace SettingsApplyCollect {
@@ -38,8 +36,8 @@ void KeepAxisEntriesApart(SettingsEntry maximum, SettingsEntry minimum)
 
 void ApplySettings()
 {
-    frmMain &window = MainWindow();
-    ChartComponent &chart = GraphingFunctions::Chart();
+    ChartHost &host = GraphingFunctions::Host();
+    ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges, 2. the Y title.
     chart.SetAxisMax(ChartAxis::Y, Whole(SettingsEntry::ChartYMax));
@@ -57,11 +55,11 @@ void ApplySettings()
     // 3. The appearance preset, as if its item had been chosen.
     const QString appearance = Text(SettingsEntry::Appearance);
     if (appearance == QLatin1String("1"))
-        window.mnuPlainChart_Click();
+        ChartCommands::SelectPlainChart();
     else if (appearance == QLatin1String("2"))
-        window.mnuScopeChart_Click();
+        ChartCommands::SelectScopeChart();
     else if (appearance == QLatin1String("0"))
-        window.mnuStandardChart_Click();
+        ChartCommands::SelectStandardChart();
 
     // 4. The audible-alarm check box of the temperature bar settings.
     frmTempBarSettings::ApplyAudibleAlarmSetting();
@@ -69,7 +67,7 @@ void ApplySettings()
     // 5. Auto-scaling restored, in the menu and in the chart parameters
     // dialog (whose check box's handler runs as for a click); any other text becomes "0".
     if (Flag(SettingsEntry::AutoScaleAtStart)) {
-        window.mnuAutoScaleYAxis->setChecked(true);
+        host.SetMenuChecked(ChartMenuItem::AutoScaleYAxis, true);
         GraphSettings().SetAutoRangeChecked(true);
     } else {
         SetFlag(SettingsEntry::AutoScaleAtStart, false);
@@ -77,16 +75,16 @@ void ApplySettings()
 
     // 6. The limit markers, in the menu and the dialog.
     if (Flag(SettingsEntry::LimitMarkers)) {
-        window.mnuDispLimits->setChecked(true);
+        host.SetMenuChecked(ChartMenuItem::DispLimits, true);
         GraphSettings().SetDisplayLimitsChecked(true);
     } else {
         SetFlag(SettingsEntry::LimitMarkers, false);
-        window.mnuDispLimits->setChecked(false);
+        host.SetMenuChecked(ChartMenuItem::DispLimits, false);
     }
 
     // 7. The two plotting modes.
-    window.mnuAutoCompressed->setChecked(Flag(SettingsEntry::AutoCompressed));
-    window.mnuRealTimeGraphOn->setChecked(Flag(SettingsEntry::StripChart));
+    host.SetMenuChecked(ChartMenuItem::AutoCompressed, Flag(SettingsEntry::AutoCompressed));
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, Flag(SettingsEntry::StripChart));
 
     // 8. The time units, naming the X axis when they are one of the four.
     SetText(SettingsEntry::TimeUnits, savedTimeUnits);
@@ -101,8 +99,8 @@ void ApplySettings()
 
 void CollectSettings()
 {
-    frmMain &window = MainWindow();
-    const ChartComponent &chart = GraphingFunctions::Chart();
+    ChartHost &host = GraphingFunctions::Host();
+    const ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges as they are, 2. the titles.
     SetText(SettingsEntry::ChartYMax, NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::Y)));
@@ -122,19 +120,20 @@ void CollectSettings()
     // 5. and 6. Auto-scaling and the limit markers: the menu item or the
     // chart parameters dialog's check box.
     frmGraphSettings &dialog = GraphSettings();
-    SetFlag(SettingsEntry::AutoScaleAtStart, window.mnuAutoScaleYAxis->isChecked() || dialog.AutoRangeChecked());
-    SetFlag(SettingsEntry::LimitMarkers, window.mnuDispLimits->isChecked() || dialog.DisplayLimitsChecked());
+    SetFlag(SettingsEntry::AutoScaleAtStart,
+            host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis) || dialog.AutoRangeChecked());
+    SetFlag(SettingsEntry::LimitMarkers, host.IsMenuChecked(ChartMenuItem::DispLimits) || dialog.DisplayLimitsChecked());
     // 7. and 8. The menu's own check marks.
-    SetFlag(SettingsEntry::AutoScale, window.mnuAutoScaleYAxis->isChecked());
-    SetFlag(SettingsEntry::AutoCompressed, window.mnuAutoCompressed->isChecked());
-    SetFlag(SettingsEntry::StripChart, window.mnuRealTimeGraphOn->isChecked());
+    SetFlag(SettingsEntry::AutoScale, host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis));
+    SetFlag(SettingsEntry::AutoCompressed, host.IsMenuChecked(ChartMenuItem::AutoCompressed));
+    SetFlag(SettingsEntry::StripChart, host.IsMenuChecked(ChartMenuItem::RealTimeGraphOn));
 
     // 9. The appearance; none checked keeps the entry.
-    if (window.mnuPlainChart->isChecked())
+    if (host.IsMenuChecked(ChartMenuItem::PlainChart))
         SetText(SettingsEntry::Appearance, QStringLiteral("1"));
-    else if (window.mnuScopeChart->isChecked())
+    else if (host.IsMenuChecked(ChartMenuItem::ScopeChart))
         SetText(SettingsEntry::Appearance, QStringLiteral("2"));
-    else if (window.mnuStandardChart->isChecked())
+    else if (host.IsMenuChecked(ChartMenuItem::StandardChart))
         SetText(SettingsEntry::Appearance, QStringLiteral("0"));
 
     // 10. Units, port and the fixed entry.
