@@ -10,6 +10,7 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphingFunctions.h"
+#include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/CommonDialog.h"
 #include "platform/Globals.h"
@@ -24,15 +25,6 @@ using GraphingFunctions::Host;
 
 constexpr int AutoScaleEntry = 17;
 constexpr int LimitLinesEntry = 21;
-
-// The hourglass for the length of a command; the arrow again however it ends.
-class BusyPointer {
-public:
-    BusyPointer() { Host().SetBusyPointer(true); }
-    ~BusyPointer() { Host().SetBusyPointer(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
 
 // The save dialog of both save paths; false when the user cancelled.
 bool ChoosePlotFileToSave(QString &fileName)
@@ -97,7 +89,7 @@ void SavePlotToFile()
         if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
             return;
         {
-            BusyPointer busy;
+            BusyPointer busy(Host());
             GraphingFunctions::SavePlotFile(fileName);
         }
         GraphingFunctions::ChartHoldsPlot = true;
@@ -114,7 +106,7 @@ void LoadPlotFile()
         dialog.DialogTitle = QStringLiteral("LOAD FILE");
         if (!dialog.ShowOpen() || dialog.FileName.isEmpty())
             return;
-        BusyPointer busy;
+        BusyPointer busy(Host());
         Host().ClearParameterLabels();
         GraphingFunctions::LoadPlotFile(dialog.FileName);
         GraphingFunctions::ChartHoldsPlot = true;
@@ -155,7 +147,7 @@ void ShowAllPoints()
         MsgBox(QStringLiteral("YOU HAVE NO DATA TO CHART"), MsgStyle::OKOnly);
         return;
     }
-    BusyPointer busy;
+    BusyPointer busy(Host());
     GraphingFunctions::ShowAllPoints();
     Host().SetResetChartVisible(true);
 }
@@ -200,7 +192,7 @@ void ResetChart()
     if (!GraphingFunctions::ChartHasPoints()) {
         ClearChart();
     } else {
-        BusyPointer busy;
+        BusyPointer busy(Host());
         DeferredRedraw bracket(GraphingFunctions::Chart());
         GraphingFunctions::RebuildChartView();
     }

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "platform/BusyPointer.h"
+
 namespace {
 
 class QtDesktop : public DesktopService {
@@ -97,6 +99,14 @@ void SetBusyPointer(QWidget *window, bool busy)
         QApplication::restoreOverrideCursor();
         overrideCursorShown = false;
     }
+}
+
+BusyPointer::BusyPointer(QWidget *window)
+{
+    if (window == nullptr)
+        return;
+    show_ = [window](bool busy) { SetBusyPointer(window, busy); };
+    show_(true);
 }
 
 double TwipsPerPixelX()
