@@ -81,7 +81,7 @@ TEST_F(PlotFiles, ThreeReadingsComeBackWithTheirOpenSlotTitlesAndCaptions)
         EXPECT_TRUE(SameBits(loaded[i].first, saved[i].first)) << i;
         EXPECT_TRUE(SameBits(loaded[i].second, saved[i].second)) << i;
     }
-    EXPECT_EQ(loaded.back().first, HoleValue) << "the open slot after the readings";
+    EXPECT_EQ(loaded.back().first, ChartHoleValue) << "the open slot after the readings";
     EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("TEMPERATURE"));
     EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::X), QStringLiteral("SECONDS"));
     EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("F"));
