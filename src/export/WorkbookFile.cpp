@@ -5,7 +5,6 @@
 #include <new>
 
 #include "export/Biff8Workbook.h"
-#include "export/ReplaceThroughTemporary.h"
 #include "export/XlsxWorkbook.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
