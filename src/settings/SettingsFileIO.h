@@ -8,6 +8,8 @@
 #include <QString>
 
 constexpr int SettingsEntryCount = 23;
+// The file in the working folder that holds them.
+inline const QString SettingsFileName = QStringLiteral("Settings.dat");
 
 // The entries of Settings.dat, index 0 to 22, all text; empty at start.
 inline std::array<QString, SettingsEntryCount> ProgramSettings;
