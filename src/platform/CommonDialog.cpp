@@ -5,12 +5,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/InstalledService.h"
 #include "platform/QtFileDialog.h"
 
 namespace {
 
 QtFileDialog qtDialog;
-FileDialogBackend *installed = nullptr;
+InstalledService<FileDialogBackend> fileDialogs(&qtDialog);
 
 // Patterns of one filter pair, separated by ";" in the classic form.
 QString QtPatterns(const QString &classicPatterns)
@@ -87,12 +88,12 @@ QString WithDefaultExtension(const QString &path, const QString &defaultExt)
 
 void SetFileDialogBackend(FileDialogBackend *backend)
 {
-    installed = backend;
+    fileDialogs.Install(backend);
 }
 
 FileDialogBackend &CurrentFileDialogBackend()
 {
-    return installed ? *installed : qtDialog;
+    return *fileDialogs.Find();
 }
 
 bool CommonDialog::ShowOpen()
