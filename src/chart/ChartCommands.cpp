@@ -30,12 +30,7 @@ constexpr int LimitLinesEntry = 21;
 bool ChoosePlotFileToSave(QString &fileName)
 {
     CommonDialog &dialog = Host().FileDialog();
-    dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("*.rec");
-    dialog.Flags = DialogFlags::ReadOnly;
-    dialog.DialogTitle = QStringLiteral("SAVE PLOT DATA TO FILE");
-    dialog.DefaultExt = QStringLiteral("rec");
-    dialog.InitDir = Globals::ProjectPath;
+    dialog.PrepareSave(QStringLiteral("SAVE PLOT DATA TO FILE"), QStringLiteral("*.rec"), QStringLiteral("rec"));
     if (!dialog.ShowSave() || dialog.FileName.isEmpty())
         return false;
     fileName = dialog.FileName;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/Globals.h"
 #include "platform/InstalledService.h"
 #include "platform/QtFileDialog.h"
 
@@ -94,6 +95,16 @@ void SetFileDialogBackend(FileDialogBackend *backend)
 FileDialogBackend &CurrentFileDialogBackend()
 {
     return *fileDialogs.Find();
+}
+
+void CommonDialog::PrepareSave(const QString &title, const QString &filter, const QString &defaultExt)
+{
+    FileName.clear();
+    DialogTitle = title;
+    Filter = filter;
+    DefaultExt = defaultExt;
+    InitDir = Globals::ProjectPath;
+    Flags = DialogFlags::ReadOnly;
 }
 
 bool CommonDialog::ShowOpen()
