@@ -2,17 +2,14 @@
 // Settings.dat: the 23 entries the program remembers between runs.
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include <QString>
 
-constexpr int SettingsEntryCount = 23;
-// The file in the working folder that holds them.
-inline const QString SettingsFileName = QStringLiteral("Settings.dat");
+#include "settings/SettingsEntries.h"
 
-// The entries of Settings.dat, index 0 to 22, all text; empty at start.
-inline std::array<QString, SettingsEntryCount> ProgramSettings;
+// The file in the working folder that holds the entries.
+inline const QString SettingsFileName = QStringLiteral("Settings.dat");
 
 namespace SettingsFileIO {
 
