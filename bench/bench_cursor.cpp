@@ -23,7 +23,7 @@ namespace {
 // view, and the cursor switched on.
 frmMain &PreparedWindow(int count)
 {
-    UnloadMainWindow();
+    MainWindow.Destroy();
     ProgramSettings = {};
     ProgramSettings[0] = QStringLiteral("120");
     ProgramSettings[2] = QStringLiteral("100");
@@ -34,7 +34,7 @@ frmMain &PreparedWindow(int count)
     window.show();
     GraphingFunctions::InitializeChart();
     GraphingFunctions::ResetChartData();
-    ChartWidget &chart = *window.TempChart;
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
     chart.SetChartRedrawDeferred(true);
     chart.SetDataRedrawDeferred(true);
     chart.SetPointCount(1, count + 1);
@@ -51,16 +51,17 @@ frmMain &PreparedWindow(int count)
     return window;
 }
 
-// A pointer move across the plotting region, as the chart reports it.
+// A pointer move across the plotting region, as the chart reports it to the window.
 void BM_PointerMoveReadout(benchmark::State &state)
 {
     frmMain &window = PreparedWindow(static_cast<int>(state.range(0)));
-    const QRect area = window.TempChart->PlotAreaRect();
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
+    const QRect area = chart.PlotAreaRect();
     const float y = static_cast<float>((area.top() + area.height() / 2) * TwipsPerPixelY());
     int step = 0;
     for (auto _ : state) {
         const int px = area.left() + (step++ * 7) % area.width();
-        window.TempChart_MouseMove(0, 0, static_cast<float>(px * TwipsPerPixelX()), y);
+        emit chart.MouseMove(0, 0, static_cast<float>(px * TwipsPerPixelX()), y);
     }
     QApplication::processEvents();
 }
@@ -76,7 +77,7 @@ void BM_CursorTemperature(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     frmMain &window = PreparedWindow(count);
-    window.TempChart->SetAxisMin(ChartAxis::X, 0);
+    window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->SetAxisMin(ChartAxis::X, 0);
     int step = 0;
     for (auto _ : state) {
         bool found = false;

@@ -102,7 +102,7 @@ void ApplySettings()
     // dialog (whose check box's handler runs as for a click); any other text becomes "0".
     if (IsOne(AutoScaleAtStartEntry)) {
         host.SetMenuChecked(ChartMenuItem::AutoScaleYAxis, true);
-        GraphSettings().SetAutoRangeChecked(true);
+        GraphSettingsWindow().SetAutoRangeChecked(true);
     } else {
         Entry(AutoScaleAtStartEntry) = QStringLiteral("0");
     }
@@ -110,7 +110,7 @@ void ApplySettings()
     // 6. The limit markers, in the menu and the dialog.
     if (IsOne(LimitMarkersEntry)) {
         host.SetMenuChecked(ChartMenuItem::DispLimits, true);
-        GraphSettings().SetDisplayLimitsChecked(true);
+        GraphSettingsWindow().SetDisplayLimitsChecked(true);
     } else {
         Entry(LimitMarkersEntry) = QStringLiteral("0");
         host.SetMenuChecked(ChartMenuItem::DispLimits, false);
@@ -153,7 +153,7 @@ void CollectSettings()
 
     // 5. and 6. Auto-scaling and the limit markers: the menu item or the
     // chart parameters dialog's check box.
-    frmGraphSettings &dialog = GraphSettings();
+    frmGraphSettings &dialog = GraphSettingsWindow();
     Entry(AutoScaleAtStartEntry) = Flag(host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis) || dialog.AutoRangeChecked());
     Entry(LimitMarkersEntry) = Flag(host.IsMenuChecked(ChartMenuItem::DispLimits) || dialog.DisplayLimitsChecked());
     // 7. and 8. The menu's own check marks.

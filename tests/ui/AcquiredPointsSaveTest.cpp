@@ -21,7 +21,7 @@ protected:
     {
         MainWindowTest::SetUp();
         Globals::ProjectPath = folder.Path();
-        points = &frmAcquiredPoints::Instance();
+        points = &AcquiredPointsWindow();
         points->ShowWindow();
     }
     void TearDown() override

@@ -17,6 +17,7 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
+#include "support/NamedControls.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmMarkerData.h"
@@ -37,9 +38,9 @@ protected:
         GraphingFunctions::TimeUnitsIndex = 0;
         GraphingFunctions::ChartHoldsPlot = false;
 
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
-        chart = window->TempChart;
+        chart = ControlOf<::ChartWidget>(window, "TempChart");
         window->setGeometry(100, 80, 1000, 700);
         window->show();
         GraphingFunctions::InitializeChart();
@@ -53,7 +54,7 @@ protected:
 
     void TearDown() override
     {
-        UnloadMainWindow(); // the dialogs go with it
+        MainWindow.Destroy(); // the dialogs go with it
         QApplication::processEvents();
         Globals::GraphSettingsWindowOpen = false;
         ProgramSettings = savedSettings;

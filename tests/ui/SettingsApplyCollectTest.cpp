@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Settings applied to the program at start and collected from it before a save.
+#include "support/NamedControls.h"
 #include "ui/SettingsApplyCollect.h"
 
 #include <QAction>
@@ -69,7 +70,7 @@ protected:
     void SetUp() override
     {
         Globals::ProjectPath = folder.Path();
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
         const char *shipped[] = {"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
                                  "40",  "100", "60",  "1", "0", "0", "0",           "1",       "300", "1", "1"};
@@ -78,7 +79,7 @@ protected:
         Globals::CommPortNumber = 1;
         GraphingFunctions::TimeUnitsIndex = 0;
     }
-    void TearDown() override { UnloadMainWindow(); }
+    void TearDown() override { MainWindow.Destroy(); }
 
     ChartComponent &Chart() { return GraphingFunctions::Chart(); }
 
@@ -110,22 +111,22 @@ TEST_F(ApplyAndCollect, ApplyingPutsEveryEntryInPlace)
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::Y), "DEG F");
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "HOURS");
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
-    EXPECT_TRUE(window->mnuScopeChart->isChecked());
-    EXPECT_FALSE(window->mnuStandardChart->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuScopeChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuStandardChart")->isChecked());
     EXPECT_EQ(Chart().ChartAreaBackground(), QColor(0, 0, 0));
     EXPECT_EQ(Chart().PlotAreaBackground(), QColor(0, 147, 0));
-    EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_TRUE(window->mnuDispLimits->isChecked());
-    EXPECT_TRUE(window->mnuAutoCompressed->isChecked());
-    EXPECT_FALSE(window->mnuRealTimeGraphOn->isChecked());
-    EXPECT_FALSE(frmTempBarSettings::Instance().chkAudibleAlarms->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuDispLimits")->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuAutoCompressed")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuRealTimeGraphOn")->isChecked());
+    EXPECT_FALSE(TempBarSettingsWindow().chkAudibleAlarms->isChecked());
     EXPECT_EQ(Globals::CommPortNumber, 2);
     // The chart parameters dialog was loaded, hidden, for its two check boxes.
-    ASSERT_TRUE(GraphSettingsLoaded());
+    ASSERT_TRUE(GraphSettingsWindow.Loaded());
     EXPECT_TRUE(Globals::GraphSettingsWindowOpen);
-    EXPECT_FALSE(GraphSettings().isVisible());
-    EXPECT_TRUE(GraphSettings().AutoRangeChecked());
-    EXPECT_TRUE(GraphSettings().DisplayLimitsChecked());
+    EXPECT_FALSE(GraphSettingsWindow().isVisible());
+    EXPECT_TRUE(GraphSettingsWindow().AutoRangeChecked());
+    EXPECT_TRUE(GraphSettingsWindow().DisplayLimitsChecked());
     EXPECT_EQ(ProgramSettings[17], "1"); // the check box's own handler ran
 }
 
@@ -134,17 +135,17 @@ TEST_F(ApplyAndCollect, FlagsThatAreOffLeaveTheChartParametersDialogUnloaded)
     ProgramSettings[8] = "0";
     ProgramSettings[21] = "0";
     ApplySettings();
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
 }
 
 TEST_F(ApplyAndCollect, TheDialogsCheckBoxesCountForTheRestoredFlags)
 {
     ApplySettings();
-    GraphSettings().SetAutoRangeChecked(true);
-    GraphSettings().SetDisplayLimitsChecked(true);
+    GraphSettingsWindow().SetAutoRangeChecked(true);
+    GraphSettingsWindow().SetDisplayLimitsChecked(true);
     // The menu items unchecked behind the dialog's back.
-    window->mnuAutoScaleYAxis->setChecked(false);
-    window->mnuDispLimits->setChecked(false);
+    ItemOf(window, "mnuAutoScaleYAxis")->setChecked(false);
+    ItemOf(window, "mnuDispLimits")->setChecked(false);
     CollectSettings();
     EXPECT_EQ(ProgramSettings[8], "1");
     EXPECT_EQ(ProgramSettings[21], "1");
@@ -155,12 +156,12 @@ TEST_F(ApplyAndCollect, AFlagOtherThanOneIsRewrittenAsZero)
 {
     ProgramSettings[8] = "yes";
     ProgramSettings[21] = "on";
-    window->mnuDispLimits->setChecked(true);
+    ItemOf(window, "mnuDispLimits")->setChecked(true);
     ApplySettings();
     EXPECT_EQ(ProgramSettings[8], "0");
     EXPECT_EQ(ProgramSettings[21], "0");
-    EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_FALSE(window->mnuDispLimits->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuDispLimits")->isChecked());
 }
 
 TEST_F(ApplyAndCollect, AnUnknownTimeUnitLeavesTheXTitleAlone)
@@ -177,7 +178,7 @@ TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
 {
     for (const char *flag : {"8", "21"}) {
         SCOPED_TRACE(flag);
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
         ProgramSettings[8] = "0";
         ProgramSettings[21] = "0";
@@ -185,7 +186,7 @@ TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
         ProgramSettings[16] = "2";
         GraphingFunctions::TimeUnitsIndex = 0;
         ApplySettings();
-        ASSERT_TRUE(GraphSettingsLoaded());
+        ASSERT_TRUE(GraphSettingsWindow.Loaded());
         EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
         EXPECT_EQ(ProgramSettings[16], "2");
         EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "HOURS");
@@ -197,8 +198,8 @@ TEST_F(ApplyAndCollect, AnUnknownAppearanceChangesNothing)
     window->mnuPlainChart_Click();
     ProgramSettings[18] = "7";
     ApplySettings();
-    EXPECT_TRUE(window->mnuPlainChart->isChecked());
-    EXPECT_FALSE(window->mnuStandardChart->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuPlainChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuStandardChart")->isChecked());
 }
 
 TEST_F(ApplyAndCollect, ANonNumericPortEndsTheApplyingWithTheEarlierStepsInForce)
@@ -239,12 +240,12 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
     Chart().SetAxisMax(ChartAxis::X, 12.5);
     Chart().SetAxisTitle(ChartAxis::Y, "FURNACE");
     Chart().SetAxisTitle(ChartAxis::X, "MINUTES");
-    window->mnuAutoScaleYAxis->setChecked(true);
-    GraphSettings().SetDisplayLimitsChecked(false); // its handler unchecks the menu item too
-    window->mnuAutoCompressed->setChecked(true);
-    window->mnuRealTimeGraphOn->setChecked(false);
+    ItemOf(window, "mnuAutoScaleYAxis")->setChecked(true);
+    GraphSettingsWindow().SetDisplayLimitsChecked(false); // its handler unchecks the menu item too
+    ItemOf(window, "mnuAutoCompressed")->setChecked(true);
+    ItemOf(window, "mnuRealTimeGraphOn")->setChecked(false);
     window->mnuPlainChart_Click();
-    frmTempBarSettings::Instance().chkAudibleAlarms->setChecked(false);
+    TempBarSettingsWindow().chkAudibleAlarms->setChecked(false);
     GraphingFunctions::TimeUnitsIndex = 1;
     Globals::CommPortNumber = 2;
     ProgramSettings[4] = "kept";
@@ -259,9 +260,9 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
 
 TEST_F(ApplyAndCollect, WithNoPresetCheckedTheAppearanceEntryKeepsItsValue)
 {
-    window->mnuStandardChart->setChecked(false);
-    window->mnuScopeChart->setChecked(false);
-    window->mnuPlainChart->setChecked(false);
+    ItemOf(window, "mnuStandardChart")->setChecked(false);
+    ItemOf(window, "mnuScopeChart")->setChecked(false);
+    ItemOf(window, "mnuPlainChart")->setChecked(false);
     ProgramSettings[18] = "kept";
     CollectSettings();
     EXPECT_EQ(ProgramSettings[18], "kept");

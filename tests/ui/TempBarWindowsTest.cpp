@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The temperature bar window and its settings dialog: set-up from settings, checks, OK, CANCEL, check boxes.
+#include "support/NamedControls.h"
 #include "ui/frmTempBar.h"
 
 #include <vector>
@@ -57,9 +58,9 @@ protected:
         Globals::TempBarWindowOpen = false;
     }
 
-    frmTempBar &Window() { return frmTempBar::Instance(); }
+    frmTempBar &Window() { return TempBarWindow(); }
     TempBar &Bar() { return *Window().TempBar1; }
-    frmTempBarSettings &Dialog() { return frmTempBarSettings::Instance(); }
+    frmTempBarSettings &Dialog() { return TempBarSettingsWindow(); }
 
     // Opens the window and its dialog as the user does.
     frmTempBarSettings &OpenDialog()
@@ -469,14 +470,14 @@ TEST_F(TempBarWindows, SettingsLoaderStepsUseTheAudibleAlarmCheckBox)
 
 TEST_F(TempBarWindows, TempBarCommandOpensAndClosesTheWindow)
 {
-    window->mnuViewTempBar->trigger();
-    EXPECT_TRUE(window->mnuViewTempBar->isChecked());
+    ItemOf(window, "mnuViewTempBar")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_TRUE(Globals::TempBarWindowOpen);
     EXPECT_TRUE(Window().isVisible());
     EXPECT_TRUE(Window().IsLoaded());
 
-    window->mnuViewTempBar->trigger();
-    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    ItemOf(window, "mnuViewTempBar")->trigger();
+    EXPECT_FALSE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(Window().IsLoaded());
@@ -484,19 +485,19 @@ TEST_F(TempBarWindows, TempBarCommandOpensAndClosesTheWindow)
 
 TEST_F(TempBarWindows, ClosingTheWindowByItsCloseBoxUnchecksTempBar)
 {
-    window->mnuViewTempBar->trigger();
+    ItemOf(window, "mnuViewTempBar")->trigger();
     ASSERT_TRUE(Window().isVisible());
     Window().close();
-    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(Window().IsLoaded());
 
     // It opens again from the menu, set up afresh from the settings.
     ProgramSettings[11] = QStringLiteral("250");
-    window->mnuViewTempBar->trigger();
+    ItemOf(window, "mnuViewTempBar")->trigger();
     EXPECT_TRUE(Window().isVisible());
-    EXPECT_TRUE(window->mnuViewTempBar->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_EQ(Bar().GetMaxTemp(), 250);
 }
 
@@ -504,7 +505,7 @@ TEST_F(TempBarWindows, LoadAndUnloadAtStartUpLeaveTheMenuAlone)
 {
     Window().Load();
     Window().Unload();
-    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
 }
