@@ -112,7 +112,7 @@ TEST_F(SensingTest, TheBeepSoundsOnlyWithAudibleAlarms)
     TickOnce(ControlOf<QTimer>(window, "tmrBeep"));
     TickOnce(ControlOf<QTimer>(window, "tmrBeep"));
     EXPECT_EQ(desktop.Beeps(), 2);
-    ProgramSettings[22] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("0"));
     TickOnce(ControlOf<QTimer>(window, "tmrBeep"));
     EXPECT_EQ(desktop.Beeps(), 2);
     EXPECT_TRUE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
