@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real korvanex program, started offscreen in a folder of its own, ended
 // by a signal: once it has loaded its settings, SIGTERM writes Settings.dat
-// and ends it normally; during the splash window it ends without touching the file.
+// and ends it normally; during the splash window it ends without touching the
+// file. The start clears what saves cut off by a kill left behind.
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -9,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -180,6 +183,27 @@ TEST_F(KorvanexProcess, SigtermDuringTheSplashWindowLeavesSettingsDatAlone)
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     ExpectNormalEnd();
     EXPECT_EQ(folder.Read("Settings.dat"), before);
+}
+
+TEST_F(KorvanexProcess, TheStartRemovesOnlyTheLeftoversOfSavesCutOffInItsFolder)
+{
+    // Hidden temporary files of saves a kill cut off, this release's naming
+    // and the earlier one of Settings.dat, beside files of the user's own.
+    const QStringList leftovers{".Settings.dat.korvanex-Ab12Cd", ".Settings.dat.x9Y8z7", ".plot.rec.korvanex-000000"};
+    const QStringList kept{".notes.txt.Ab12Cd", ".vimrc.backup", "plot.rec", "sub/.Settings.dat.korvanex-Ab12Cd"};
+    ASSERT_TRUE(QDir(folder.Path()).mkdir("sub"));
+    for (const QString &name : leftovers + kept)
+        folder.Write(name, "bytes");
+    Start();
+    const qint64 pid = program.processId();
+    // The leftovers go before the terminate handler is installed.
+    ASSERT_TRUE(WaitUntil([pid] { return Catches(pid, SIGTERM); }, 60000)) << "no SIGTERM handler installed";
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(folder.File(name))) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_EQ(folder.Read(name), "bytes") << name.toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    ExpectNormalEnd();
 }
 
 TEST(KorvanexProcessKilled, AKillDuringTheSettingsSaveLeavesTheOldFileOrTheNewOneNeverABrokenOne)
