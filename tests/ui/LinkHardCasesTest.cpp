@@ -59,7 +59,7 @@ TEST_F(LinkHardCasesTest, NoiseWithoutAnEndIsDroppedToldOnceAndTheReadingsAround
     EXPECT_EQ(Boxes(LinkMessages::UnrecognisedDataTitle), 1);
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_TRUE(Sensing());
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
     // The tail of the noise, shorter than the limit, is a record of its own, logged as every record is.
     const QByteArray log = LogBytes();
     EXPECT_TRUE(log.contains("\r\n72\t \r\n"));
