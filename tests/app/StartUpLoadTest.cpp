@@ -183,7 +183,7 @@ TEST_F(MainWindowLoad, ADamagedNumberNeverEndsTheProgramOrTheLoad)
             file += (i == index ? c.text : QByteArray(full[i])) + "\r\n";
         folder.Write("Settings.dat", file);
         ShutDown::SetSettingsLoaded(false);
-        UnloadMainWindow();
+        MainWindow.Destroy();
         ProgramSettings.fill(QString());
         Globals::CommPortNumber = 1;
         GraphingFunctions::TimeUnitsIndex = 0;
@@ -193,13 +193,13 @@ TEST_F(MainWindowLoad, ADamagedNumberNeverEndsTheProgramOrTheLoad)
         frmMain &window = MainWindow();
         // Every step of the load ran, each with the entries it reads.
         EXPECT_TRUE(Chart().Actions().empty());
-        EXPECT_FALSE(GraphSettingsLoaded());
+        EXPECT_FALSE(GraphSettingsWindow.Loaded());
         EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), c.entry == SettingsEntry::ChartYMax ? 0 : 500);
         EXPECT_EQ(Chart().AxisMax(ChartAxis::X), c.entry == SettingsEntry::ChartXMax ? 0 : 60.4);
-        EXPECT_EQ(window.mnuScopeChart->isChecked(), c.entry != SettingsEntry::Appearance);
-        EXPECT_TRUE(window.mnuDispLimits->isChecked() || c.entry == SettingsEntry::LimitMarkers);
+        EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), c.entry != SettingsEntry::Appearance);
+        EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || c.entry == SettingsEntry::LimitMarkers);
         EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, c.entry == SettingsEntry::TimeUnits ? 0 : 1);
-        const TempBar &bar = *frmTempBar::Instance().TempBar1;
+        const TempBar &bar = *TempBarWindow().TempBar1;
         EXPECT_EQ(bar.GetHighLimit(), c.entry == SettingsEntry::HighAlarm ? 0 : 90);
         if (c.entry == SettingsEntry::SerialPort) {
             // A port number no port has: the fallback to port 1, with its message.

@@ -462,20 +462,21 @@ TEST_F(ReadingPathTest, ADamagedSettingsEntryNeverCostsAReadingItsPointOrItsColo
         {SettingsEntry::ChartXMax, "-1e100", Green},
         {SettingsEntry::HighAlarm, "1e300", Green},
     };
-    const ChartWidget &chart = *window->TempChart;
+    const ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
+    const QLabel *readout = ControlOf<QLabel>(window, "lblCurrentTemp");
     for (const auto &c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.entry)) + " holding " + c.text);
         const QString before = Settings::Text(c.entry);
         Settings::SetText(c.entry, QString::fromLatin1(c.text));
         StartSensing();
         Send(simulator::ParameterBlock(parameters) + Reading("73"));
-        EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
-        EXPECT_EQ(ForeColor(window->lblCurrentTemp), c.colour);
+        EXPECT_EQ(readout->text(), QStringLiteral("73"));
+        EXPECT_EQ(ForeColor(readout), c.colour);
         ASSERT_TRUE(GraphingFunctions::ChartHasPoints());
         EXPECT_EQ(chart.Y(1, chart.PointCount(1) - 1), 73.0);
         EXPECT_EQ(boxes.Count(), 0);
         boxes.Answer(MsgAnswer::No);
-        window->mnuStop->trigger();
+        ItemOf(window, "mnuStop")->trigger();
         boxes.Clear();
         Settings::SetText(c.entry, before);
     }
