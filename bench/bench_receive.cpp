@@ -10,113 +10,12 @@
 // control on QSerialPort, one receive event per character. The chart is left
 // out: the readout shows every reading and hands it to the chart engine,
 // which is told that no interval is known and so plots nothing.
-#include <memory>
-
-#include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QLabel>
-#include <QTemporaryDir>
-
 #include <benchmark/benchmark.h>
 
-#include "chart/ChartHost.h"
-#include "platform/ChartWidget.h"
-#include "platform/Globals.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
-#include "platform/SerialPort.h"
-#include "settings/SettingsEntries.h"
-#include "simulator/PseudoTerminal.h"
+#include "support/SensingRun.h"
 #include "simulator/ThermometerRecords.h"
-#include "ui/MainReceiveLink.h"
-#include "ui/frmMain.h"
 
 namespace {
-
-// The chart engine's view of the main window during the measurement: the
-// window's chart, and an interval caption that keeps the engine from plotting.
-class ChartKeptOut : public ChartHost {
-public:
-    explicit ChartKeptOut(ChartHost &windowHost) : windowHost_(windowHost), chart_(windowHost.Chart()) {}
-    ChartComponent &Chart() override { return chart_; }
-    bool IsMenuChecked(ChartMenuItem) const override { return false; }
-    void SetMenuChecked(ChartMenuItem, bool) override {}
-    QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
-    void SetParameterCaption(int, const QString &) override {}
-    void ClearParameterLabels() override {}
-    void SetResetChartVisible(bool) override {}
-    void SetBusyPointer(bool) override {}
-    CommonDialog &FileDialog() override { return windowHost_.FileDialog(); }
-
-private:
-    ChartHost &windowHost_;
-    ChartComponent &chart_;
-};
-
-// A sensing run on a pseudo-terminal, with the reading log in a scratch folder.
-class SensingRun {
-public:
-    SensingRun()
-    {
-        Globals::ProjectPath = folder_.path();
-        Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("100"));
-        Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("50"));
-        line_.LinkAs(QDir(folder_.path()).filePath(QStringLiteral("COM1")));
-        window_ = &MainWindow();
-        // The readout follows the readings only while a plotting mode is chosen.
-        window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
-        sensing_ = window_->findChild<QAction *>(QStringLiteral("mnuSenseTemperature"));
-        QObject::connect(&window_->Port(), &SerialPort::OnComm, window_, [this] { ++handled_; });
-        sensing_->trigger();
-        line_.WaitForListener(5000);
-        simulator::ParameterSet parameters;
-        parameters.intervalSeconds = 1;
-        Feed(simulator::ParameterBlock(parameters));
-        windowChartHost_ = &GraphingFunctions::Host();
-        keptOut_ = std::make_unique<ChartKeptOut>(*windowChartHost_);
-        GraphingFunctions::SetChartHost(keptOut_.get());
-    }
-    ~SensingRun()
-    {
-        GraphingFunctions::SetChartHost(windowChartHost_);
-        window_->mnuStop_Click();
-        MainWindow.Destroy();
-    }
-
-    // Writes the bytes as the line takes them and handles the receive events
-    // until every byte has been through IR_Comm_OnComm.
-    void Feed(const QByteArray &bytes)
-    {
-        const qint64 target = handled_ + bytes.size();
-        qsizetype sent = 0;
-        while (handled_ < target) {
-            if (sent < bytes.size()) {
-                const qsizetype n = line_.WriteSome(bytes.mid(sent, 16384));
-                if (n > 0)
-                    sent += n;
-            }
-            QCoreApplication::processEvents(sent < bytes.size() ? QEventLoop::AllEvents
-                                                                : QEventLoop::WaitForMoreEvents);
-            if (!sensing_->isChecked())
-                break; // the run stopped: the benchmark's input is wrong
-        }
-    }
-
-    frmMain &Window() { return *window_; }
-    bool Running() const { return sensing_->isChecked(); }
-
-private:
-    QTemporaryDir folder_;
-    simulator::PseudoTerminal line_;
-    ScriptedMessageBoxes boxes_;
-    ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
-    frmMain *window_ = nullptr;
-    QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
-    qint64 handled_ = 0;
-    ChartHost *windowChartHost_ = nullptr;
-    std::unique_ptr<ChartKeptOut> keptOut_;
-};
 
 QByteArray ReadingStream(int records)
 {

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A sensing run of the real main window on a pseudo-terminal, for the receive benchmarks.
+#pragma once
+
+#include <memory>
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+#include "platform/ScriptedFileDialog.h"
+#include "platform/ScriptedMessageBoxes.h"
+#include "simulator/PseudoTerminal.h"
+
+class ChartHost;
+class QAction;
+class frmMain;
+
+class ChartKeptOut;
+
+// SEND DATA IN REALTIME on a pseudo-terminal linked as COM1, with the reading
+// log in a scratch folder and the chart kept out: the readout shows every
+// reading and hands it to the chart engine, which is told that no interval is
+// known and so plots nothing. Message boxes are scripted.
+class SensingRun {
+public:
+    SensingRun();
+    ~SensingRun();
+    SensingRun(const SensingRun &) = delete;
+    SensingRun &operator=(const SensingRun &) = delete;
+
+    // Writes the bytes as the line takes them and handles the receive events
+    // until every byte has been through IR_Comm_OnComm.
+    void Feed(const QByteArray &bytes);
+
+    frmMain &Window() { return *window_; }
+    bool Running() const;
+    simulator::PseudoTerminal &Line() { return line_; }
+    ScriptedMessageBoxes &Boxes() { return boxes_; }
+
+private:
+    QTemporaryDir folder_;
+    simulator::PseudoTerminal line_;
+    ScriptedMessageBoxes boxes_;
+    ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
+    frmMain *window_ = nullptr;
+    QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
+    qint64 handled_ = 0;
+    ChartHost *windowChartHost_ = nullptr;
+    std::unique_ptr<ChartKeptOut> keptOut_;
+};
