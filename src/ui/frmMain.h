@@ -270,6 +270,7 @@ private:
     void cmdExit_Click();
 
     void BuildControls();
+    void BuildReadoutPanel();
     void BuildMenus();
     void ConnectCommands();
     void CentreOnScreen();

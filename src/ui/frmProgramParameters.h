@@ -21,6 +21,19 @@ public:
     frmProgramParameters(QWidget *owner, SerialPort *port);
     ~frmProgramParameters() override;
 
+    // Fills the labels and selects the port in use; runs each time the
+    // window is shown (after it was closed).
+    void Form_Load();
+    // A choice in comCommPort: selects that port.
+    void comCommPort_Click();
+    // Refreshes the device shown beside each choice.
+    void ShowPortDevices();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
     QLabel *lblCommPort = nullptr;          // "COMM PORT"
     QComboBox *comCommPort = nullptr;       // "COM 1", "COM 2"
@@ -35,19 +48,6 @@ public:
     QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
     QLabel *lblAvailiableRam = nullptr;
 
-    // Fills the labels and selects the port in use; runs each time the
-    // window is shown (after it was closed).
-    void Form_Load();
-    // A choice in comCommPort: selects that port.
-    void comCommPort_Click();
-    // Refreshes the device shown beside each choice.
-    void ShowPortDevices();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     QPointer<SerialPort> port_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "MainWindowFixture.h"
 #include "support/FileCommandScripts.h"
+#include "support/NamedControls.h"
 #include "ui/frmAcquiredPoints.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
 {
     points->AppendDataPoints(Downloaded);
     dialogs.Choose(folder.File(QStringLiteral("download")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("SAVE FILE"));
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), Downloaded.toLatin1() + "\r\n");
@@ -36,7 +37,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
     // Saving again to the same file and answering Yes appends.
     messages.Answer(MsgAnswer::Yes);
     dialogs.Choose(folder.File(QStringLiteral("download.txt")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), (Downloaded.toLatin1() + "\r\n").repeated(2));
 }
@@ -45,7 +46,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
 {
     points->AppendDataPoints(Downloaded);
     dialogs.Choose(folder.File(QStringLiteral("download")));
-    points->cmdSaveToExcel->click();
+    ControlOf<QPushButton>(points, "cmdSaveToExcel")->click();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("CREATE EXCEL FILE"));
     EXPECT_EQ(folder.Read(QStringLiteral("tmp.dat")), Downloaded.toLatin1() + "\r\n");
@@ -56,8 +57,8 @@ TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
 
 TEST_F(AcquiredPointsSaveTest, AnEmptyWindowHasNoDataToSave)
 {
-    points->cmdSaveToTxtFile->click();
-    points->cmdSaveToExcel->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
+    ControlOf<QPushButton>(points, "cmdSaveToExcel")->click();
     ASSERT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("NO DATA TO SAVE"));
     EXPECT_EQ(messages.Shown()[1].title, QStringLiteral("NO DATA NOTIFICATION"));
