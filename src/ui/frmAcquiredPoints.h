@@ -46,7 +46,7 @@ public:
     // Whether the window is receiving (the button reads "STOP RECEIVING").
     bool Receiving() const;
 
-    // The text of txtDataPointsDisplay, as appended.
+    // The text of txtDataPointsDisplay as appended, with the user's edits.
     QString DataPointsText() const { return text_; }
     void AppendDataPoints(const QString &text);
     void ClearDataPoints();
@@ -72,6 +72,8 @@ private:
     void SetSaveAndClearEnabled(bool enabled);
 
     QString text_;
+    // Set while the window itself changes the box, whose text_ it keeps exactly.
+    bool changingText_ = false;
     bool loaded_ = false;
     bool closingByCommand_ = false;
 };
