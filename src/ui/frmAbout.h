@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <QDialog>
 #include <QWidget>
 
 class QLabel;
@@ -19,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-class frmAbout : public QWidget {
+class frmAbout : public QDialog {
     Q_OBJECT
 public:
     // Shown modeless and without an owner.

@@ -60,7 +60,7 @@ frmAcquiredPoints &frmAcquiredPoints::Instance()
 }
 
 frmAcquiredPoints::frmAcquiredPoints(QWidget *owner)
-    : QWidget(owner, Qt::Dialog), txtDataPointsDisplay(new QPlainTextEdit(this)),
+    : QDialog(owner), txtDataPointsDisplay(new QPlainTextEdit(this)),
       lblAcquiredPoints(new QLabel(QStringLiteral("ACQUIRED DATA POINTS..."), this)),
       cmdStartDownload(MakeButton(this, "cmdStartDownload", StartCaption)),
       cmdClearAcqPts(MakeButton(this, "cmdClearAcqPts", QStringLiteral("CLEAR DISPLAY"))),

@@ -2,7 +2,7 @@
 // "STORED DATA POINTS": the window in which the thermometer's memory is downloaded.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class QCloseEvent;
 class QLabel;
@@ -15,7 +15,7 @@ class QTimer;
 // while receiving. The receive side appends each memory record through
 // AppendDataPoints; the text is kept exactly as appended (CR LF line ends)
 // for the save buttons, whose commands belong to the export side.
-class frmAcquiredPoints : public QWidget {
+class frmAcquiredPoints : public QDialog {
     Q_OBJECT
 public:
     // The one window, owned by the main window, created on first use.

@@ -25,6 +25,7 @@
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/UpDownButtons.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmMain.h"
 
 using GraphSettingsRules::LimitField;
@@ -34,8 +35,6 @@ namespace {
 constexpr int TimeUnitsEntry = 16;
 constexpr int AutoRangeEntry = 17;
 constexpr int DispLimitsEntry = 21;
-// The dialog opens this far below the main window's top edge.
-constexpr double TopOffsetTwips = 650.0;
 
 const QColor Green(0, 192, 0);
 const QColor Red(255, 0, 0);
@@ -81,7 +80,7 @@ bool Sensing()
 
 } // namespace
 
-frmGraphSettings::frmGraphSettings(QWidget *owner) : QWidget(owner, Qt::Dialog)
+frmGraphSettings::frmGraphSettings(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmGraphSettings"));
     setWindowTitle(QStringLiteral("GRAPH SETTINGS"));
@@ -232,10 +231,7 @@ void frmGraphSettings::Form_Load()
 {
     // Anyone reaching for the dialog while it loads finds this one.
     loaded = this;
-    if (QWidget *owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
-    }
+    PlaceToolWindow(this, ChartCorner::TopLeft);
     // Each step may run the list's or a box's handler (see the class comment):
     // a unit word in the X title selects that unit, any other title is
     // replaced by the word of the current unit.
@@ -275,7 +271,7 @@ void frmGraphSettings::closeEvent(QCloseEvent *event)
 
 void frmGraphSettings::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
+    QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_)
         RunCommand([this] { Form_Activate(); });
 }
@@ -382,6 +378,12 @@ void frmGraphSettings::cmdClose_Click()
     close();
 }
 
+void frmGraphSettings::reject()
+{
+    // Escape does what CANCEL does.
+    RunCommand([this] { cmdClose_Click(); });
+}
+
 void frmGraphSettings::cmdResetChartParameters_Click()
 {
     // The main window's CLEAR CHART command.
@@ -426,6 +428,9 @@ bool GraphSettingsLoaded()
 void ShowGraphSettings()
 {
     frmGraphSettings &dialog = GraphSettings();
+    // Loaded hidden earlier, it opens where the main window is now.
+    if (!dialog.isVisible())
+        PlaceToolWindow(&dialog, ChartCorner::TopLeft);
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -2,7 +2,7 @@
 // GRAPH SETTINGS: the chart parameters dialog with its limit fields, units list, check boxes and arrow buttons.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "chart/AxisStepping.h"
 #include "chart/GraphSettingsPanel.h"
@@ -26,7 +26,7 @@ class UpDownButtons;
 // states and enabled states are the dialog's state. The list's and the check
 // boxes' handlers run whenever their value changes, whether the user or code
 // changes it; setting the value they already have runs nothing.
-class frmGraphSettings : public QWidget, public GraphSettingsPanel {
+class frmGraphSettings : public QDialog, public GraphSettingsPanel {
     Q_OBJECT
 public:
     // Loads the dialog (hidden) as a window owned by owner.
@@ -95,6 +95,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     void BuildControls();

@@ -13,22 +13,21 @@
 #include "platform/Desktop.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/ValueBox.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmMain.h"
 
 namespace {
 
-// The window opens this far below the main window's top edge.
-constexpr double TopOffsetTwips = 650.0;
 const QColor Yellow(255, 255, 0);
 const QString CursorOff = QStringLiteral("CURSOR OFF");
 
 QPointer<frmMarkerData> loaded;
 
-QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *parent)
+ValueBox *MakeValueLabel(const char *name, const QString &caption, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ValueBox(caption, parent);
     label->setObjectName(QLatin1String(name));
-    label->setAccessibleDescription(description);
     label->setMinimumWidth(90);
     label->setAlignment(Qt::AlignCenter);
     SetBackColor(label, Yellow);
@@ -37,7 +36,7 @@ QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *pa
 
 } // namespace
 
-frmMarkerData::frmMarkerData(QWidget *owner) : QWidget(owner, Qt::Dialog)
+frmMarkerData::frmMarkerData(QWidget *owner) : QDialog(owner)
 {
     setObjectName(QStringLiteral("frmMarkerData"));
     setWindowTitle(QStringLiteral("CURSOR DATA"));
@@ -75,10 +74,7 @@ frmMarkerData::~frmMarkerData()
 
 void frmMarkerData::Form_Load()
 {
-    if (QWidget *owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
-    }
+    PlaceToolWindow(this, ChartCorner::BottomRight);
 }
 
 void frmMarkerData::Form_Unload()

@@ -2,14 +2,16 @@
 // CURSOR DATA: the small window showing the temperature and time under the chart cursor.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+
+#include "ui/ValueBox.h"
 
 class QFrame;
 class QLabel;
 
 // Exists exactly while the cursor is on. Closing it by any means switches
 // the cursor off.
-class frmMarkerData : public QWidget {
+class frmMarkerData : public QDialog {
     Q_OBJECT
 public:
     explicit frmMarkerData(QWidget *owner);
@@ -17,9 +19,9 @@ public:
 
     QFrame *Shape1 = nullptr; // the frame around the two rows
     QLabel *Label1 = nullptr; // "Y VALUE"
-    QLabel *lblTemp = nullptr;
+    ValueBox *lblTemp = nullptr;
     QLabel *Label2 = nullptr; // "TIME"
-    QLabel *lblTime = nullptr;
+    ValueBox *lblTime = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

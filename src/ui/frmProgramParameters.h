@@ -4,14 +4,14 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+#include <QDialog>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class SerialPort;
 
-class frmProgramParameters : public QWidget {
+class frmProgramParameters : public QDialog {
     Q_OBJECT
 public:
     // A window of owner, modal to it while shown; the port choices select
@@ -44,6 +44,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     QPointer<SerialPort> port_;

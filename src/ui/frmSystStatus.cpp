@@ -9,6 +9,7 @@
 
 #include "platform/Globals.h"
 #include "ui/IRSystem.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool frmSystStatus::Exists()
     return !statusWindowInstance.isNull();
 }
 
-frmSystStatus::frmSystStatus(QWidget *owner) : QWidget(owner, Qt::Tool)
+frmSystStatus::frmSystStatus(QWidget *owner) : QDialog(owner, Qt::Tool)
 {
     setObjectName(QStringLiteral("frmSystStatus"));
     setWindowTitle(QStringLiteral("IR-SYSTEM STATUS"));
@@ -45,6 +46,8 @@ void frmSystStatus::ShowWindow()
 {
     if (!loaded_)
         Form_Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
 }
 

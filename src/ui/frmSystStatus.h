@@ -2,7 +2,7 @@
 // "IR-SYSTEM STATUS": the small tool window that holds the link's status picture.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class IRSystem;
 class QCloseEvent;
@@ -11,7 +11,7 @@ class QCloseEvent;
 // sensing until the first received character, STOP or a timeout, or until
 // the user closes it. Loading sets Globals::SystemStatusWindowOpen and gives
 // it a fresh status picture; closing clears the flag.
-class frmSystStatus : public QWidget {
+class frmSystStatus : public QDialog {
     Q_OBJECT
 public:
     // The one window, owned by the main window, created on first use.

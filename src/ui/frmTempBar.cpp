@@ -15,15 +15,13 @@
 #include "settings/SettingsFileIO.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace {
 
 QPointer<frmTempBar> instance;
-
-// The window sits this far below the main window's top edge.
-constexpr int TwipsBelowOwnerTop = 650;
 
 const QColor WindowGrey{192, 192, 192};
 
@@ -45,8 +43,8 @@ frmTempBar &frmTempBar::Instance()
 }
 
 frmTempBar::frmTempBar(QWidget *owner)
-    : QMainWindow(owner,
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    // A tool window: the desktop keeps it in front of the main window, its owner.
+    : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this))
 {
     setObjectName(QStringLiteral("frmTempBar"));
@@ -96,10 +94,7 @@ void frmTempBar::Refresh()
 
 void frmTempBar::Form_Load()
 {
-    if (QWidget *mainWindow = parentWidget()) {
-        const QRect frame = mainWindow->frameGeometry();
-        move(frame.left(), frame.top() + TwipsToPixelsY(TwipsBelowOwnerTop));
-    }
+    PlaceToolWindow(this, ChartCorner::TopRight);
     // A range the bar cannot hold (a damaged settings file) ends the set-up
     // where it fails; the bar keeps what it took before.
     try {
