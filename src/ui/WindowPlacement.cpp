@@ -98,7 +98,7 @@ QSize MainWindowMinimumSize(QSize screen, QSize design)
 
 void PlaceToolWindow(QWidget *tool, ChartCorner corner)
 {
-    if (!MainWindowLoaded())
+    if (!MainWindow.Exists())
         return;
     const frmMain &owner = MainWindow();
     ToolWindowSurroundings around = owner.SurroundingsOfToolWindows();

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
+    MainWindow.Attach(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("KORVANEX"));
     setWindowIcon(ProgramIcon());
@@ -101,24 +101,5 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-namespace {
-QPointer<frmMain> mainWindowInstance;
-}
-
-frmMain &MainWindow()
-{
-    // A top-level window: it has no parent and lives until the program ends.
-    if (!mainWindowInstance)
-        mainWindowInstance = new frmMain;
-    return *mainWindowInstance;
-}
-
-bool MainWindowLoaded()
-{
-    return !mainWindowInstance.isNull();
-}
-
-void UnloadMainWindow()
-{
-    delete mainWindowInstance.data();
-}
+// A top-level window: it has no parent and lives until the program ends.
+WindowSlot<frmMain> MainWindow([] { return new frmMain; });

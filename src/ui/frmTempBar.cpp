@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPointer>
 
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
@@ -16,12 +15,9 @@
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/WindowPlacement.h"
-#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace {
-
-QPointer<frmTempBar> instance;
 
 const QColor WindowGrey{192, 192, 192};
 
@@ -34,18 +30,12 @@ int16_t WholeEntry(SettingsEntry entry)
 
 } // namespace
 
-frmTempBar &frmTempBar::Instance()
-{
-    if (!instance)
-        instance = new frmTempBar(&MainWindow());
-    return *instance;
-}
-
-frmTempBar::frmTempBar(QWidget *owner)
+frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     // A tool window: the desktop keeps it in front of the main window, its owner.
     : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this))
+      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
 {
+    TempBarWindow.Attach(this);
     setObjectName(QStringLiteral("frmTempBar"));
     setWindowTitle(QStringLiteral("TEMP BAR"));
     SetBackColor(this, WindowGrey);
@@ -61,19 +51,24 @@ frmTempBar::frmTempBar(QWidget *owner)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+bool frmTempBar::IsLoaded() const
+{
+    return TempBarWindow.IsLoaded(this);
+}
+
 void frmTempBar::Load()
 {
-    if (loaded_)
+    if (IsLoaded())
         return;
-    loaded_ = true;
+    TempBarWindow.SetLoaded(this, true);
     Form_Load();
 }
 
 void frmTempBar::Unload()
 {
-    if (!loaded_)
+    if (!IsLoaded())
         return;
-    loaded_ = false;
+    TempBarWindow.SetLoaded(this, false);
     Form_Unload();
     hide();
 }
@@ -113,12 +108,12 @@ void frmTempBar::Form_Unload()
     // Closed by the user: the TEMP BAR command unchecks the menu item and
     // clears the flag. Closed by that command, the flag is already off.
     if (Globals::TempBarWindowOpen)
-        MainWindow().mnuViewTempBar_Click();
+        commands_.mnuViewTempBar_Click();
 }
 
 void frmTempBar::mnuConfigure_Click()
 {
-    frmTempBarSettings::Instance().ShowModal();
+    TempBarSettingsWindow().ShowModal();
 }
 
 void frmTempBar::closeEvent(QCloseEvent *event)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Globals.h"
+#include "support/NamedControls.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/frmAbout.h"
 #include "ui/frmAcquiredPoints.h"
@@ -42,7 +43,7 @@ TEST_F(Accessibility, ValueBoxesReadAsTheValueTheyShowAndKeepTheirCaption)
     const char *values[] = {"  DEG F", "1", "0.95", "NO-INT", "72", "", "-4", "100", "50"};
     for (int row = 1; row <= 9; ++row) {
         SCOPED_TRACE(captions[row - 1]);
-        ValueBox *box = window->lblSystParameters[static_cast<size_t>(row)];
+        auto *box = ElementOf<ValueBox>(window, "lblSystParameters", row);
         box->setText(QLatin1String(values[row - 1]));
         // An empty box reads as empty, not as its caption.
         EXPECT_EQ(Name(box), QLatin1String(values[row - 1]));
@@ -50,9 +51,10 @@ TEST_F(Accessibility, ValueBoxesReadAsTheValueTheyShowAndKeepTheirCaption)
                   QLatin1String(captions[row - 1]));
     }
 
-    QLabel *readout = window->lblCurrentTemp;
+    auto *readout = ControlOf<ValueBox>(window, "lblCurrentTemp");
     EXPECT_EQ(Name(readout), QString());
-    window->ShowLiveReading(72);
+    // A live reading as the receiving side shows it.
+    static_cast<ReceiveWindow *>(window)->ShowLiveReading(72);
     EXPECT_EQ(Name(readout), readout->text());
     EXPECT_TRUE(readout->text().contains(QLatin1String("72")));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Description),
@@ -67,12 +69,12 @@ TEST_F(Accessibility, EveryWindowIsAWindowOrADialogUnderItsTitle)
     };
     const Case cases[] = {
         {"KORVANEX", [this] { return static_cast<QWidget *>(window); }},
-        {"TEMP BAR", [] { return static_cast<QWidget *>(&frmTempBar::Instance()); }},
-        {"TEMPERATURE BAR SETTINGS", [] { return static_cast<QWidget *>(&frmTempBarSettings::Instance()); }},
-        {"GRAPH SETTINGS", [] { return static_cast<QWidget *>(&GraphSettings()); }},
-        {"CURSOR DATA", [] { return static_cast<QWidget *>(&MarkerData()); }},
-        {"STORED DATA POINTS", [] { return static_cast<QWidget *>(&frmAcquiredPoints::Instance()); }},
-        {"IR-SYSTEM STATUS", [] { return static_cast<QWidget *>(&frmSystStatus::Instance()); }},
+        {"TEMP BAR", [] { return static_cast<QWidget *>(&TempBarWindow()); }},
+        {"TEMPERATURE BAR SETTINGS", [] { return static_cast<QWidget *>(&TempBarSettingsWindow()); }},
+        {"GRAPH SETTINGS", [] { return static_cast<QWidget *>(&GraphSettingsWindow()); }},
+        {"CURSOR DATA", [] { return static_cast<QWidget *>(&MarkerDataWindow()); }},
+        {"STORED DATA POINTS", [] { return static_cast<QWidget *>(&AcquiredPointsWindow()); }},
+        {"IR-SYSTEM STATUS", [] { return static_cast<QWidget *>(&SystStatusWindow()); }},
         {"ABOUT KORVANEX", [] { return static_cast<QWidget *>(&AboutWindow()); }},
         {"PROGRAM PARAMETERS", [] { return static_cast<QWidget *>(&ProgramParametersWindow()); }},
     };
@@ -89,8 +91,8 @@ TEST_F(Accessibility, EveryWindowIsAWindowOrADialogUnderItsTitle)
     frmSplash splash;
     const QAccessible::Role splashRole = QAccessible::queryAccessibleInterface(&splash)->role();
     EXPECT_TRUE(splashRole == QAccessible::Window || splashRole == QAccessible::Dialog) << splashRole;
-    UnloadMarkerData();
-    UnloadGraphSettings();
+    MarkerDataWindow.Close();
+    GraphSettingsWindow.Close();
 }
 
 } // namespace

@@ -7,16 +7,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/NamedControls.h"
 #include "ui/frmMain.h"
 
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
     }
-    void TearDown() override { UnloadMainWindow(); }
+    void TearDown() override { MainWindow.Destroy(); }
 
     frmMain *window = nullptr;
 };
@@ -28,7 +29,7 @@ inline ::testing::AssertionResult LeavesMenuAndReadoutInView(const QWidget &tool
     const QRect place = tool.frameGeometry();
     if (place.intersects(global(window.menuBar())))
         return ::testing::AssertionFailure() << "covers the menu bar";
-    if (place.intersects(global(window.Frame2)))
+    if (place.intersects(global(ControlOf<QFrame>(&window, "Frame2"))))
         return ::testing::AssertionFailure() << "covers the readout";
     return ::testing::AssertionSuccess();
 }
