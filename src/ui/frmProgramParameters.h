@@ -3,8 +3,8 @@
 // about the computer.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 
 #include "ui/WindowSlot.h"
 
@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class SerialPort;
 
-class frmProgramParameters : public QWidget {
+class frmProgramParameters : public QDialog {
     Q_OBJECT
 public:
     // A window of owner, modal to it while shown; the port choices select
@@ -32,6 +32,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
