@@ -3,15 +3,15 @@
 //
 // Targets: at least 2,000,000 bytes per second (about 4,000 times the line's
 // 480 bytes per second) for a stream of live readings, each logged to the
-// reading log (one write per line) and shown on the readout; and a cost per
-// byte that does not grow with the length of the record being assembled (a
-// 1 MB record without BEL costs no more per byte than short records).
+// reading log (one write per line), shown on the readout and placed on the
+// chart; and a cost per byte that does not grow with the length of the record
+// being assembled (a 1 MB record without BEL costs no more per byte than short
+// records).
 // The bytes travel the real way: a pseudo-terminal linked as COM1, the serial
-// control on QSerialPort, one receive event per character. The chart is left
-// out: the readout shows every reading and hands it to the chart engine,
-// which is told that no interval is known and so plots nothing.
-#include <memory>
-
+// control on QSerialPort, one receive event per character. The chart's
+// drawing is left out (bench_chart measures it): its redraw is held deferred
+// and its X window lies far beyond the readings, so the chart engine places
+// every reading but never moves the window, and so never draws.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -20,7 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include "chart/ChartHost.h"
 #include "platform/ChartWidget.h"
 #include "platform/Globals.h"
 #include "platform/ScriptedFileDialog.h"
@@ -34,24 +33,8 @@
 
 namespace {
 
-// The chart engine's view of the main window during the measurement: the
-// window's chart, and an interval caption that keeps the engine from plotting.
-class ChartKeptOut : public ChartHost {
-public:
-    explicit ChartKeptOut(frmMain &window) : window_(window) {}
-    ChartComponent &Chart() override { return *window_.TempChart; }
-    bool IsMenuChecked(ChartMenuItem) const override { return false; }
-    void SetMenuChecked(ChartMenuItem, bool) override {}
-    QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
-    void SetParameterCaption(int, const QString &) override {}
-    void ClearParameterLabels() override {}
-    void SetResetChartVisible(bool) override {}
-    void SetBusyPointer(bool) override {}
-    CommonDialog &FileDialog() override { return window_.CommDiag1; }
-
-private:
-    frmMain &window_;
-};
+// Where the bench puts the chart's X window: beyond any reading it plots.
+constexpr double FarX = 1e12;
 
 // A sensing run on a pseudo-terminal, with the reading log in a scratch folder.
 class SensingRun {
@@ -71,13 +54,16 @@ public:
         simulator::ParameterSet parameters;
         parameters.intervalSeconds = 1;
         Feed(simulator::ParameterBlock(parameters));
-        windowChartHost_ = &GraphingFunctions::Host();
-        keptOut_ = std::make_unique<ChartKeptOut>(*window_);
-        GraphingFunctions::SetChartHost(keptOut_.get());
+        // Far beyond the readings: no reading reaches the right edge and the
+        // window never holds any, so nothing ends the held redraw.
+        QApplication::processEvents();
+        window_->TempChart->SetChartRedrawDeferred(true);
+        window_->TempChart->SetAxisMin(ChartAxis::X, FarX - 1.0);
+        window_->TempChart->SetAxisMax(ChartAxis::X, FarX);
     }
     ~SensingRun()
     {
-        GraphingFunctions::SetChartHost(windowChartHost_);
+        window_->TempChart->SetChartRedrawDeferred(false);
         window_->mnuStop_Click();
         UnloadMainWindow();
     }
@@ -111,8 +97,6 @@ private:
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
     qint64 handled_ = 0;
-    ChartHost *windowChartHost_ = nullptr;
-    std::unique_ptr<ChartKeptOut> keptOut_;
 };
 
 QByteArray ReadingStream(int records)
@@ -133,6 +117,7 @@ void BM_LiveReadings(benchmark::State &state)
         state.SkipWithError("the run stopped");
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
     state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * 4096, benchmark::Counter::kIsRate);
+    state.counters["plotted"] = run.Window().TempChart->PointCount(1) - 1;
 }
 BENCHMARK(BM_LiveReadings)->Unit(benchmark::kMillisecond)->UseRealTime();
 
