@@ -102,7 +102,7 @@ void MainReceiveLink::ShowOnTemperatureBar(bool valid, int16_t reading)
 
 void MainReceiveLink::LogReading(const QString &text)
 {
-    if (IntervalKnown(window_.lblSystParameters[ParameterRow::Interval]->text()))
+    if (IntervalKnown(IntervalCaption()))
         Log.Write(text);
 }
 
@@ -119,17 +119,50 @@ void MainReceiveLink::ParametersChanged()
 
 void MainReceiveLink::PlotReading(int16_t reading)
 {
-    ChartAndBar::PlotReading(reading);
+    ChartAndBar::PlotReading(reading, PlotOptionsNow());
 }
 
 void MainReceiveLink::ShowLiveReading(int16_t reading)
 {
-    window_.ShowLiveReading(reading);
+    // Read once for the record, before either sibling runs.
+    const AlarmLimits limits = ReadoutAlarmLimits();
+    const GraphingFunctions::PlotOptions plot = PlotOptionsNow();
+    window_.ShowReadout(reading, limits);
+    ChartAndBar::PlotReading(reading, plot);
 }
 
 void MainReceiveLink::CheckInterval()
 {
-    window_.IntervalCheck();
+    const QString caption = IntervalCaption();
+    switch (CheckIntervalCaption(caption)) {
+    case IntervalState::AlreadyAsked:
+        break;
+    case IntervalState::AskRestart:
+        window_.lblSystParameters[ParameterRow::Interval]->setText(NoIntervalCaption);
+        MsgBox(IntervalUnknownText, MsgStyle::OKOnly, IntervalUnknownTitle);
+        break;
+    case IntervalState::Known:
+        if (const auto seconds = IntervalOfCaption(caption))
+            plotInterval_ = *seconds;
+        break;
+    }
+}
+
+QString MainReceiveLink::IntervalCaption() const
+{
+    return window_.lblSystParameters[ParameterRow::Interval]->text();
+}
+
+GraphingFunctions::PlotOptions MainReceiveLink::PlotOptionsNow() const
+{
+    GraphingFunctions::PlotOptions options;
+    if (IntervalKnown(IntervalCaption()))
+        options.intervalSeconds = plotInterval_;
+    options.stripChart = window_.mnuRealTimeGraphOn->isChecked();
+    options.autoCompressed = window_.mnuAutoCompressed->isChecked();
+    options.autoScaleY = window_.mnuAutoScaleYAxis->isChecked();
+    options.sensing = window_.mnuSenseTemperature->isChecked();
+    return options;
 }
 
 void MainReceiveLink::ShowDownloadedRecord(const QString &text)

@@ -5,13 +5,17 @@
 #include <QObject>
 
 #include "acquisition/ReadingLog.h"
+#include "chart/GraphingFunctions.h"
 #include "link/ReceiveStateMachine.h"
 
 class frmMain;
 
 // Lives as long as the main window (its child). Connects the receive state
 // machine to the window's mode items, port, readout, parameter panel, reading
-// log, temperature bar, chart and the download window.
+// log, temperature bar, chart and the download window. Each record's bar
+// step, log line, readout and chart point are fed from here, side by side:
+// what they depend on (the INT (SECS) caption, the plotting modes, the alarm
+// limits) is read here and handed to each, none of them reads it for itself.
 class MainReceiveLink : public QObject, public ReceiveHost {
 public:
     explicit MainReceiveLink(frmMain &window);
@@ -52,6 +56,14 @@ public:
     ParameterLineArray &ParameterLines() override;
 
 private:
+    QString IntervalCaption() const;
+    // What plotting a reading depends on, as the window and the last
+    // interval check have it now.
+    GraphingFunctions::PlotOptions PlotOptionsNow() const;
+
     frmMain &window_;
     bool receptionUnstamped_ = false;
+    // The reading interval in seconds as the interval check last read it
+    // from the INT (SECS) caption; kept when the caption holds no interval.
+    float plotInterval_ = 0.0f;
 };

@@ -74,12 +74,12 @@ QPushButton *MakeButton(const char *name, const QString &caption, const QColor &
     return button;
 }
 
-bool Sensing()
+} // namespace
+
+bool frmGraphSettings::Sensing()
 {
     return GraphingFunctions::Host().IsMenuChecked(ChartMenuItem::SenseTemperature);
 }
-
-} // namespace
 
 frmGraphSettings::frmGraphSettings(QWidget *owner) : QWidget(owner, Qt::Dialog)
 {
@@ -246,6 +246,7 @@ void frmGraphSettings::Form_Load()
             comTimeUnits->setCurrentIndex(index);
     });
     Globals::GraphSettingsWindowOpen = true;
+    chartFollower_.emplace([this] { UpdatePanelWithCurrentChartSettings(); });
     RunCommand([this] {
         comTimeUnits->setEnabled(!Sensing());
         chkAutoRange->setChecked(GraphSettingsRules::EntryIsOne(ProgramSettings[AutoRangeEntry]));
@@ -258,6 +259,7 @@ void frmGraphSettings::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    chartFollower_.reset();
     if (loaded == this) {
         loaded = nullptr;
         Globals::GraphSettingsWindowOpen = false;

@@ -2,9 +2,12 @@
 // GRAPH SETTINGS: the chart parameters dialog with its limit fields, units list, check boxes and arrow buttons.
 #pragma once
 
+#include <optional>
+
 #include <QWidget>
 
 #include "chart/AxisStepping.h"
+#include "chart/ChartChanges.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphSettingsRules.h"
 
@@ -19,8 +22,9 @@ class UpDownButtons;
 // The dialog exists once. It is loaded on first use (shown, or only touched
 // by another window) and stays loaded, visible or hidden, until OK, CANCEL or
 // its close box unloads it; GraphSettingsWindowOpen is set exactly while it
-// is loaded. While loaded it mirrors the chart: whoever changes the axes
-// calls UpdatePanelWithCurrentChartSettings.
+// is loaded. While loaded it mirrors the chart: it follows the chart
+// engine's changes (chart/ChartChanges.h), and a window that changes the
+// axes itself calls UpdatePanelWithCurrentChartSettings.
 //
 // Its controls are public under their design names; their texts, check
 // states and enabled states are the dialog's state. The list's and the check
@@ -67,7 +71,7 @@ public:
     // ----- What other windows call while it is loaded ------------------------
 
     // Reloads the title, the four limit fields and the units list from the chart.
-    void UpdatePanelWithCurrentChartSettings() override;
+    void UpdatePanelWithCurrentChartSettings();
     // The check boxes; a change runs the box's handler as a click does.
     void SetAutoRangeChecked(bool checked) override;
     void SetDisplayLimitsChecked(bool checked) override;
@@ -97,6 +101,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // SEND DATA IN REALTIME is checked.
+    static bool Sensing();
     void BuildControls();
     void ConnectHandlers();
     void Form_Load();
@@ -111,6 +117,8 @@ private:
     void ApplyStep(AxisStepping::StepApply apply);
 
     bool unloaded_ = false;
+    // The fields follow the chart from the load to the unload.
+    std::optional<GraphingFunctions::ChartFollower> chartFollower_;
 };
 
 // The dialog, loaded hidden on first use.

@@ -33,16 +33,23 @@ double Value(const QLineEdit *field)
     return TextToDouble(field->text());
 }
 
+// Whether the range lo..hi holds the window of 300 readings on the chart.
+bool HoldsFullWindow(double lo, double hi)
+{
+    return GraphingFunctions::RangeHoldsFullWindow(GraphingFunctions::ChartReadings(Chart()), lo, hi);
+}
+
 } // namespace
 
 void frmGraphSettings::FitFieldsToWindow(bool keepMaximum)
 {
     double lo = Value(txtMinX);
     double hi = Value(txtMaxX);
+    const int16_t spacing = GraphingFunctions::GetPointSpacing(GraphingFunctions::ChartReadings(Chart()));
     if (keepMaximum)
-        GraphingFunctions::FitXMinToWindow(lo, hi);
+        lo = GraphingFunctions::FitXMinToWindow(lo, hi, spacing);
     else
-        GraphingFunctions::FitXMaxToWindow(lo, hi);
+        hi = GraphingFunctions::FitXMaxToWindow(lo, hi, spacing);
     txtMaxX->setText(GraphSettingsRules::FittedFieldText(hi));
     txtMinX->setText(GraphSettingsRules::FittedFieldText(lo));
 }
@@ -73,7 +80,7 @@ void frmGraphSettings::LimitField_Enter(LimitField field)
     case LimitField::MaxX: {
         const double lo = Value(txtMinX);
         const double hi = Value(txtMaxX);
-        if (!GraphingFunctions::RangeHoldsFullWindow(lo, hi)) {
+        if (!HoldsFullWindow(lo, hi)) {
             chart.SetAxisMax(ChartAxis::X, hi);
             ProgramSettings[XMaxEntry] = GraphSettingsRules::StoredLimitText(hi);
             GraphingFunctions::DrawLimitLines();
@@ -87,7 +94,7 @@ void frmGraphSettings::LimitField_Enter(LimitField field)
     case LimitField::MinX: {
         const double lo = Value(txtMinX);
         const double hi = Value(txtMaxX);
-        if (!GraphingFunctions::RangeHoldsFullWindow(lo, hi)) {
+        if (!HoldsFullWindow(lo, hi)) {
             chart.SetAxisMin(ChartAxis::X, lo);
             GraphingFunctions::DrawLimitLines();
         } else {
@@ -127,7 +134,7 @@ void frmGraphSettings::cmdAccept_Click()
         MsgBox(problem->message, MsgStyle::OKOnly);
         return;
     }
-    const bool fitted = GraphingFunctions::RangeHoldsFullWindow(Value(txtMinX), Value(txtMaxX));
+    const bool fitted = HoldsFullWindow(Value(txtMinX), Value(txtMaxX));
     if (fitted)
         FitFieldsToWindow(true);
     {
@@ -174,7 +181,7 @@ void frmGraphSettings::ApplyStep(StepApply apply)
     ChartComponent &chart = Chart();
     switch (apply) {
     case StepApply::XMaxFitOrSet:
-        if (GraphingFunctions::RangeHoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
+        if (HoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
             FitFieldsToWindow(true);
             ApplyFittedRange();
         } else {
@@ -191,7 +198,7 @@ void frmGraphSettings::ApplyStep(StepApply apply)
         GraphingFunctions::DrawLimitLines();
         break;
     case StepApply::XMinFitOrSet:
-        if (GraphingFunctions::RangeHoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
+        if (HoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
             FitFieldsToWindow(false);
             ApplyFittedRange();
         } else {
@@ -209,7 +216,7 @@ void frmGraphSettings::ApplyStep(StepApply apply)
         GraphingFunctions::ScrollXBack();
         break;
     case StepApply::ScrollXForward:
-        GraphingFunctions::ScrollXForward();
+        GraphingFunctions::ScrollXForward(Sensing());
         break;
     case StepApply::ScrollYDown:
         GraphingFunctions::ScrollYDown();

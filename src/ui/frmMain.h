@@ -12,6 +12,7 @@
 
 #include "platform/CommonDialog.h"
 
+struct AlarmLimits;
 class ChartWidget;
 class QAction;
 class QCloseEvent;
@@ -166,10 +167,9 @@ public:
     void ConvertParameterValues();
     void ShowParameters();
     void ClearParameterLabels();
-    // A valid live reading: readout, alarm colours, beep timer, plot.
-    void ShowLiveReading(int16_t temp);
-    // After every record while sensing: the INT (SECS) label's check.
-    void IntervalCheck();
+    // A valid live reading on the readout: its figures, the alarm colours
+    // against the limits and the beep timer.
+    void ShowReadout(int16_t temp, const AlarmLimits &limits);
 
     // Text files, Notepad viewing and spreadsheet export: frmMainFiles.cpp.
     void mnuLoadFile_Click();

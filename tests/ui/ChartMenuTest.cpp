@@ -18,6 +18,7 @@
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
 #include "support/TempFolder.h"
+#include "ui/MainReceiveLink.h"
 
 namespace {
 
@@ -46,12 +47,13 @@ protected:
         Globals::ProjectPath.clear();
     }
 
+    // Plots each reading as the receiving side does, with its interval check after it.
     void Plot(std::initializer_list<int> readings)
     {
+        MainReceiveLink &link = window->ReceiveLink();
         for (const int r : readings) {
-            float interval = 5.0f;
-            const int16_t reading = static_cast<int16_t>(r);
-            GraphingFunctions::PlotReading(reading, interval);
+            link.PlotReading(static_cast<int16_t>(r));
+            link.CheckInterval();
         }
     }
 
