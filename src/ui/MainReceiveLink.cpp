@@ -2,12 +2,9 @@
 // The main window's receiving side: its receive state, reading log and what a record drives.
 #include "ui/MainReceiveLink.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QTimer>
-
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ParameterSet.h"
+#include "chart/GraphingFunctions.h"
 #include "link/TransmissionWatchdog.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
@@ -15,11 +12,10 @@
 #include "platform/SerialPort.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/frmAcquiredPoints.h"
-#include "ui/frmMain.h"
 #include "ui/frmSystStatus.h"
 
-MainReceiveLink::MainReceiveLink(frmMain &window)
-    : QObject(&window), Receiver(*this), Log([](const QString &path, const QString &reason) {
+MainReceiveLink::MainReceiveLink(ReceiveWindow &window, QObject *parent)
+    : QObject(parent), Receiver(*this), Log([](const QString &path, const QString &reason) {
           MsgBox(ReadingLogFailedText(path, reason), MsgStyle::Exclamation, ReadingLogFailedTitle);
       }),
       window_(window)
@@ -29,27 +25,27 @@ MainReceiveLink::MainReceiveLink(frmMain &window)
 
 bool MainReceiveLink::SensingMode() const
 {
-    return window_.mnuSenseTemperature->isChecked();
+    return window_.Sensing();
 }
 
 bool MainReceiveLink::DownloadMode() const
 {
-    return window_.mnuDownloadData->isChecked();
+    return window_.Downloading();
 }
 
 bool MainReceiveLink::PlottingModeChecked() const
 {
-    return window_.mnuRealTimeGraphOn->isChecked() || window_.mnuAutoCompressed->isChecked();
+    return window_.StripChartChecked() || window_.AutoCompressedChecked();
 }
 
 bool MainReceiveLink::PortIsOpen() const
 {
-    return window_.IR_Comm->IsOpen();
+    return window_.Port().IsOpen();
 }
 
 void MainReceiveLink::ClosePort()
 {
-    window_.IR_Comm->Close();
+    window_.Port().Close();
 }
 
 void MainReceiveLink::RecordReception()
@@ -102,7 +98,7 @@ void MainReceiveLink::ShowOnTemperatureBar(bool valid, int16_t reading)
 
 void MainReceiveLink::LogReading(const QString &text)
 {
-    if (IntervalKnown(IntervalCaption()))
+    if (IntervalKnown(window_.IntervalCaption()))
         Log.Write(text);
 }
 
@@ -133,12 +129,12 @@ void MainReceiveLink::ShowLiveReading(int16_t reading)
 
 void MainReceiveLink::CheckInterval()
 {
-    const QString caption = IntervalCaption();
+    const QString caption = window_.IntervalCaption();
     switch (CheckIntervalCaption(caption)) {
     case IntervalState::AlreadyAsked:
         break;
     case IntervalState::AskRestart:
-        window_.lblSystParameters[ParameterRow::Interval]->setText(NoIntervalCaption);
+        window_.SetIntervalCaption(NoIntervalCaption);
         MsgBox(IntervalUnknownText, MsgStyle::OKOnly, IntervalUnknownTitle);
         break;
     case IntervalState::Known:
@@ -148,30 +144,21 @@ void MainReceiveLink::CheckInterval()
     }
 }
 
-QString MainReceiveLink::IntervalCaption() const
-{
-    return window_.lblSystParameters[ParameterRow::Interval]->text();
-}
-
 GraphingFunctions::PlotOptions MainReceiveLink::PlotOptionsNow() const
 {
     GraphingFunctions::PlotOptions options;
-    if (IntervalKnown(IntervalCaption()))
+    if (IntervalKnown(window_.IntervalCaption()))
         options.intervalSeconds = plotInterval_;
-    options.stripChart = window_.mnuRealTimeGraphOn->isChecked();
-    options.autoCompressed = window_.mnuAutoCompressed->isChecked();
-    options.autoScaleY = window_.mnuAutoScaleYAxis->isChecked();
-    options.sensing = window_.mnuSenseTemperature->isChecked();
+    options.stripChart = window_.StripChartChecked();
+    options.autoCompressed = window_.AutoCompressedChecked();
+    options.autoScaleY = window_.AutoScaleYChecked();
+    options.sensing = window_.Sensing();
     return options;
 }
 
 void MainReceiveLink::ShowDownloadedRecord(const QString &text)
 {
-    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
-    points.AppendDataPoints(text);
-    points.lblAcquiredPoints->setText(frmAcquiredPoints::ReceivingCaption);
-    if (!points.BlinkTimer->isActive())
-        points.BlinkTimer->start();
+    frmAcquiredPoints::Instance().ShowReceivedRecord(text);
 }
 
 ParameterLineArray &MainReceiveLink::ParameterLines()
