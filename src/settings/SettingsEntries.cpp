@@ -9,8 +9,6 @@
 
 namespace {
 
-auto &entries = ProgramSettings;
-
 QString &At(SettingsEntry entry)
 {
     // Every enumerator lies inside the array; a value cast from elsewhere is
@@ -18,48 +16,37 @@ QString &At(SettingsEntry entry)
     const int index = static_cast<int>(entry);
     if (index < 0 || index >= SettingsEntryCount)
         throw Failure(QStringLiteral("Subscript out of range"));
-    return entries[static_cast<size_t>(index)];
+    return ProgramSettings[static_cast<size_t>(index)];
 }
 
 } // namespace
 
-const std::array<SettingsEntryInfo, SettingsEntryCount> SettingsEntryTable{{
-    {SettingsEntry::ChartYMax, SettingsEntryForm::Number},
-    {SettingsEntry::ChartYMin, SettingsEntryForm::Number},
-    {SettingsEntry::ChartXMax, SettingsEntryForm::Number},
-    {SettingsEntry::ChartXMin, SettingsEntryForm::Number},
-    {SettingsEntry::Unused4, SettingsEntryForm::Kept},
-    {SettingsEntry::Unused5, SettingsEntryForm::Kept},
-    {SettingsEntry::ChartYTitle, SettingsEntryForm::FreeText},
-    {SettingsEntry::ChartXTitle, SettingsEntryForm::FreeText},
-    {SettingsEntry::AutoScaleAtStart, SettingsEntryForm::Flag},
-    {SettingsEntry::AutoCompressed, SettingsEntryForm::Flag},
-    {SettingsEntry::StripChart, SettingsEntryForm::Flag},
-    {SettingsEntry::BarMax, SettingsEntryForm::Number},
-    {SettingsEntry::BarMin, SettingsEntryForm::Number},
-    {SettingsEntry::HighAlarm, SettingsEntryForm::Number},
-    {SettingsEntry::LowAlarm, SettingsEntryForm::Number},
-    {SettingsEntry::AlarmIndicators, SettingsEntryForm::Flag},
-    {SettingsEntry::TimeUnits, SettingsEntryForm::Number},
-    {SettingsEntry::AutoScale, SettingsEntryForm::Flag},
-    {SettingsEntry::Appearance, SettingsEntryForm::Choice},
-    {SettingsEntry::SerialPort, SettingsEntryForm::Number},
-    {SettingsEntry::Fixed, SettingsEntryForm::Number},
-    {SettingsEntry::LimitMarkers, SettingsEntryForm::Flag},
-    {SettingsEntry::AudibleAlarms, SettingsEntryForm::Flag},
-}};
-
 namespace Settings {
 
-const QString &Text(SettingsEntry entry) { return At(entry); }
+const QString &Text(SettingsEntry entry)
+{
+    return At(entry);
+}
 
-void SetText(SettingsEntry entry, const QString &text) { At(entry) = text; }
+void SetText(SettingsEntry entry, const QString &text)
+{
+    At(entry) = text;
+}
 
-bool Flag(SettingsEntry entry) { return At(entry) == QLatin1String("1"); }
+bool Flag(SettingsEntry entry)
+{
+    return At(entry) == QLatin1String("1");
+}
 
-bool FlagByValue(SettingsEntry entry) { return WholeTextNumber(entry) == 1.0; }
+bool FlagByValue(SettingsEntry entry)
+{
+    return WholeTextNumber(entry) == 1.0;
+}
 
-void SetFlag(SettingsEntry entry, bool on) { At(entry) = on ? QStringLiteral("1") : QStringLiteral("0"); }
+void SetFlag(SettingsEntry entry, bool on)
+{
+    At(entry) = on ? QStringLiteral("1") : QStringLiteral("0");
+}
 
 double Number(SettingsEntry entry)
 {
@@ -93,6 +80,9 @@ double Whole(SettingsEntry entry)
     return NumberRules::TextToDouble(NumberRules::Format(value, QStringLiteral("0")));
 }
 
-void SetWhole(SettingsEntry entry, int value) { At(entry) = QString::number(value); }
+void SetWhole(SettingsEntry entry, int value)
+{
+    At(entry) = QString::number(value);
+}
 
 } // namespace Settings

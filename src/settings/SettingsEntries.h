@@ -10,50 +10,37 @@
 // Line n+1 of Settings.dat holds the entry numbered n; only this table and
 // the file's reader and writer know the numbers.
 enum class SettingsEntry : int {
-    ChartYMax = 0,       // number
-    ChartYMin = 1,       // number
-    ChartXMax = 2,       // number, in the current time units
-    ChartXMin = 3,       // number
-    Unused4 = 4,         // kept as read
-    Unused5 = 5,         // kept as read
-    ChartYTitle = 6,     // free text
-    ChartXTitle = 7,     // free text
+    ChartYMax = 0,        // number
+    ChartYMin = 1,        // number
+    ChartXMax = 2,        // number, in the current time units
+    ChartXMin = 3,        // number
+    Unused4 = 4,          // kept as read
+    Unused5 = 5,          // kept as read
+    ChartYTitle = 6,      // free text
+    ChartXTitle = 7,      // free text
     AutoScaleAtStart = 8, // flag
-    AutoCompressed = 9,  // flag: plotting mode AUTO COMPRESSED REAL TIME
-    StripChart = 10,     // flag: plotting mode REAL TIME STRIP CHART
-    BarMax = 11,         // number: temperature bar range maximum
-    BarMin = 12,         // number: temperature bar range minimum
-    HighAlarm = 13,      // number
-    LowAlarm = 14,       // number
+    AutoCompressed = 9,   // flag: plotting mode AUTO COMPRESSED REAL TIME
+    StripChart = 10,      // flag: plotting mode REAL TIME STRIP CHART
+    BarMax = 11,          // number: temperature bar range maximum
+    BarMin = 12,          // number: temperature bar range minimum
+    HighAlarm = 13,       // number
+    LowAlarm = 14,        // number
     AlarmIndicators = 15, // flag: visible alarm limits on the bar
-    TimeUnits = 16,      // whole number: 0 SECONDS, 1 MINUTES, 2 HOURS, 3 DAYS
-    AutoScale = 17,      // flag: AUTO SCALE Y AXIS, live state
-    Appearance = 18,     // "0" standard, "1" plain, "2" oscilloscope
-    SerialPort = 19,     // whole number
-    Fixed = 20,          // always "300"
-    LimitMarkers = 21,   // flag: DISPLAY LIMIT MARKERS
-    AudibleAlarms = 22,  // flag
+    TimeUnits = 16,       // whole number: 0 SECONDS, 1 MINUTES, 2 HOURS, 3 DAYS
+    AutoScale = 17,       // flag: AUTO SCALE Y AXIS, live state
+    Appearance = 18,      // "0" standard, "1" plain, "2" oscilloscope
+    SerialPort = 19,      // whole number
+    Fixed = 20,           // always "300"
+    LimitMarkers = 21,    // flag: DISPLAY LIMIT MARKERS
+    AudibleAlarms = 22,   // flag
 };
 
 constexpr int SettingsEntryCount = 23;
 
-// The entries' texts, empty at start. Read and written through the
-// accessors below; the array itself is for the file's reader and writer.
+// The entries' texts in file order, empty at start. Read and written through
+// the accessors below; the array as a whole is for the file's reader and
+// writer and for replacing all entries at once.
 inline std::array<QString, SettingsEntryCount> ProgramSettings;
-
-// How an entry's text is meant. Number entries are read by their value (the
-// load step clears one whose number no reader can take); flags hold "1" or
-// "0"; a choice is compared as text; free text and kept entries are never
-// read as numbers.
-enum class SettingsEntryForm { Number, Flag, Choice, FreeText, Kept };
-
-struct SettingsEntryInfo {
-    SettingsEntry entry;
-    SettingsEntryForm form;
-};
-
-// Every entry once, in file order.
-extern const std::array<SettingsEntryInfo, SettingsEntryCount> SettingsEntryTable;
 
 namespace Settings {
 
