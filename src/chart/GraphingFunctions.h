@@ -14,8 +14,6 @@
 // hole value; series 2 and 3 are the high and low alarm-limit lines.
 namespace GraphingFunctions {
 
-constexpr double HoleValue = 999999999.0;
-
 // The chart's program-wide state.
 // Unit of the X axis: 0 seconds, 1 minutes, 2 hours, 3 days.
 inline int16_t TimeUnitsIndex = 0;
