@@ -20,7 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/ChartWidget.h"
+#include "chart/ChartHost.h"
+#include "platform/ChartComponent.h"
 #include "platform/Globals.h"
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBoxes.h"
@@ -47,9 +48,10 @@ public:
         line_.LinkAs(QDir(folder_.path()).filePath(QStringLiteral("COM1")));
         window_ = &MainWindow();
         // The readout follows the readings only while a plotting mode is chosen.
-        window_->mnuRealTimeGraphOn->setChecked(true);
-        QObject::connect(window_->IR_Comm, &SerialPort::OnComm, window_, [this] { ++handled_; });
-        window_->mnuSenseTemperature->trigger();
+        window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
+        sensing_ = window_->findChild<QAction *>(QStringLiteral("mnuSenseTemperature"));
+        QObject::connect(&window_->Port(), &SerialPort::OnComm, window_, [this] { ++handled_; });
+        sensing_->trigger();
         line_.WaitForListener(5000);
         simulator::ParameterSet parameters;
         parameters.intervalSeconds = 1;
@@ -57,15 +59,16 @@ public:
         // Far beyond the readings: no reading reaches the right edge and the
         // window never holds any, so nothing ends the held redraw.
         QApplication::processEvents();
-        window_->TempChart->SetChartRedrawDeferred(true);
-        window_->TempChart->SetAxisMin(ChartAxis::X, FarX - 1.0);
-        window_->TempChart->SetAxisMax(ChartAxis::X, FarX);
+        ChartComponent &chart = GraphingFunctions::Chart();
+        chart.SetChartRedrawDeferred(true);
+        chart.SetAxisMin(ChartAxis::X, FarX - 1.0);
+        chart.SetAxisMax(ChartAxis::X, FarX);
     }
     ~SensingRun()
     {
-        window_->TempChart->SetChartRedrawDeferred(false);
+        GraphingFunctions::Chart().SetChartRedrawDeferred(false);
         window_->mnuStop_Click();
-        UnloadMainWindow();
+        MainWindow.Destroy();
     }
 
     // Writes the bytes as the line takes them and handles the receive events
@@ -82,13 +85,13 @@ public:
             }
             QCoreApplication::processEvents(sent < bytes.size() ? QEventLoop::AllEvents
                                                                 : QEventLoop::WaitForMoreEvents);
-            if (!window_->mnuSenseTemperature->isChecked())
+            if (!sensing_->isChecked())
                 break; // the run stopped: the benchmark's input is wrong
         }
     }
 
     frmMain &Window() { return *window_; }
-    bool Running() const { return window_->mnuSenseTemperature->isChecked(); }
+    bool Running() const { return sensing_->isChecked(); }
 
 private:
     QTemporaryDir folder_;
@@ -96,6 +99,7 @@ private:
     ScriptedMessageBoxes boxes_;
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
+    QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
     qint64 handled_ = 0;
 };
 
@@ -117,7 +121,7 @@ void BM_LiveReadings(benchmark::State &state)
         state.SkipWithError("the run stopped");
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
     state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * 4096, benchmark::Counter::kIsRate);
-    state.counters["plotted"] = run.Window().TempChart->PointCount(1) - 1;
+    state.counters["plotted"] = GraphingFunctions::Chart().PointCount(1) - 1;
 }
 BENCHMARK(BM_LiveReadings)->Unit(benchmark::kMillisecond)->UseRealTime();
 

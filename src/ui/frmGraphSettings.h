@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include <QWidget>
 
@@ -10,6 +11,7 @@
 #include "chart/ChartChanges.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphSettingsRules.h"
+#include "ui/WindowSlot.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,8 +28,9 @@ class UpDownButtons;
 // engine's changes (chart/ChartChanges.h), and a window that changes the
 // axes itself calls UpdatePanelWithCurrentChartSettings.
 //
-// Its controls are public under their design names; their texts, check
-// states and enabled states are the dialog's state. The list's and the check
+// Its controls are private members under their design names (and object
+// names); their texts, check states and enabled states are the dialog's
+// state, which other windows reach only through the operations below. The list's and the check
 // boxes' handlers run whenever their value changes, whether the user or code
 // changes it; setting the value they already have runs nothing.
 class frmGraphSettings : public QWidget, public GraphSettingsPanel {
@@ -37,6 +40,31 @@ public:
     explicit frmGraphSettings(QWidget *owner);
     ~frmGraphSettings() override;
 
+    // Shows the dialog modeless in front of its owner and makes it the
+    // active window.
+    void ShowWindow();
+
+    // ----- What other windows call while it is loaded ------------------------
+
+    // Reloads the title, the four limit fields and the units list from the chart.
+    void UpdatePanelWithCurrentChartSettings();
+    // The check boxes; a change runs the box's handler as a click does.
+    void SetAutoRangeChecked(bool checked) override;
+    void SetDisplayLimitsChecked(bool checked) override;
+    bool AutoRangeChecked() const;
+    bool DisplayLimitsChecked() const;
+    void SetTimeUnitsEnabled(bool enabled) override;
+    // The four limit fields and CLEAR CHART, disabled while real-time sensing runs.
+    void SetLimitFieldsEnabled(bool enabled) override;
+
+    // Activation of the dialog: the fields follow the mode and the chart.
+    void Form_Activate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // ----- Controls ----------------------------------------------------------
     QGroupBox *fraXAxis = nullptr; // "X AXIS SETTINGS"
     QGroupBox *fraYAxis = nullptr; // "Y AXIS SETTINGS"
@@ -68,21 +96,7 @@ public:
     QPushButton *cmdResetChartParameters = nullptr; // "C&LEAR CHART", green
     QPushButton *cmdClose = nullptr;                // "&CANCEL", red
 
-    // ----- What other windows call while it is loaded ------------------------
-
-    // Reloads the title, the four limit fields and the units list from the chart.
-    void UpdatePanelWithCurrentChartSettings();
-    // The check boxes; a change runs the box's handler as a click does.
-    void SetAutoRangeChecked(bool checked) override;
-    void SetDisplayLimitsChecked(bool checked) override;
-    bool AutoRangeChecked() const;
-    bool DisplayLimitsChecked() const;
-    void SetTimeUnitsEnabled(bool enabled) override;
-    // The four limit fields and CLEAR CHART, disabled while real-time sensing runs.
-    void SetLimitFieldsEnabled(bool enabled) override;
-
-    // ----- Handlers (each callable as if the control had been used) ----------
-    void Form_Activate();
+    // ----- Handlers ----------------------------------------------------------
     void comTimeUnits_Click();
     void chkAutoRange_Click();
     void chkDispLimits_Click();
@@ -96,13 +110,11 @@ public:
 
     QLineEdit *Field(GraphSettingsRules::LimitField field) const;
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     // SEND DATA IN REALTIME is checked.
     static bool Sensing();
+    // The X and Y groups, each built from its table of rows.
+    struct AxisRow;
+    QGroupBox *BuildAxisGroup(const char *name, const QString &title, std::span<const AxisRow> rows);
     void BuildControls();
     void ConnectHandlers();
     void Form_Load();
@@ -121,12 +133,8 @@ private:
     std::optional<GraphingFunctions::ChartFollower> chartFollower_;
 };
 
-// The dialog, loaded hidden on first use.
-frmGraphSettings &GraphSettings();
-// True while the dialog is loaded (GraphSettingsWindowOpen).
-bool GraphSettingsLoaded();
-// Shows the dialog modeless in front of the main window (loading it first if
-// needed) and makes it the active window.
-void ShowGraphSettings();
-// Unloads the dialog if it is loaded, as its close box does.
-void UnloadGraphSettings();
+// The dialog, made (and so loaded, hidden) on first use by the main window,
+// which owns it; loaded exactly while GraphSettingsWindowOpen is set.
+// Closing discards it: GraphSettingsWindow.Close() unloads it as its close
+// box does.
+extern WindowSlot<frmGraphSettings> GraphSettingsWindow;

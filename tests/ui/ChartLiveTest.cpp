@@ -8,6 +8,7 @@
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
 #include "platform/MsgBox.h"
+#include "support/NamedControls.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 
@@ -33,16 +34,17 @@ class ChartLiveTest : public LinkFixture {
 protected:
     void TearDown() override
     {
-        UnloadGraphSettings();
+        GraphSettingsWindow.Close();
         GraphingFunctions::TimeUnitsIndex = 0;
         LinkFixture::TearDown();
     }
 
+    ChartWidget &Chart() const { return *ControlOf<::ChartWidget>(window, "TempChart"); }
     std::vector<double> PlottedX() const
     {
         std::vector<double> xs;
-        for (int i = 1; i < window->TempChart->PointCount(1); ++i)
-            xs.push_back(window->TempChart->X(1, i));
+        for (int i = 1; i < Chart().PointCount(1); ++i)
+            xs.push_back(Chart().X(1, i));
         return xs;
     }
 };
@@ -51,7 +53,7 @@ protected:
 
 TEST_F(ChartLiveTest, ReadingsFromThePortLandOnTheChartAtTheIntervalSteps)
 {
-    ChartWidget &chart = *window->TempChart;
+    ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     chart.SetPointCount(1, 5); // left over from before: sensing starts on an empty chart
     StartSensing();
     EXPECT_EQ(chart.PointCount(1), 1);
@@ -74,11 +76,11 @@ TEST_F(ChartLiveTest, StopOffersToSaveThePlotOnceAndASavedPlotIsNotOfferedAgain)
     Send(simulator::ParameterBlock(parameters) + Reading("72"));
     boxes.Answer(MsgAnswer::Yes);
     dialogs.Choose(QStringLiteral("run.rec"));
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     ASSERT_EQ(Boxes(QStringLiteral("SAVE PLOTTED DATA TO FILE?")), 1);
     EXPECT_TRUE(folder->Read(QStringLiteral("run.rec")).startsWith("KORVANEX CHART DATA 1"));
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     EXPECT_EQ(Boxes(QStringLiteral("SAVE PLOTTED DATA TO FILE?")), 1);
 }
 
@@ -114,16 +116,17 @@ TEST_F(ChartLiveTest, AnIntervalBeyondSinglePrecisionKeepsTheLastStep)
 
 TEST_F(ChartLiveTest, AnOpenGraphSettingsDialogFollowsTheReadings)
 {
-    ChartWidget &chart = *window->TempChart;
     StartSensing();
-    frmGraphSettings &dialog = GraphSettings();
-    chart.SetAxisMin(ChartAxis::X, 0);
-    chart.SetAxisMax(ChartAxis::X, 5);
+    frmGraphSettings &dialog = GraphSettingsWindow();
+    Chart().SetAxisMin(ChartAxis::X, 0);
+    Chart().SetAxisMax(ChartAxis::X, 5);
     dialog.UpdatePanelWithCurrentChartSettings();
-    ASSERT_EQ(dialog.txtMaxX->text(), QStringLiteral("5."));
+    QLineEdit *minX = ControlOf<QLineEdit>(&dialog, "txtMinX");
+    QLineEdit *maxX = ControlOf<QLineEdit>(&dialog, "txtMaxX");
+    ASSERT_EQ(maxX->text(), QStringLiteral("5."));
     // The third reading finds the second at the right edge and moves the window on.
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
-    EXPECT_EQ(chart.AxisMin(ChartAxis::X), 5.0);
-    EXPECT_EQ(dialog.txtMinX->text(), QStringLiteral("5."));
-    EXPECT_EQ(dialog.txtMaxX->text(), QStringLiteral("10."));
+    EXPECT_EQ(Chart().AxisMin(ChartAxis::X), 5.0);
+    EXPECT_EQ(minX->text(), QStringLiteral("5."));
+    EXPECT_EQ(maxX->text(), QStringLiteral("10."));
 }

@@ -9,6 +9,7 @@
 #include "LinkFixture.h"
 #include "chart/GraphSettingsRules.h"
 #include "platform/ChartWidget.h"
+#include "support/NamedControls.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 
@@ -23,7 +24,7 @@ class GraphSettingsSensingTest : public LinkFixture {
 protected:
     void LeftDrag(QPoint from, QPoint to)
     {
-        ChartWidget *chart = window->TempChart;
+        ChartWidget *chart = ControlOf<::ChartWidget>(window, "TempChart");
         auto send = [chart](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
             QMouseEvent event(type, QPointF(pos), QPointF(chart->mapToGlobal(pos)), button, held, Qt::NoModifier);
             QApplication::sendEvent(chart, &event);
@@ -38,37 +39,39 @@ protected:
 
 TEST_F(GraphSettingsSensingTest, LimitFieldsAreLockedWhileSensingAndTheFieldsFollowTheChart)
 {
-    window->mnuChartParameters->trigger();
-    frmGraphSettings &dialog = GraphSettings();
+    ItemOf(window, "mnuChartParameters")->trigger();
+    frmGraphSettings &dialog = GraphSettingsWindow();
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.txtMaxX->isEnabled());
+    EXPECT_TRUE(ControlOf<QLineEdit>(&dialog, "txtMaxX")->isEnabled());
 
     StartSensing();
-    for (QWidget *w : std::initializer_list<QWidget *>{dialog.txtMaxX, dialog.txtMinX, dialog.txtMaxY, dialog.txtMinY,
-                                                       dialog.cmdResetChartParameters})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ControlOf<QLineEdit>(&dialog, "txtMaxX"), ControlOf<QLineEdit>(&dialog, "txtMinX"),
+             ControlOf<QLineEdit>(&dialog, "txtMaxY"), ControlOf<QLineEdit>(&dialog, "txtMinY"),
+             ControlOf<QPushButton>(&dialog, "cmdResetChartParameters")})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     dialog.Form_Activate();
-    EXPECT_FALSE(dialog.comTimeUnits->isEnabled());
+    EXPECT_FALSE(ControlOf<QComboBox>(&dialog, "comTimeUnits")->isEnabled());
 
     // Each plotted reading refreshes the dialog from the chart.
-    ChartWidget &chart = *window->TempChart;
+    ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     chart.SetAxisMax(ChartAxis::Y, 95);
     Send(simulator::ParameterBlock(parameters) + Reading("72"));
     ASSERT_TRUE(chart.PointCount(1) > 1);
-    EXPECT_EQ(dialog.txtMaxY->text(), QStringLiteral("95."));
+    EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMaxY")->text(), QStringLiteral("95."));
 
     // A drag on the chart zooms nothing while sensing.
     const double xMax = chart.AxisMax(ChartAxis::X);
     const QRect area = chart.PlotAreaRect();
     LeftDrag(area.topLeft() + QPoint(20, 20), area.center());
     EXPECT_EQ(chart.AxisMax(ChartAxis::X), xMax);
-    EXPECT_FALSE(window->cmdResetChart->isVisibleTo(window));
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
     EXPECT_TRUE(chart.Actions().empty());
 
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     EXPECT_FALSE(Sensing());
-    EXPECT_TRUE(dialog.txtMaxX->isEnabled());
-    EXPECT_TRUE(dialog.cmdResetChartParameters->isEnabled());
+    EXPECT_TRUE(ControlOf<QLineEdit>(&dialog, "txtMaxX")->isEnabled());
+    EXPECT_TRUE(ControlOf<QPushButton>(&dialog, "cmdResetChartParameters")->isEnabled());
     // The chart holds readings, so the units stay locked.
-    EXPECT_FALSE(dialog.comTimeUnits->isEnabled());
+    EXPECT_FALSE(ControlOf<QComboBox>(&dialog, "comTimeUnits")->isEnabled());
 }
