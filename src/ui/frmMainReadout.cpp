@@ -11,6 +11,7 @@
 #include "platform/Globals.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/ControlColors.h"
+#include "ui/ValueBox.h"
 
 void frmMain::ConvertParameterValues()
 {
@@ -42,7 +43,7 @@ void frmMain::ShowReadout(int16_t temp, const AlarmLimits &limits)
     const QColor colour = ColorFromBgr(AlarmColour(state));
     // Most readings keep the colour of the one before; a new palette for
     // each would cost more than all the rest of the reading.
-    for (QLabel *label : {lblCurrentTemp, lblStatCurrentTemp})
+    for (QLabel *label : {static_cast<QLabel *>(lblCurrentTemp), lblStatCurrentTemp})
         if (ForeColor(label) != colour)
             SetForeColor(label, colour);
     if (!AlarmBeeps(state))
