@@ -3,17 +3,21 @@
 //
 // Targets: at least 2,000,000 bytes per second (about 4,000 times the line's
 // 480 bytes per second) for a stream of live readings, each logged to the
-// reading log (one write per line) and shown on the readout; and a cost per
-// byte that does not grow with the length of the record being assembled (a
-// 1 MB record without BEL costs no more per byte than short records).
+// reading log (one write per line), shown on the readout and placed on the
+// chart; and a cost per byte that does not grow with the length of the record
+// being assembled (a 1 MB record without BEL costs no more per byte than short
+// records).
 // The bytes travel the real way: a pseudo-terminal linked as COM1, the serial
-// control on QSerialPort, one receive event per character. The chart is left
-// out: the readout shows every reading and hands it to the chart engine,
-// which is told that no interval is known and so plots nothing.
+// control on QSerialPort, one receive event per character. The chart's
+// drawing is left out (bench_chart measures it): its redraw is held deferred
+// and its X window lies far beyond the readings, so the chart engine places
+// every reading but never moves the window, and so never draws.
 #include <benchmark/benchmark.h>
 
-#include "support/SensingRun.h"
+#include "chart/GraphingFunctions.h"
+#include "platform/ChartComponent.h"
 #include "simulator/ThermometerRecords.h"
+#include "support/SensingRun.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ void BM_LiveReadings(benchmark::State &state)
         state.SkipWithError("the run stopped");
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
     state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * 4096, benchmark::Counter::kIsRate);
+    state.counters["plotted"] = GraphingFunctions::Chart().PointCount(1) - 1;
 }
 BENCHMARK(BM_LiveReadings)->Unit(benchmark::kMillisecond)->UseRealTime();
 

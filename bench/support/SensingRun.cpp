@@ -3,36 +3,21 @@
 #include "SensingRun.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 
-#include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
+#include "platform/ChartComponent.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsEntries.h"
 #include "simulator/ThermometerRecords.h"
 #include "ui/frmMain.h"
 
-// The chart engine's view of the main window during the measurement: the
-// window's chart, and an interval caption that keeps the engine from plotting.
-class ChartKeptOut : public ChartHost {
-public:
-    explicit ChartKeptOut(ChartHost &windowHost) : windowHost_(windowHost), chart_(windowHost.Chart()) {}
-    ChartComponent &Chart() override { return chart_; }
-    bool IsMenuChecked(ChartMenuItem) const override { return false; }
-    void SetMenuChecked(ChartMenuItem, bool) override {}
-    QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
-    void SetParameterCaption(int, const QString &) override {}
-    void ClearParameterLabels() override {}
-    void SetResetChartVisible(bool) override {}
-    void SetBusyPointer(bool) override {}
-    CommonDialog &FileDialog() override { return windowHost_.FileDialog(); }
-
-private:
-    ChartHost &windowHost_;
-    ChartComponent &chart_;
-};
+namespace {
+// Where the run puts the chart's X window: beyond any reading it plots.
+constexpr double FarX = 1e12;
+} // namespace
 
 SensingRun::SensingRun()
 {
@@ -50,14 +35,18 @@ SensingRun::SensingRun()
     simulator::ParameterSet parameters;
     parameters.intervalSeconds = 1;
     Feed(simulator::ParameterBlock(parameters));
-    windowChartHost_ = &GraphingFunctions::Host();
-    keptOut_ = std::make_unique<ChartKeptOut>(*windowChartHost_);
-    GraphingFunctions::SetChartHost(keptOut_.get());
+    // Far beyond the readings: no reading reaches the right edge and the
+    // window never holds any, so nothing ends the held redraw.
+    QApplication::processEvents();
+    ChartComponent &chart = GraphingFunctions::Chart();
+    chart.SetChartRedrawDeferred(true);
+    chart.SetAxisMin(ChartAxis::X, FarX - 1.0);
+    chart.SetAxisMax(ChartAxis::X, FarX);
 }
 
 SensingRun::~SensingRun()
 {
-    GraphingFunctions::SetChartHost(windowChartHost_);
+    GraphingFunctions::Chart().SetChartRedrawDeferred(false);
     window_->mnuStop_Click();
     MainWindow.Destroy();
 }

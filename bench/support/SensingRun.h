@@ -2,8 +2,6 @@
 // A sensing run of the real main window on a pseudo-terminal, for the receive benchmarks.
 #pragma once
 
-#include <memory>
-
 #include <QByteArray>
 #include <QTemporaryDir>
 
@@ -11,16 +9,14 @@
 #include "platform/ScriptedMessageBoxes.h"
 #include "simulator/PseudoTerminal.h"
 
-class ChartHost;
 class QAction;
 class frmMain;
 
-class ChartKeptOut;
-
 // SEND DATA IN REALTIME on a pseudo-terminal linked as COM1, with the reading
-// log in a scratch folder and the chart kept out: the readout shows every
-// reading and hands it to the chart engine, which is told that no interval is
-// known and so plots nothing. Message boxes are scripted.
+// log in a scratch folder and message boxes scripted. The chart's drawing is
+// left out (bench_chart measures it): its redraw is held deferred and its X
+// window lies far beyond the readings, so the chart engine places every
+// reading but never moves the window, and so never draws.
 class SensingRun {
 public:
     SensingRun();
@@ -45,6 +41,4 @@ private:
     frmMain *window_ = nullptr;
     QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
     qint64 handled_ = 0;
-    ChartHost *windowChartHost_ = nullptr;
-    std::unique_ptr<ChartKeptOut> keptOut_;
 };

@@ -2,7 +2,7 @@
 // "STORED DATA POINTS": the window in which the thermometer's memory is downloaded.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "ui/WindowSlot.h"
 
@@ -33,7 +33,7 @@ public:
 // while receiving. The receive side appends each memory record through
 // AppendDataPoints; the text is kept exactly as appended (CR LF line ends)
 // for the save buttons, whose commands belong to the export side.
-class frmAcquiredPoints : public QWidget {
+class frmAcquiredPoints : public QDialog {
     Q_OBJECT
 public:
     // A window of owner, modal to it while shown.
@@ -52,17 +52,13 @@ public:
     // window's DOWNLOAD STORED DATA command.
     void Form_Unload();
 
+    // START RECEIVING / STOP RECEIVING, as if the button had been pressed.
     void cmdStartDownload_Click();
-    void cmdClearAcqPts_Click();
-    void BlinkTimer_Timer();
-    // The save buttons: frmAcquiredPointsFiles.cpp.
-    void cmdSaveToTxtFile_Click();
-    void cmdSaveToExcel_Click();
 
     // Whether the window is receiving (the button reads "STOP RECEIVING").
     bool Receiving() const;
 
-    // The text of txtDataPointsDisplay, as appended.
+    // The text of txtDataPointsDisplay as appended, with the user's edits.
     QString DataPointsText() const { return text_; }
     void AppendDataPoints(const QString &text);
     // A memory record received: appended, and the caption blinks "RECEIVING...".
@@ -75,6 +71,16 @@ public:
     static inline const QString WaitingCaption = QStringLiteral("WAITING...");
     static inline const QString ReceivingCaption = QStringLiteral("RECEIVING...");
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void cmdClearAcqPts_Click();
+    void BlinkTimer_Timer();
+    // The save buttons: frmAcquiredPointsFiles.cpp.
+    void cmdSaveToTxtFile_Click();
+    void cmdSaveToExcel_Click();
+
     QPlainTextEdit *const txtDataPointsDisplay;
     QLabel *const lblAcquiredPoints;
     QPushButton *const cmdStartDownload;
@@ -83,14 +89,12 @@ public:
     QPushButton *const cmdSaveToExcel;
     QTimer *const BlinkTimer;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void SetSaveAndClearEnabled(bool enabled);
 
     AcquiredPointsOwner &main_;
     QString text_;
+    // Set while the window itself changes the box, whose text_ it keeps exactly.
+    bool changingText_ = false;
     bool closingByCommand_ = false;
 };
 

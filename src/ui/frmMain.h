@@ -12,6 +12,8 @@
 #include <QPointer>
 
 #include "platform/CommonDialog.h"
+#include "ui/ValueBox.h"
+#include "ui/WindowPlacement.h"
 #include "ui/MainReceiveLink.h"
 #include "ui/WindowSlot.h"
 #include "ui/frmAcquiredPoints.h"
@@ -94,6 +96,10 @@ public:
     // window just closes. Closing cannot be cancelled.
     std::function<void()> ShutDownProgram;
 
+    // Where its tool windows may open and what they must leave in view, in
+    // screen coordinates (WindowPlacement.h); the open tool windows are left out.
+    ToolWindowSurroundings SurroundingsOfToolWindows() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -104,11 +110,11 @@ private:
     QFrame *Frame2 = nullptr;             // purple readout panel on the left
     QFrame *Frame1 = nullptr;             // black strip holding lblStatCurrentTemp
     QLabel *lblStatCurrentTemp = nullptr; // "CURRENT TEMP...", hidden until a reading is shown
-    QLabel *lblCurrentTemp = nullptr;     // the current temperature in large figures
+    ValueBox *lblCurrentTemp = nullptr;   // the current temperature in large figures
     QLabel *Label1 = nullptr;             // heading of the parameter panel
     // The parameter values, indices 1 to 9 (UNITS, INT (SECS), EM, MAX, MIN,
     // DIFF, AVG, HAL, LAL); index 0 is not used and stays null.
-    std::array<QLabel *, 10> lblSystParameters{};
+    std::array<ValueBox *, 10> lblSystParameters{};
     // The names beside lblSystParameters(1) to (9), in that order.
     QLabel *Label3 = nullptr;  // "UNITS"
     QLabel *Label5 = nullptr;  // "INT (SECS)"
@@ -204,18 +210,18 @@ private:
     // What the receiving side reads of the window.
     bool Sensing() const override;
     bool Downloading() const override;
-    bool PlottingModeChecked() const override;
+    bool StripChartChecked() const override;
+    bool AutoCompressedChecked() const override;
+    bool AutoScaleYChecked() const override;
     QString IntervalCaption() const override;
+    void SetIntervalCaption(const QString &caption) override;
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
     void ConvertParameterValues() override;
     void ShowParameters() override;
     void ClearParameterLabels();
-    // A valid live reading: readout, alarm colours, beep timer, plot.
-    void ShowLiveReading(int16_t temp) override;
-    // After every record while sensing: the INT (SECS) label's check.
-    void IntervalCheck() override;
+    void ShowReadout(int16_t temp, const AlarmLimits &limits) override;
 
     // Text files, Notepad viewing and spreadsheet export: frmMainFiles.cpp.
     void mnuLoadFile_Click();
@@ -270,6 +276,7 @@ private:
     void cmdExit_Click();
 
     void BuildControls();
+    void BuildReadoutPanel();
     void BuildMenus();
     void ConnectCommands();
     void CentreOnScreen();

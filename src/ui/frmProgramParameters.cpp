@@ -15,6 +15,7 @@
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
+#include "ui/DesignNames.h"
 #include "ui/SystemMemory.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
@@ -26,7 +27,7 @@ QString PortDeviceText(int portNumber, const QString &folder)
     return text;
 }
 
-frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : QWidget(owner, Qt::Dialog), port_(port)
+frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : QDialog(owner), port_(port)
 {
     ProgramParametersWindow.Attach(this);
     setWindowTitle(QStringLiteral("PROGRAM PARAMETERS"));
@@ -70,6 +71,21 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     layout->addWidget(fraCommunications);
     layout->addWidget(fraPcParameters);
 
+    SetDesignNames({
+        {fraCommunications, "fraCommunications"},
+        {lblCommPort, "lblCommPort"},
+        {comCommPort, "comCommPort"},
+        {lblDeviceCom1, "lblDeviceCom1"},
+        {lblDeviceCom2, "lblDeviceCom2"},
+        {fraPcParameters, "fraPcParameters"},
+        {lblProcessorCaption, "lblProcessorCaption"},
+        {lblProcessor, "lblProcessor"},
+        {lblRamSizeCaption, "lblRamSizeCaption"},
+        {lblRamSize, "lblRamSize"},
+        {lblAvailiableRamCaption, "lblAvailiableRamCaption"},
+        {lblAvailiableRam, "lblAvailiableRam"},
+    });
+
     connect(comCommPort, &QComboBox::currentIndexChanged, this, &frmProgramParameters::comCommPort_Click);
 }
 
@@ -77,7 +93,7 @@ frmProgramParameters::~frmProgramParameters() = default;
 
 void frmProgramParameters::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (!ProgramParametersWindow.IsLoaded(this) && !event->spontaneous()) {
         ProgramParametersWindow.SetLoaded(this, true);
         Form_Load();
@@ -91,7 +107,13 @@ void frmProgramParameters::closeEvent(QCloseEvent *event)
     comCommPort->blockSignals(true);
     comCommPort->setCurrentIndex(-1);
     comCommPort->blockSignals(false);
-    QWidget::closeEvent(event);
+    event->accept();
+}
+
+void frmProgramParameters::reject()
+{
+    // Escape closes the window as its close box does; it has no buttons.
+    close();
 }
 
 void frmProgramParameters::Form_Load()

@@ -3,8 +3,8 @@
 // about the computer.
 #pragma once
 
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 
 #include "ui/WindowSlot.h"
 
@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class SerialPort;
 
-class frmProgramParameters : public QWidget {
+class frmProgramParameters : public QDialog {
     Q_OBJECT
 public:
     // A window of owner, modal to it while shown; the port choices select
@@ -21,6 +21,20 @@ public:
     frmProgramParameters(QWidget *owner, SerialPort *port);
     ~frmProgramParameters() override;
 
+    // Fills the labels and selects the port in use; runs each time the
+    // window is shown (after it was closed).
+    void Form_Load();
+    // A choice in comCommPort: selects that port.
+    void comCommPort_Click();
+    // Refreshes the device shown beside each choice.
+    void ShowPortDevices();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void reject() override;
+
+private:
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
     QLabel *lblCommPort = nullptr;          // "COMM PORT"
     QComboBox *comCommPort = nullptr;       // "COM 1", "COM 2"
@@ -35,19 +49,6 @@ public:
     QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
     QLabel *lblAvailiableRam = nullptr;
 
-    // Fills the labels and selects the port in use; runs each time the
-    // window is shown (after it was closed).
-    void Form_Load();
-    // A choice in comCommPort: selects that port.
-    void comCommPort_Click();
-    // Refreshes the device shown beside each choice.
-    void ShowPortDevices();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     QPointer<SerialPort> port_;
 };
 

@@ -7,8 +7,9 @@
 #include <QVBoxLayout>
 
 #include "ui/IRSystem.h"
+#include "ui/WindowPlacement.h"
 
-frmSystStatus::frmSystStatus(QWidget *owner) : QWidget(owner, Qt::Tool)
+frmSystStatus::frmSystStatus(QWidget *owner) : QDialog(owner, Qt::Tool)
 {
     SystStatusWindow.Attach(this);
     setObjectName(QStringLiteral("frmSystStatus"));
@@ -28,6 +29,8 @@ void frmSystStatus::ShowWindow()
 {
     if (!IsLoaded())
         Form_Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
 }
 
@@ -53,6 +56,18 @@ void frmSystStatus::Form_Unload()
     if (IRSystem1)
         IRSystem1->tmrIRGraphics->stop();
     SystStatusWindow.SetLoaded(this, false);
+}
+
+void frmSystStatus::ScanForIrSystem()
+{
+    if (IRSystem1)
+        IRSystem1->ScanForIrSystem();
+}
+
+void frmSystStatus::SetToIdle()
+{
+    if (IRSystem1)
+        IRSystem1->SetToIdle();
 }
 
 void frmSystStatus::closeEvent(QCloseEvent *event)

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The STORED DATA POINTS window's save buttons and the main window's text file operation.
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
 #include "support/FileCommandScripts.h"
+#include "support/NamedControls.h"
 #include "ui/frmAcquiredPoints.h"
 
 namespace {
@@ -28,7 +31,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
 {
     points->AppendDataPoints(Downloaded);
     dialogs.Choose(folder.File(QStringLiteral("download")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("SAVE FILE"));
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), Downloaded.toLatin1() + "\r\n");
@@ -36,16 +39,37 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
     // Saving again to the same file and answering Yes appends.
     messages.Answer(MsgAnswer::Yes);
     dialogs.Choose(folder.File(QStringLiteral("download.txt")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), (Downloaded.toLatin1() + "\r\n").repeated(2));
+}
+
+TEST_F(AcquiredPointsSaveTest, TheUsersCorrectionInTheTextBoxIsWhatIsSaved)
+{
+    points->AppendDataPoints(Downloaded);
+    QPlainTextEdit *box = ControlOf<QPlainTextEdit>(points, "txtDataPointsDisplay");
+    EXPECT_FALSE(box->isReadOnly());
+    // Yellow on black, as the box is painted.
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 255, 0));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral("NOTE"));
+    QTest::keyClick(box, Qt::Key_Return);
+    const QString corrected = Downloaded + QStringLiteral("NOTE\r\n");
+    EXPECT_EQ(points->DataPointsText(), corrected);
+    // A record that comes afterwards is added behind the correction.
+    points->AppendDataPoints(QStringLiteral("\r\n\t#\r\n"));
+    dialogs.Choose(folder.File(QStringLiteral("corrected")));
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
+    EXPECT_EQ(folder.Read(QStringLiteral("corrected.txt")), (corrected + QStringLiteral("\r\n\t#\r\n\r\n")).toLatin1());
 }
 
 TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
 {
     points->AppendDataPoints(Downloaded);
     dialogs.Choose(folder.File(QStringLiteral("download")));
-    points->cmdSaveToExcel->click();
+    ControlOf<QPushButton>(points, "cmdSaveToExcel")->click();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("CREATE EXCEL FILE"));
     EXPECT_EQ(folder.Read(QStringLiteral("tmp.dat")), Downloaded.toLatin1() + "\r\n");
@@ -56,8 +80,8 @@ TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
 
 TEST_F(AcquiredPointsSaveTest, AnEmptyWindowHasNoDataToSave)
 {
-    points->cmdSaveToTxtFile->click();
-    points->cmdSaveToExcel->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
+    ControlOf<QPushButton>(points, "cmdSaveToExcel")->click();
     ASSERT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("NO DATA TO SAVE"));
     EXPECT_EQ(messages.Shown()[1].title, QStringLiteral("NO DATA NOTIFICATION"));

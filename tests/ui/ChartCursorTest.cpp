@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "ChartUiFixture.h"
+#include "MainWindowFixture.h"
 #include "chart/CursorReadout.h"
 #include "chart/GraphSettingsRules.h"
 #include "platform/ChartComponent.h"
@@ -45,8 +46,8 @@ protected:
         const QRect area = chart->PlotAreaRect();
         Mouse(QEvent::MouseMove, QPoint(area.left() + k, area.top() + yOffset), Qt::NoButton, Qt::NoButton);
     }
-    QString Temp() { return MarkerDataWindow().lblTemp->text(); }
-    QString Time() { return MarkerDataWindow().lblTime->text(); }
+    QString Temp() { return ControlOf<QLabel>(&MarkerDataWindow(), "lblTemp")->text(); }
+    QString Time() { return ControlOf<QLabel>(&MarkerDataWindow(), "lblTime")->text(); }
     bool PointerIsArrow() const { return window->cursor().shape() == Qt::ArrowCursor; }
 };
 
@@ -82,14 +83,13 @@ TEST_F(ChartCursorTest, CursorDataWindowStartsEmptyBelowTheMainWindowTop)
     ClickCursorButton();
     frmMarkerData &data = MarkerDataWindow();
     EXPECT_EQ(data.parentWidget(), window);
-    EXPECT_EQ(data.Label1->text(), QStringLiteral("Y VALUE"));
-    EXPECT_EQ(data.Label2->text(), QStringLiteral("TIME"));
-    EXPECT_TRUE(data.lblTemp->text().isEmpty());
-    EXPECT_TRUE(data.lblTime->text().isEmpty());
-    EXPECT_EQ(BackColor(data.lblTemp), Yellow);
-    EXPECT_EQ(BackColor(data.lblTime), Yellow);
-    EXPECT_EQ(data.pos().x(), window->frameGeometry().left());
-    EXPECT_EQ(data.pos().y(), window->frameGeometry().top() + qRound(650 / TwipsPerPixelY()));
+    EXPECT_EQ(ControlOf<QLabel>(&data, "Label1")->text(), QStringLiteral("Y VALUE"));
+    EXPECT_EQ(ControlOf<QLabel>(&data, "Label2")->text(), QStringLiteral("TIME"));
+    EXPECT_TRUE(ControlOf<QLabel>(&data, "lblTemp")->text().isEmpty());
+    EXPECT_TRUE(ControlOf<QLabel>(&data, "lblTime")->text().isEmpty());
+    EXPECT_EQ(BackColor(ControlOf<QLabel>(&data, "lblTemp")), Yellow);
+    EXPECT_EQ(BackColor(ControlOf<QLabel>(&data, "lblTime")), Yellow);
+    EXPECT_TRUE(LeavesMenuAndReadoutInView(data, *window));
 }
 
 TEST_F(ChartCursorTest, ClosingCursorDataByItsCloseBoxSwitchesTheCursorOff)
