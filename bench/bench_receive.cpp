@@ -14,7 +14,7 @@
 // every reading but never moves the window, and so never draws.
 #include <benchmark/benchmark.h>
 
-#include "chart/GraphingFunctions.h"
+#include "chart/ChartHost.h"
 #include "platform/ChartComponent.h"
 #include "simulator/ThermometerRecords.h"
 #include "support/SensingRun.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QDir>
 
-#include "chart/GraphingFunctions.h"
+#include "chart/ChartHost.h"
 #include "platform/ChartComponent.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
