@@ -23,7 +23,7 @@
 
 #include "chart/ChartCommands.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmMain.h"
 

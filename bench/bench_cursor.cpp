@@ -12,7 +12,7 @@
 
 #include "chart/CursorReadout.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmMain.h"

@@ -21,10 +21,10 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/ChartHost.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsFileIO.h"
 #include "simulator/PseudoTerminal.h"

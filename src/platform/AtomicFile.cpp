@@ -29,8 +29,8 @@ bool Fail(QString *error, const QString &what)
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     const QFileInfo target(path);
-    QByteArray tempName = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                            + QStringLiteral(".XXXXXX"));
+    QByteArray tempName =
+        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
     const int fd = ::mkstemp(tempName.data());
     if (fd < 0)
         return Fail(error, QStringLiteral("cannot create a file in %1").arg(target.absolutePath()));

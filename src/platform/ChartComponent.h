@@ -54,6 +54,9 @@ struct ChartAction {
 // Tells whether data read from a file suits its reader (beyond being intact).
 using ChartDataCheck = std::function<bool(const ChartGroupValues &)>;
 
+// The most points one series holds, in the chart and in a chart data block.
+constexpr int MaxChartPoints = 100'000'000;
+
 struct ChartDataPoint {
     double x = 0.0;
     double y = 0.0;

@@ -5,11 +5,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include "platform/QtFileDialog.h"
+#include "platform/Failure.h"
 
 namespace {
 
-QtFileDialog qtDialog;
 FileDialogBackend *installed = nullptr;
 
 // Patterns of one filter pair, separated by ";" in the classic form.
@@ -92,7 +91,9 @@ void SetFileDialogBackend(FileDialogBackend *backend)
 
 FileDialogBackend &CurrentFileDialogBackend()
 {
-    return installed ? *installed : qtDialog;
+    if (installed == nullptr)
+        throw Failure(QStringLiteral("No file dialog is installed"));
+    return *installed;
 }
 
 bool CommonDialog::ShowOpen()

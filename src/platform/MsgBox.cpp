@@ -2,11 +2,10 @@
 // MsgBox: the style codes decoded and the box shown through the installed service.
 #include "platform/MsgBox.h"
 
-#include "platform/QtMessageBoxes.h"
+#include "platform/Failure.h"
 
 namespace {
 
-QtMessageBoxes qtBoxes;
 MessageBoxService *installed = nullptr;
 
 } // namespace
@@ -63,5 +62,7 @@ void SetMessageBoxService(MessageBoxService *service)
 
 MessageBoxService &CurrentMessageBoxService()
 {
-    return installed ? *installed : qtBoxes;
+    if (installed == nullptr)
+        throw Failure(QStringLiteral("No message box service is installed"));
+    return *installed;
 }

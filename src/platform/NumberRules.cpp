@@ -14,7 +14,10 @@ namespace NumberRules {
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 bool IsExponentMark(QChar c)
 {
@@ -225,8 +228,14 @@ int32_t ToInt32(double value)
     return static_cast<int32_t>(r);
 }
 
-int16_t ToInt16(const QString &text) { return ToInt16(TextToDouble(text)); }
-int32_t ToInt32(const QString &text) { return ToInt32(TextToDouble(text)); }
+int16_t ToInt16(const QString &text)
+{
+    return ToInt16(TextToDouble(text));
+}
+int32_t ToInt32(const QString &text)
+{
+    return ToInt32(TextToDouble(text));
+}
 
 float ToSingle(double value)
 {
@@ -278,6 +287,9 @@ QString GeneralFormatSingle(float value)
     return TidyExponent(QString::number(static_cast<double>(value), 'g', 7));
 }
 
-bool FlagIsOn(const QString &text) { return text == QLatin1String("1"); }
+bool FlagIsOn(const QString &text)
+{
+    return text == QLatin1String("1");
+}
 
 } // namespace NumberRules

@@ -10,7 +10,7 @@
 #include "chart/CursorReadout.h"
 #include "platform/ChartActions.h"
 #include "platform/ChartComponent.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "platform/NumberRules.h"
 #include "ui/CommandBinding.h"

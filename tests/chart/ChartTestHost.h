@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "chart/ChartHost.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/CommonDialog.h"
 
 class ChartTestHost : public ChartHost {

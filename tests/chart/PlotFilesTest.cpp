@@ -17,8 +17,8 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
 #include "support/TempFolder.h"
 

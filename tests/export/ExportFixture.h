@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/CommonDialog.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/TempFolder.h"
 
 class ExportFixture : public ::testing::Test {

@@ -105,8 +105,8 @@ TEST_F(SettingsFile, DamagedFilesLoadWithoutHarm)
         junk += static_cast<char>((i * 37) & 0xff);
     const QByteArray cases[] = {
         junk,
-        QByteArray(300000, 'x'),                                // one over-long line, no line break
-        QByteArray(200000, 'y') + "\r\nsecond\r\n",             // an over-long line that does end
+        QByteArray(300000, 'x'),                    // one over-long line, no line break
+        QByteArray(200000, 'y') + "\r\nsecond\r\n", // an over-long line that does end
         QByteArray("\0\0\0\r\n\xff\xfe", 7),
     };
     for (const QByteArray &bytes : cases) {
@@ -137,7 +137,7 @@ TEST_F(SettingsFile, AFullDiskLeavesTheOldFileIntact)
     struct sigaction previous {};
     ignore.sa_handler = SIG_IGN;
     sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old {};
+    rlimit old{};
     getrlimit(RLIMIT_FSIZE, &old);
     rlimit small = old;
     small.rlim_cur = 64;

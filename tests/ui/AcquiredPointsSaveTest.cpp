@@ -6,8 +6,8 @@
 
 #include "MainWindowFixture.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/TempFolder.h"
 #include "ui/frmAcquiredPoints.h"
 

@@ -5,7 +5,7 @@
 
 #include "LinkFixture.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/MsgBox.h"
 #include "ui/frmMain.h"
 

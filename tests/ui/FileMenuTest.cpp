@@ -10,9 +10,9 @@
 #include "MainWindowFixture.h"
 #include "export/TextViewer.h"
 #include "platform/Globals.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/TempFolder.h"
 
 namespace {
