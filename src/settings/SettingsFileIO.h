@@ -2,15 +2,11 @@
 // Settings.dat: the 23 entries the program remembers between runs.
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include <QString>
 
-constexpr int SettingsEntryCount = 23;
-
-// The entries of Settings.dat, index 0 to 22, all text; empty at start.
-inline std::array<QString, SettingsEntryCount> ProgramSettings;
+#include "settings/SettingsEntries.h"
 
 namespace SettingsFileIO {
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -206,6 +208,19 @@ TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
                         "0\r\nEND CHART DATA\r\n" +
                             trailer},
         {"empty.rec", QByteArray()},
+        // Values the reader takes but no chart arithmetic can: refused before the chart changes.
+        {"huge-x.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 3\r\n0 25\r\n1e+300 26\r\n2 "
+                       "27\r\nPOINTS 0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                           trailer},
+        {"infinite-y.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 3\r\n0 25\r\n1 "
+                           "0x7FF0000000000000\r\n2 27\r\nPOINTS 0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                               trailer},
+        {"nan-hole.rec", "KORVANEX CHART DATA 1\r\nHOLE 0x7FF8000000000000\r\nSERIES 3\r\nPOINTS 1\r\n0 "
+                         "0\r\nPOINTS 0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                             trailer},
+        // A trailer line far longer than any title or caption.
+        {"long-trailer.rec", good.left(good.indexOf("END CHART DATA\r\n") + 16) + "\r\nT\r\n\r\nSECONDS\r\nF\r\n" +
+                                 QByteArray(10 * 1024 * 1024, '5') + "\r\n"},
     };
     GraphingFunctions::ChartHoldsPlot = false;
     for (const auto &f : files) {
@@ -224,6 +239,17 @@ TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
         EXPECT_FALSE(host.PointerBusy()) << f.name;
         EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot) << f.name;
         EXPECT_EQ(boxes.Count(), 0) << f.name;
+    }
+}
+
+TEST_F(PlotFiles, ASpecialFileChosenAsAPlotIsRefusedWithoutWaiting)
+{
+    host.Plot({25, 26});
+    const QString fifo = folder.File(QStringLiteral("pipe.rec"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {fifo, folder.Path()}) {
+        EXPECT_THROW(LoadPlotFile(name), Failure) << name.toStdString();
+        EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {1, 26}}));
     }
 }
 

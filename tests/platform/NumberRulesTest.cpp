@@ -2,6 +2,9 @@
 // The number rules every window and file relies on.
 #include "platform/NumberRules.h"
 
+#include <cmath>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "platform/Failure.h"
@@ -83,6 +86,18 @@ TEST(NumberRules, FormatPatternsRoundHalvesAwayAndKeepThePoint)
     for (const auto &c : cases)
         EXPECT_EQ(Format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
             << c.value << " " << c.pattern;
+}
+
+TEST(NumberRules, FormatTakesAnyDoubleAndFailsOnlyWithoutDigits)
+{
+    EXPECT_EQ(Format(1e300, QStringLiteral("0")), QStringLiteral("1") + QString(300, QLatin1Char('0')));
+    EXPECT_EQ(Format(-1.7976931348623157e308, QStringLiteral("0.##")).size(), 1 + 309 + 1);
+    EXPECT_EQ(Format(4.9e-324, QStringLiteral("0.00")), QStringLiteral("0.00"));
+    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        for (const char *pattern : {"0", "0.##", "#.#"})
+            EXPECT_THROW(Format(value, QString::fromLatin1(pattern)), Failure) << value << " " << pattern;
+    }
 }
 
 TEST(NumberRules, GeneralFormatIsTheShortestText)
