@@ -3,8 +3,7 @@
 // back from it before every save.
 #include "ui/SettingsApplyCollect.h"
 
-#include <QAction>
-
+#include "chart/ChartCommands.h"
 #include "chart/ChartHost.h"
 #include "chart/GraphSettingsRules.h"
 #include "chart/GraphingFunctions.h"
@@ -13,7 +12,6 @@
 #include "platform/NumberRules.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmGraphSettings.h"
-#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace SettingsApplyCollect {
@@ -72,8 +70,8 @@ void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry)
 
 void ApplySettings()
 {
-    frmMain &window = MainWindow();
-    ChartComponent &chart = GraphingFunctions::Chart();
+    ChartHost &host = GraphingFunctions::Host();
+    ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges, 2. the Y title.
     chart.SetAxisMax(ChartAxis::Y, WholeAxisValue(Entry(YAxisMaxEntry)));
@@ -91,11 +89,11 @@ void ApplySettings()
     // 3. The appearance preset, as if its item had been chosen.
     const QString appearance = Entry(AppearanceEntry);
     if (appearance == QLatin1String("1"))
-        window.mnuPlainChart_Click();
+        ChartCommands::SelectPlainChart();
     else if (appearance == QLatin1String("2"))
-        window.mnuScopeChart_Click();
+        ChartCommands::SelectScopeChart();
     else if (appearance == QLatin1String("0"))
-        window.mnuStandardChart_Click();
+        ChartCommands::SelectStandardChart();
 
     // 4. The audible-alarm check box of the temperature bar settings.
     frmTempBarSettings::ApplyAudibleAlarmSetting();
@@ -103,7 +101,7 @@ void ApplySettings()
     // 5. Auto-scaling restored, in the menu and in the chart parameters
     // dialog (whose check box's handler runs as for a click); any other text becomes "0".
     if (IsOne(AutoScaleAtStartEntry)) {
-        window.mnuAutoScaleYAxis->setChecked(true);
+        host.SetMenuChecked(ChartMenuItem::AutoScaleYAxis, true);
         GraphSettings().SetAutoRangeChecked(true);
     } else {
         Entry(AutoScaleAtStartEntry) = QStringLiteral("0");
@@ -111,16 +109,16 @@ void ApplySettings()
 
     // 6. The limit markers, in the menu and the dialog.
     if (IsOne(LimitMarkersEntry)) {
-        window.mnuDispLimits->setChecked(true);
+        host.SetMenuChecked(ChartMenuItem::DispLimits, true);
         GraphSettings().SetDisplayLimitsChecked(true);
     } else {
         Entry(LimitMarkersEntry) = QStringLiteral("0");
-        window.mnuDispLimits->setChecked(false);
+        host.SetMenuChecked(ChartMenuItem::DispLimits, false);
     }
 
     // 7. The two plotting modes.
-    window.mnuAutoCompressed->setChecked(IsOne(AutoCompressedEntry));
-    window.mnuRealTimeGraphOn->setChecked(IsOne(StripChartEntry));
+    host.SetMenuChecked(ChartMenuItem::AutoCompressed, IsOne(AutoCompressedEntry));
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, IsOne(StripChartEntry));
 
     // 8. The time units, naming the X axis when they are one of the four.
     Entry(TimeUnitsEntry) = savedTimeUnits;
@@ -135,8 +133,8 @@ void ApplySettings()
 
 void CollectSettings()
 {
-    frmMain &window = MainWindow();
-    const ChartComponent &chart = GraphingFunctions::Chart();
+    ChartHost &host = GraphingFunctions::Host();
+    const ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges as they are, 2. the titles.
     Entry(YAxisMaxEntry) = NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::Y));
@@ -156,19 +154,19 @@ void CollectSettings()
     // 5. and 6. Auto-scaling and the limit markers: the menu item or the
     // chart parameters dialog's check box.
     frmGraphSettings &dialog = GraphSettings();
-    Entry(AutoScaleAtStartEntry) = Flag(window.mnuAutoScaleYAxis->isChecked() || dialog.AutoRangeChecked());
-    Entry(LimitMarkersEntry) = Flag(window.mnuDispLimits->isChecked() || dialog.DisplayLimitsChecked());
+    Entry(AutoScaleAtStartEntry) = Flag(host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis) || dialog.AutoRangeChecked());
+    Entry(LimitMarkersEntry) = Flag(host.IsMenuChecked(ChartMenuItem::DispLimits) || dialog.DisplayLimitsChecked());
     // 7. and 8. The menu's own check marks.
-    Entry(AutoScaleEntry) = Flag(window.mnuAutoScaleYAxis->isChecked());
-    Entry(AutoCompressedEntry) = Flag(window.mnuAutoCompressed->isChecked());
-    Entry(StripChartEntry) = Flag(window.mnuRealTimeGraphOn->isChecked());
+    Entry(AutoScaleEntry) = Flag(host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis));
+    Entry(AutoCompressedEntry) = Flag(host.IsMenuChecked(ChartMenuItem::AutoCompressed));
+    Entry(StripChartEntry) = Flag(host.IsMenuChecked(ChartMenuItem::RealTimeGraphOn));
 
     // 9. The appearance; none checked keeps the entry.
-    if (window.mnuPlainChart->isChecked())
+    if (host.IsMenuChecked(ChartMenuItem::PlainChart))
         Entry(AppearanceEntry) = QStringLiteral("1");
-    else if (window.mnuScopeChart->isChecked())
+    else if (host.IsMenuChecked(ChartMenuItem::ScopeChart))
         Entry(AppearanceEntry) = QStringLiteral("2");
-    else if (window.mnuStandardChart->isChecked())
+    else if (host.IsMenuChecked(ChartMenuItem::StandardChart))
         Entry(AppearanceEntry) = QStringLiteral("0");
 
     // 10. Units, port and the fixed entry.

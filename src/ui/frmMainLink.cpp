@@ -26,7 +26,7 @@
 MainReceiveLink &frmMain::ReceiveLink()
 {
     if (!receiveLink_)
-        receiveLink_ = new MainReceiveLink(*this);
+        receiveLink_ = new MainReceiveLink(*this, this);
     return *receiveLink_;
 }
 
