@@ -32,8 +32,6 @@ namespace StartUp {
 
 namespace {
 
-constexpr int SerialPortEntry = 19;
-
 QPointer<frmSplash> splashWindow;
 
 } // namespace
@@ -59,9 +57,9 @@ QString CurrentFolder()
     return folder;
 }
 
-int16_t PortNumberFromSettings(const QString &entry)
+int16_t PortNumberFromSettings()
 {
-    const double value = NumberRules::RoundHalfEven(NumberRules::LeadingValue(entry));
+    const double value = NumberRules::RoundHalfEven(Settings::Number(SettingsEntry::SerialPort));
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
         return 0;
     return static_cast<int16_t>(value);
@@ -107,7 +105,7 @@ void LoadMainWindow()
     Globals::ProjectPath = CurrentFolder();
     // 6. The port number from the settings, 7. that port selected, not opened
     // (a number the system rejects brings its message and port 1).
-    Globals::CommPortNumber = PortNumberFromSettings(ProgramSettings[SerialPortEntry]);
+    Globals::CommPortNumber = PortNumberFromSettings();
     RunCommand([&window] { SetCommPort(*window.IR_Comm, Globals::CommPortNumber); });
     // 8. The chart reacts to the mouse only through the program's own handlers.
     RunCommand([] { GraphingFunctions::Chart().RemoveAllActions(); });

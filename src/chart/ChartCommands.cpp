@@ -14,16 +14,13 @@
 #include "platform/CommonDialog.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 namespace ChartCommands {
 
 namespace {
 
 using GraphingFunctions::Host;
-
-constexpr int AutoScaleEntry = 17;
-constexpr int LimitLinesEntry = 21;
 
 // The hourglass for the length of a command; the arrow again however it ends.
 class BusyPointer {
@@ -133,7 +130,7 @@ void ToggleAutoScaleYAxis()
     Host().SetMenuChecked(ChartMenuItem::AutoScaleYAxis, check);
     if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
         panel->SetAutoRangeChecked(check);
-    ProgramSettings[AutoScaleEntry] = check ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::AutoScale, check);
 }
 
 void ToggleDisplayLimitMarkers()
@@ -142,7 +139,7 @@ void ToggleDisplayLimitMarkers()
     Host().SetMenuChecked(ChartMenuItem::DispLimits, check);
     if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
         panel->SetDisplayLimitsChecked(check);
-    ProgramSettings[LimitLinesEntry] = check ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::LimitMarkers, check);
     if (check)
         GraphingFunctions::ShowLimitMarkers();
     else

@@ -290,9 +290,4 @@ QString GeneralFormatSingle(float value)
     return TidyExponent(QString::number(static_cast<double>(value), 'g', 7));
 }
 
-bool FlagIsOn(const QString &text)
-{
-    return text == QLatin1String("1");
-}
-
 } // namespace NumberRules

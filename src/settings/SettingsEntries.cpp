@@ -9,8 +9,6 @@
 
 namespace {
 
-auto &entries = ProgramSettings;
-
 QString &At(SettingsEntry entry)
 {
     // Every enumerator lies inside the array; a value cast from elsewhere is
@@ -18,36 +16,10 @@ QString &At(SettingsEntry entry)
     const int index = static_cast<int>(entry);
     if (index < 0 || index >= SettingsEntryCount)
         throw Failure(QStringLiteral("Subscript out of range"));
-    return entries[static_cast<size_t>(index)];
+    return ProgramSettings[static_cast<size_t>(index)];
 }
 
 } // namespace
-
-const std::array<SettingsEntryInfo, SettingsEntryCount> SettingsEntryTable{{
-    {SettingsEntry::ChartYMax, SettingsEntryForm::Number},
-    {SettingsEntry::ChartYMin, SettingsEntryForm::Number},
-    {SettingsEntry::ChartXMax, SettingsEntryForm::Number},
-    {SettingsEntry::ChartXMin, SettingsEntryForm::Number},
-    {SettingsEntry::Unused4, SettingsEntryForm::Kept},
-    {SettingsEntry::Unused5, SettingsEntryForm::Kept},
-    {SettingsEntry::ChartYTitle, SettingsEntryForm::FreeText},
-    {SettingsEntry::ChartXTitle, SettingsEntryForm::FreeText},
-    {SettingsEntry::AutoScaleAtStart, SettingsEntryForm::Flag},
-    {SettingsEntry::AutoCompressed, SettingsEntryForm::Flag},
-    {SettingsEntry::StripChart, SettingsEntryForm::Flag},
-    {SettingsEntry::BarMax, SettingsEntryForm::Number},
-    {SettingsEntry::BarMin, SettingsEntryForm::Number},
-    {SettingsEntry::HighAlarm, SettingsEntryForm::Number},
-    {SettingsEntry::LowAlarm, SettingsEntryForm::Number},
-    {SettingsEntry::AlarmIndicators, SettingsEntryForm::Flag},
-    {SettingsEntry::TimeUnits, SettingsEntryForm::Number},
-    {SettingsEntry::AutoScale, SettingsEntryForm::Flag},
-    {SettingsEntry::Appearance, SettingsEntryForm::Choice},
-    {SettingsEntry::SerialPort, SettingsEntryForm::Number},
-    {SettingsEntry::Fixed, SettingsEntryForm::Number},
-    {SettingsEntry::LimitMarkers, SettingsEntryForm::Flag},
-    {SettingsEntry::AudibleAlarms, SettingsEntryForm::Flag},
-}};
 
 namespace Settings {
 

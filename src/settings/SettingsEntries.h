@@ -37,23 +37,10 @@ enum class SettingsEntry : int {
 
 constexpr int SettingsEntryCount = 23;
 
-// The entries' texts, empty at start. Read and written through the
-// accessors below; the array itself is for the file's reader and writer.
+// The entries' texts in file order, empty at start. Read and written through
+// the accessors below; the array as a whole is for the file's reader and
+// writer and for replacing all entries at once.
 inline std::array<QString, SettingsEntryCount> ProgramSettings;
-
-// How an entry's text is meant. Number entries are read by their value (the
-// load step clears one whose number no reader can take); flags hold "1" or
-// "0"; a choice is compared as text; free text and kept entries are never
-// read as numbers.
-enum class SettingsEntryForm { Number, Flag, Choice, FreeText, Kept };
-
-struct SettingsEntryInfo {
-    SettingsEntry entry;
-    SettingsEntryForm form;
-};
-
-// Every entry once, in file order.
-extern const std::array<SettingsEntryInfo, SettingsEntryCount> SettingsEntryTable;
 
 namespace Settings {
 

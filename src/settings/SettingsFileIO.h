@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QIODevice>
 #include <QString>
 
 #include "settings/SettingsEntries.h"
@@ -17,9 +18,13 @@ void LoadSettings();
 // Returns false when the file could not be written (the old file survives).
 bool SaveSettings();
 
-// The file operations alone, on any path.
+// The file operations alone, on any path. Reading a name that is not a
+// regular file (a FIFO, a device, a folder, a socket) fails as a missing
+// file does.
 bool ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path);
+// The entries from the lines of an open file, as the load reads them.
+void ReadSettingsEntries(QIODevice &file);
 
 // The program's windows install these so that LoadSettings applies the
 // entries and SaveSettings refreshes them first.

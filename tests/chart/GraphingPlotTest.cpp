@@ -6,7 +6,7 @@
 
 #include "ChartTestHost.h"
 #include "RecordingPanel.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;
 
@@ -147,7 +147,7 @@ TEST(PlotReading, MinutesCompareTheLastXRoundedHalfToEven)
         ChartTestHost host;
         host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
         host.SetMenuChecked(ChartMenuItem::SenseTemperature, true);
-        ProgramSettings[16] = QStringLiteral("1");
+        Settings::SetText(SettingsEntry::TimeUnits, QStringLiteral("1"));
         TimeUnitsIndex = 1;
         SetXWindow(host, 0, c.xMax);
         host.Plot({20}, 30.0f);

@@ -21,7 +21,7 @@
 #include "platform/MsgBox.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "support/TempFolder.h"
 
 using namespace GraphingFunctions;
@@ -168,8 +168,8 @@ TEST_F(PlotFiles, LimitLinesAfterALoadFollowTheCurrentAlarmLimits)
 {
     host.Plot({25, 26});
     SavePlotFile(folder.File("limits.rec"));
-    ProgramSettings[13] = QStringLiteral("88");
-    ProgramSettings[14] = QStringLiteral("11");
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("88"));
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("11"));
     LoadPlotFile(folder.File("limits.rec"));
     EXPECT_EQ(host.Chart().Y(2, 1), 88.0);
     EXPECT_EQ(host.Chart().Y(3, 2), 11.0);

@@ -115,7 +115,4 @@ TEST(NumberRules, GeneralFormatIsTheShortestText)
         EXPECT_EQ(GeneralFormat(c.value), QString::fromLatin1(c.expected)) << c.value;
     EXPECT_EQ(GeneralFormatSingle(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(GeneralFormatSingle(1.0f / 60.0f), QStringLiteral("0.01666667"));
-    EXPECT_TRUE(FlagIsOn(QStringLiteral("1")));
-    EXPECT_FALSE(FlagIsOn(QStringLiteral("yes")));
-    EXPECT_FALSE(FlagIsOn(QString()));
 }

@@ -16,14 +16,6 @@ protected:
     void TearDown() override { ProgramSettings.fill(QString()); }
 };
 
-TEST_F(SettingsEntries, TheTableHoldsEveryEntryOnceInFileOrder)
-{
-    for (int i = 0; i < SettingsEntryCount; ++i)
-        EXPECT_EQ(static_cast<int>(SettingsEntryTable[static_cast<size_t>(i)].entry), i);
-    EXPECT_EQ(static_cast<int>(SettingsEntry::SerialPort), 19);
-    EXPECT_EQ(static_cast<int>(SettingsEntry::AudibleAlarms), SettingsEntryCount - 1);
-}
-
 TEST_F(SettingsEntries, ReadsEachKindOfTextItsOwnWay)
 {
     struct Case {
@@ -42,6 +34,9 @@ TEST_F(SettingsEntries, ReadsEachKindOfTextItsOwnWay)
         {" 1", 1, 1, 1, false, true},
         {"1.0", 1, 1, 1, false, true},
         {"1 ", 1, 1, 1, false, true},
+        {" 1.0 ", 1, 1, 1, false, true},
+        {"100.4", 100.4, 100.4, 100, false, false},
+        {" 12.5x", 12.5, 0, 13, false, false},
         {"yes", 0, 0, 0, false, false},
         {"12abc", 12, 0, 12, false, false},
         {"99.5", 99.5, 99.5, 100, false, false},

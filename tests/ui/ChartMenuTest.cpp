@@ -16,7 +16,8 @@
 #include "support/RecordingDesktop.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -25,12 +26,6 @@ class ChartMenuTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        ProgramSettings = {};
-        ProgramSettings[0] = QStringLiteral("120");
-        ProgramSettings[2] = QStringLiteral("100");
-        ProgramSettings[13] = QStringLiteral("100");
-        ProgramSettings[14] = QStringLiteral("60");
-        ProgramSettings[21] = QStringLiteral("1");
         GraphingFunctions::ChartHoldsPlot = false;
         GraphingFunctions::TimeUnitsIndex = 0;
         Globals::ProjectPath = folder.Path();
@@ -55,6 +50,11 @@ protected:
         }
     }
 
+    SettingsScope settings{{SettingsEntry::ChartYMax, "120"},
+                           {SettingsEntry::ChartXMax, "100"},
+                           {SettingsEntry::HighAlarm, "100"},
+                           {SettingsEntry::LowAlarm, "60"},
+                           {SettingsEntry::LimitMarkers, "1"}};
     TempFolder folder;
     ScriptedMessageBoxes boxes;
     ScriptedFileDialog dialogs;
@@ -88,18 +88,18 @@ TEST_F(ChartMenuTest, AutoScaleAndLimitMarkerItemsToggleTheirMarksAndEntries)
 {
     window->mnuAutoScaleYAxis->trigger();
     EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("1"));
     window->mnuAutoScaleYAxis->trigger();
     EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("0"));
 
     window->mnuDispLimits->trigger();
     EXPECT_TRUE(window->mnuDispLimits->isChecked());
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("1"));
     EXPECT_TRUE(chart->SeriesShown(2));
     window->mnuDispLimits->trigger();
     EXPECT_FALSE(window->mnuDispLimits->isChecked());
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("0"));
     EXPECT_FALSE(chart->SeriesShown(2));
     EXPECT_FALSE(chart->SeriesShown(3));
 }

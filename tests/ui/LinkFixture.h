@@ -14,9 +14,10 @@
 #include "support/RecordingDesktop.h"
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"
+#include "support/SettingsScope.h"
 #include "support/TempFolder.h"
 
 class frmMain;
@@ -62,6 +63,8 @@ protected:
 
 private:
     qint64 handled_ = 0; // receive events handled
-    std::array<QString, SettingsEntryCount> savedSettings_;
+    // The shipped settings, with the readout's low limit at 50.
+    SettingsScope settings_{{"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
+                             "40",  "100", "50",  "1", "0", "0", "0",           "1",       "300", "1", "1"}};
     QString savedProjectPath_;
 };
