@@ -15,6 +15,7 @@
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
 #include "link/PortControl.h"
+#include "platform/AtomicFile.h"
 #include "platform/Globals.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
@@ -68,6 +69,10 @@ int16_t PortNumberFromSettings()
 void Main()
 {
     Globals::ProjectPath = CurrentFolder();
+    // A save cut off by a crash or a kill leaves its hidden temporary file;
+    // nothing else would ever remove it. Settings.dat's also under the
+    // naming of earlier releases.
+    RemoveReplacementLeftovers(Globals::ProjectPath, {SettingsFileName});
     // The program ends through its shutdown only; in particular the moment
     // between the splash window and the main window, when a memory warning
     // may be the only window, must not end it.

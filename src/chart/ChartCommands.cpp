@@ -10,6 +10,7 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphingFunctions.h"
+#include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/CommonDialog.h"
 #include "platform/Globals.h"
@@ -22,25 +23,11 @@ namespace {
 
 using GraphingFunctions::Host;
 
-// The hourglass for the length of a command; the arrow again however it ends.
-class BusyPointer {
-public:
-    BusyPointer() { Host().SetBusyPointer(true); }
-    ~BusyPointer() { Host().SetBusyPointer(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
 // The save dialog of both save paths; false when the user cancelled.
 bool ChoosePlotFileToSave(QString &fileName)
 {
     CommonDialog &dialog = Host().FileDialog();
-    dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("*.rec");
-    dialog.Flags = DialogFlags::ReadOnly;
-    dialog.DialogTitle = QStringLiteral("SAVE PLOT DATA TO FILE");
-    dialog.DefaultExt = QStringLiteral("rec");
-    dialog.InitDir = Globals::ProjectPath;
+    dialog.PrepareSave(QStringLiteral("SAVE PLOT DATA TO FILE"), QStringLiteral("*.rec"), QStringLiteral("rec"));
     if (!dialog.ShowSave() || dialog.FileName.isEmpty())
         return false;
     fileName = dialog.FileName;
@@ -94,7 +81,7 @@ void SavePlotToFile()
         if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
             return;
         {
-            BusyPointer busy;
+            BusyPointer busy(Host());
             GraphingFunctions::SavePlotFile(fileName);
         }
         GraphingFunctions::ChartHoldsPlot = true;
@@ -111,7 +98,7 @@ void LoadPlotFile()
         dialog.DialogTitle = QStringLiteral("LOAD FILE");
         if (!dialog.ShowOpen() || dialog.FileName.isEmpty())
             return;
-        BusyPointer busy;
+        BusyPointer busy(Host());
         Host().ClearParameterLabels();
         GraphingFunctions::LoadPlotFile(dialog.FileName);
         GraphingFunctions::ChartHoldsPlot = true;
@@ -152,7 +139,7 @@ void ShowAllPoints()
         MsgBox(QStringLiteral("YOU HAVE NO DATA TO CHART"), MsgStyle::OKOnly);
         return;
     }
-    BusyPointer busy;
+    BusyPointer busy(Host());
     GraphingFunctions::ShowAllPoints();
     Host().SetResetChartVisible(true);
 }
@@ -197,7 +184,7 @@ void ResetChart()
     if (!GraphingFunctions::ChartHasPoints()) {
         ClearChart();
     } else {
-        BusyPointer busy;
+        BusyPointer busy(Host());
         DeferredRedraw bracket(GraphingFunctions::Chart());
         GraphingFunctions::RebuildChartView();
     }

@@ -45,9 +45,9 @@ void InitializeChart()
 void ResetChartData()
 {
     ChartComponent &chart = Chart();
-    chart.SetHoleValue(HoleValue);
+    chart.SetHoleValue(ChartHoleValue);
     chart.SetPointCount(1, 1);
-    chart.SetX(1, 1, HoleValue);
+    chart.SetX(1, 1, ChartHoleValue);
     Host().SetResetChartVisible(false);
     AutoScaleMaxTemp = 0.0;
     AutoScaleMinTemp = 0.0;

@@ -11,6 +11,7 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/PlotFileTrailer.h"
 #include "platform/AtomicFile.h"
+#include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
@@ -95,7 +96,7 @@ void LoadPlotFile(const QString &fileName)
     ChartHost &host = Host();
     ChartComponent &chart = host.Chart();
     DeferredRedraw bracket(chart);
-    host.SetBusyPointer(true);
+    BusyPointer busy(host);
 
     QFile file;
     QString error;
@@ -116,7 +117,6 @@ void LoadPlotFile(const QString &fileName)
         host.SetParameterCaption(IntervalCaption, *trailer.interval);
     }
     DrawLimitLines();
-    host.SetBusyPointer(false);
 }
 
 } // namespace GraphingFunctions

@@ -7,7 +7,6 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CommonDialog.h"
-#include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/RegularFile.h"
 
@@ -45,12 +44,7 @@ void SaveDataPointsAsText(const QString &text, CommonDialog &dialog)
         MsgBox(QStringLiteral("YOU HAVE NO DATA TO SAVE"), MsgStyle::OKOnly, QStringLiteral("NO DATA TO SAVE"));
         return;
     }
-    dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("*.txt");
-    dialog.Flags = 1;
-    dialog.DefaultExt = QStringLiteral("txt");
-    dialog.DialogTitle = QStringLiteral("SAVE FILE");
-    dialog.InitDir = Globals::ProjectPath;
+    dialog.PrepareSave(QStringLiteral("SAVE FILE"), QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (!dialog.ShowSave())
         return;
 

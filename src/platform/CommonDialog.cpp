@@ -6,10 +6,13 @@
 #include <QRegularExpression>
 
 #include "platform/Failure.h"
+#include "platform/Globals.h"
+#include "platform/InstalledService.h"
 
 namespace {
 
-FileDialogBackend *installed = nullptr;
+// The program installs Qt's dialog at start; nothing stands in for it.
+InstalledService<FileDialogBackend> fileDialogs;
 
 // Patterns of one filter pair, separated by ";" in the classic form.
 QString QtPatterns(const QString &classicPatterns)
@@ -86,14 +89,25 @@ QString WithDefaultExtension(const QString &path, const QString &defaultExt)
 
 void SetFileDialogBackend(FileDialogBackend *backend)
 {
-    installed = backend;
+    fileDialogs.Install(backend);
 }
 
 FileDialogBackend &CurrentFileDialogBackend()
 {
-    if (installed == nullptr)
+    FileDialogBackend *backend = fileDialogs.Find();
+    if (backend == nullptr)
         throw Failure(QStringLiteral("No file dialog is installed"));
-    return *installed;
+    return *backend;
+}
+
+void CommonDialog::PrepareSave(const QString &title, const QString &filter, const QString &defaultExt)
+{
+    FileName.clear();
+    DialogTitle = title;
+    Filter = filter;
+    DefaultExt = defaultExt;
+    InitDir = Globals::ProjectPath;
+    Flags = DialogFlags::ReadOnly;
 }
 
 bool CommonDialog::ShowOpen()

@@ -8,11 +8,14 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/BusyPointer.h"
 #include "platform/Failure.h"
+#include "platform/InstalledService.h"
 
 namespace {
 
-DesktopService *installed = nullptr;
+// The program installs the Qt desktop at start; nothing stands in for it.
+InstalledService<DesktopService> desktops;
 
 double TwipsPerPixel(bool horizontal)
 {
@@ -38,19 +41,28 @@ QString DocumentProblem(const QString &path)
 
 void SetDesktopService(DesktopService *service)
 {
-    installed = service;
+    desktops.Install(service);
 }
 
 DesktopService &CurrentDesktop()
 {
-    if (installed == nullptr)
+    DesktopService *desktop = desktops.Find();
+    if (desktop == nullptr)
         throw Failure(QStringLiteral("No desktop service is installed"));
-    return *installed;
+    return *desktop;
 }
 
 void SetBusyPointer(QWidget *window, bool busy)
 {
     CurrentDesktop().SetBusyPointer(window, busy);
+}
+
+BusyPointer::BusyPointer(QWidget *window)
+{
+    if (window == nullptr)
+        return;
+    show_ = [window](bool busy) { SetBusyPointer(window, busy); };
+    show_(true);
 }
 
 double TwipsPerPixelX()

@@ -3,10 +3,12 @@
 #include "platform/MsgBox.h"
 
 #include "platform/Failure.h"
+#include "platform/InstalledService.h"
 
 namespace {
 
-MessageBoxService *installed = nullptr;
+// The program installs the Qt boxes at start; nothing stands in for them.
+InstalledService<MessageBoxService> messageBoxes;
 
 } // namespace
 
@@ -57,12 +59,13 @@ int MsgBox(const QString &text, int style, const QString &title)
 
 void SetMessageBoxService(MessageBoxService *service)
 {
-    installed = service;
+    messageBoxes.Install(service);
 }
 
 MessageBoxService &CurrentMessageBoxService()
 {
-    if (installed == nullptr)
+    MessageBoxService *service = messageBoxes.Find();
+    if (service == nullptr)
         throw Failure(QStringLiteral("No message box service is installed"));
-    return *installed;
+    return *service;
 }

@@ -19,7 +19,7 @@ constexpr qint64 MaxEntryLength = 64 * 1024;
 
 QString SettingsPath()
 {
-    return ProjectFile(QStringLiteral("Settings.dat"));
+    return ProjectFile(SettingsFileName);
 }
 } // namespace
 

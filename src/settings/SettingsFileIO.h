@@ -9,6 +9,9 @@
 
 #include "settings/SettingsEntries.h"
 
+// The file in the working folder that holds the entries.
+inline const QString SettingsFileName = QStringLiteral("Settings.dat");
+
 namespace SettingsFileIO {
 
 // Reads ProjectPath/Settings.dat into ProgramSettings, then applies them.

@@ -11,8 +11,8 @@
 #include "link/LinkMessages.h"
 #include "link/PortControl.h"
 #include "link/TransmissionWatchdog.h"
+#include "platform/BusyPointer.h"
 #include "platform/Clock.h"
-#include "platform/Desktop.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
@@ -111,9 +111,9 @@ void frmMain::mnuDownloadData_Click()
 
 void frmMain::mnuStop_Click()
 {
+    BusyPointer busy(this);
     try {
         tmrBeep->stop();
-        SetBusyPointer(this, true);
         if (Globals::SystemStatusWindowOpen)
             frmSystStatus::Instance().IRSystem1->SetToIdle();
         lblStatCurrentTemp->hide();
@@ -146,9 +146,8 @@ void frmMain::mnuStop_Click()
         ChartAndBar::OfferToSavePlot();
         ChartAndBar::SensingStopped();
     } catch (const Failure &) {
-        // The rest of the command is skipped; the pointer comes back below.
+        // The rest of the command is skipped; the guard brings the arrow back.
     }
-    SetBusyPointer(this, false);
 }
 
 void frmMain::tmrCheckTransmission_Timer()

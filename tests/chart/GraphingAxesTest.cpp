@@ -28,7 +28,7 @@ void PlaceReadings(ChartTestHost &host, const std::vector<double> &xs)
 {
     ChartComponent &chart = host.Chart();
     chart.SetPointCount(1, 1);
-    chart.SetX(1, 1, HoleValue);
+    chart.SetX(1, 1, ChartHoleValue);
     for (size_t i = 0; i < xs.size(); ++i) {
         const int m = static_cast<int>(i) + 1;
         chart.SetX(1, m, xs[i]);

@@ -23,7 +23,7 @@ TEST(ChartModel, StartsEmptyWithTheAxesOfTheSettings)
     EXPECT_EQ(chart.AxisMax(ChartAxis::Y), 1000.0);
     EXPECT_EQ(chart.SeriesCount(), 3);
     EXPECT_EQ(chart.PointCount(1), 1);
-    EXPECT_EQ(chart.X(1, 1), HoleValue);
+    EXPECT_EQ(chart.X(1, 1), ChartHoleValue);
     EXPECT_FALSE(ChartHasPoints());
     EXPECT_EQ(chart.SeriesLineWidth(2), 2);
     EXPECT_EQ(chart.SeriesLineWidth(3), 2);
@@ -108,7 +108,7 @@ TEST(ChartModel, ResetChartDataEmptiesTheReadingsAndDrawsNothing)
     host.SetResetChartVisible(true);
     ResetChartData();
     EXPECT_EQ(host.Chart().PointCount(1), 1);
-    EXPECT_EQ(host.Chart().X(1, 1), HoleValue);
+    EXPECT_EQ(host.Chart().X(1, 1), ChartHoleValue);
     EXPECT_EQ(host.Chart().Y(1, 1), 50.0) << "point 1 keeps its Y; its X is the hole";
     EXPECT_FALSE(ChartHasPoints());
     EXPECT_FALSE(host.ResetChartVisible());

@@ -37,7 +37,7 @@ TEST(PlotReading, TheFirstReadingGoesToZeroWithoutUsingTheInterval)
     PlotReading(reading, interval);
     EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}}));
     EXPECT_EQ(host.Chart().PointCount(1), 2);
-    EXPECT_EQ(host.Chart().X(1, 2), HoleValue) << "the open slot";
+    EXPECT_EQ(host.Chart().X(1, 2), ChartHoleValue) << "the open slot";
     EXPECT_EQ(interval, 7.0f);
 }
 

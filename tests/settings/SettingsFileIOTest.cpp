@@ -11,19 +11,18 @@
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/Globals.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -199,19 +198,11 @@ TEST_F(SettingsFile, AFullDiskLeavesTheOldFileIntact)
 {
     write(lines(23));
     ProgramSettings.fill(QString(100, QLatin1Char('n')));
-    // A file size limit makes every write past 64 bytes fail, as a full disk does.
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = SettingsFileIO::SaveSettings();
-    setrlimit(RLIMIT_FSIZE, &old);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    bool saved = true;
+    {
+        const FileSizeLimit full(64);
+        saved = SettingsFileIO::SaveSettings();
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(), lines(23));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.dat")});

@@ -12,35 +12,24 @@
 #include "chart/ChartCommands.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/widgets/ChartWidget.h"
-#include "platform/Globals.h"
-#include "support/RecordingDesktop.h"
-#include "support/ScriptedFileDialog.h"
-#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
+#include "support/FileCommandScripts.h"
 #include "support/SettingsScope.h"
-#include "support/TempFolder.h"
 
 namespace {
 
-class ChartMenuTest : public MainWindowTest {
+class ChartMenuTest : public MainWindowTest, protected FileCommandScripts {
 protected:
     void SetUp() override
     {
         GraphingFunctions::ChartHoldsPlot = false;
         GraphingFunctions::TimeUnitsIndex = 0;
-        Globals::ProjectPath = folder.Path();
         MainWindowTest::SetUp();
         window->show();
         chart = window->TempChart;
         window->lblSystParameters[1]->setText(QStringLiteral("F"));
         window->lblSystParameters[2]->setText(QStringLiteral("5"));
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Globals::ProjectPath.clear();
-    }
-
     void Plot(std::initializer_list<int> readings)
     {
         for (const int r : readings) {
@@ -55,9 +44,6 @@ protected:
                            {SettingsEntry::HighAlarm, "100"},
                            {SettingsEntry::LowAlarm, "60"},
                            {SettingsEntry::LimitMarkers, "1"}};
-    TempFolder folder;
-    ScriptedMessageBoxes boxes;
-    ScriptedFileDialog dialogs;
     ChartWidget *chart = nullptr;
 };
 
@@ -107,9 +93,9 @@ TEST_F(ChartMenuTest, AutoScaleAndLimitMarkerItemsToggleTheirMarksAndEntries)
 TEST_F(ChartMenuTest, ShowAllPointsThenResetChart)
 {
     window->mnuShowAllPts->trigger();
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("YOU HAVE NO DATA TO CHART"));
-    EXPECT_EQ(boxes.Last().title, QStringLiteral("KORVANEX"));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().text, QStringLiteral("YOU HAVE NO DATA TO CHART"));
+    EXPECT_EQ(messages.Last().title, QStringLiteral("KORVANEX"));
 
     Plot({50, 20, 30});
     window->mnuShowAllPts->trigger();
@@ -157,7 +143,6 @@ TEST_F(ChartMenuTest, AppearanceItemsSwitchPresetsAndMarks)
 
 TEST_F(ChartMenuTest, RefreshRedrawsAndCopyPutsThePictureOnTheClipboard)
 {
-    RecordingDesktop desktop;
     int redraws = 0;
     QObject::connect(chart, &QCustomPlot::afterReplot, chart, [&] { ++redraws; });
     QApplication::processEvents();
@@ -194,5 +179,5 @@ TEST_F(ChartMenuTest, APlotSavedFromTheMenuLoadsBackFromTheMenu)
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
 
     ChartCommands::OfferToSavePlot();
-    EXPECT_EQ(boxes.Count(), 0) << "STOP would not offer to save a loaded plot";
+    EXPECT_EQ(messages.Count(), 0) << "STOP would not offer to save a loaded plot";
 }
