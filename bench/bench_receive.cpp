@@ -38,8 +38,8 @@ namespace {
 // window's chart, and an interval caption that keeps the engine from plotting.
 class ChartKeptOut : public ChartHost {
 public:
-    explicit ChartKeptOut(frmMain &window) : window_(window) {}
-    ChartComponent &Chart() override { return *window_.TempChart; }
+    explicit ChartKeptOut(ChartHost &windowHost) : windowHost_(windowHost), chart_(windowHost.Chart()) {}
+    ChartComponent &Chart() override { return chart_; }
     bool IsMenuChecked(ChartMenuItem) const override { return false; }
     void SetMenuChecked(ChartMenuItem, bool) override {}
     QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
@@ -47,10 +47,11 @@ public:
     void ClearParameterLabels() override {}
     void SetResetChartVisible(bool) override {}
     void SetBusyPointer(bool) override {}
-    CommonDialog &FileDialog() override { return window_.CommDiag1; }
+    CommonDialog &FileDialog() override { return windowHost_.FileDialog(); }
 
 private:
-    frmMain &window_;
+    ChartHost &windowHost_;
+    ChartComponent &chart_;
 };
 
 // A sensing run on a pseudo-terminal, with the reading log in a scratch folder.
@@ -64,22 +65,23 @@ public:
         line_.LinkAs(QDir(folder_.path()).filePath(QStringLiteral("COM1")));
         window_ = &MainWindow();
         // The readout follows the readings only while a plotting mode is chosen.
-        window_->mnuRealTimeGraphOn->setChecked(true);
-        QObject::connect(window_->IR_Comm, &SerialPort::OnComm, window_, [this] { ++handled_; });
-        window_->mnuSenseTemperature->trigger();
+        window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
+        sensing_ = window_->findChild<QAction *>(QStringLiteral("mnuSenseTemperature"));
+        QObject::connect(&window_->Port(), &SerialPort::OnComm, window_, [this] { ++handled_; });
+        sensing_->trigger();
         line_.WaitForListener(5000);
         simulator::ParameterSet parameters;
         parameters.intervalSeconds = 1;
         Feed(simulator::ParameterBlock(parameters));
         windowChartHost_ = &GraphingFunctions::Host();
-        keptOut_ = std::make_unique<ChartKeptOut>(*window_);
+        keptOut_ = std::make_unique<ChartKeptOut>(*windowChartHost_);
         GraphingFunctions::SetChartHost(keptOut_.get());
     }
     ~SensingRun()
     {
         GraphingFunctions::SetChartHost(windowChartHost_);
         window_->mnuStop_Click();
-        UnloadMainWindow();
+        MainWindow.Destroy();
     }
 
     // Writes the bytes as the line takes them and handles the receive events
@@ -96,13 +98,13 @@ public:
             }
             QCoreApplication::processEvents(sent < bytes.size() ? QEventLoop::AllEvents
                                                                 : QEventLoop::WaitForMoreEvents);
-            if (!window_->mnuSenseTemperature->isChecked())
+            if (!sensing_->isChecked())
                 break; // the run stopped: the benchmark's input is wrong
         }
     }
 
     frmMain &Window() { return *window_; }
-    bool Running() const { return window_->mnuSenseTemperature->isChecked(); }
+    bool Running() const { return sensing_->isChecked(); }
 
 private:
     QTemporaryDir folder_;
@@ -110,6 +112,7 @@ private:
     ScriptedMessageBoxes boxes_;
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
+    QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
     qint64 handled_ = 0;
     ChartHost *windowChartHost_ = nullptr;
     std::unique_ptr<ChartKeptOut> keptOut_;

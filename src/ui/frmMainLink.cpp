@@ -47,6 +47,14 @@ void frmMain::ClearPortBuffers()
     ::ClearPortBuffers(*IR_Comm, ReceiveLink().Receiver);
 }
 
+void frmMain::SetWatchdogRunning(bool running)
+{
+    if (running)
+        tmrCheckTransmission->start();
+    else
+        tmrCheckTransmission->stop();
+}
+
 void frmMain::SetSensingMenusEnabled(bool enabled)
 {
     for (QAction *item : {mnuFile, mnuSystemSetup, mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart,
@@ -58,8 +66,8 @@ void frmMain::mnuSenseTemperature_Click()
 {
     if (mnuSenseTemperature->isChecked()) {
         mnuSenseTemperature->setChecked(false);
-        if (Globals::SystemStatusWindowOpen)
-            frmSystStatus::Instance().IRSystem1->SetToIdle();
+        if (SystStatusWindow.Loaded())
+            SystStatusWindow().IRSystem1->SetToIdle();
         AcquireData(false);
         mnuStop_Click();
         return;
@@ -68,8 +76,8 @@ void frmMain::mnuSenseTemperature_Click()
     ClearParameterLabels();
     ChartAndBar::PrepareChartForSensing();
     mnuSenseTemperature->setChecked(true);
-    frmSystStatus &status = frmSystStatus::Instance();
-    if (!Globals::SystemStatusWindowOpen)
+    frmSystStatus &status = SystStatusWindow();
+    if (!SystStatusWindow.Loaded())
         status.ShowWindow();
     status.IRSystem1->ScanForIrSystem();
     // The silence counts from now: a box shown before the run is under way
@@ -91,7 +99,7 @@ void frmMain::mnuSenseTemperature_Click()
 void frmMain::mnuDownloadData_Click()
 {
     if (mnuDownloadData->isChecked()) {
-        frmAcquiredPoints::Instance().CloseWindow();
+        AcquiredPointsWindow().CloseWindow();
         mnuDownloadData->setChecked(false);
         mnuStop_Click();
         return;
@@ -105,8 +113,8 @@ void frmMain::mnuDownloadData_Click()
     ClearParameterLabels();
     ChartAndBar::EmptyChartForDownload();
     mnuCharting->setEnabled(false);
-    if (!Globals::AcquiredPointsWindowOpen)
-        frmAcquiredPoints::Instance().ShowWindow();
+    if (!AcquiredPointsWindow.Loaded())
+        AcquiredPointsWindow().ShowWindow();
 }
 
 void frmMain::mnuStop_Click()
@@ -114,18 +122,18 @@ void frmMain::mnuStop_Click()
     BusyPointer busy(this);
     try {
         tmrBeep->stop();
-        if (Globals::SystemStatusWindowOpen)
-            frmSystStatus::Instance().IRSystem1->SetToIdle();
+        if (SystStatusWindow.Loaded())
+            SystStatusWindow().IRSystem1->SetToIdle();
         lblStatCurrentTemp->hide();
         ReceiveLink().Log.Close();
         lblCurrentTemp->setText(QString());
         tmrCheckTransmission->stop();
         AcquireData(false);
         mnuSystemSetup->setEnabled(true);
-        if (Globals::AcquiredPointsWindowOpen) {
+        if (AcquiredPointsWindow.Loaded()) {
             // Only a receiving window can be reached here; pressing the
             // button of one that is not receiving would start it.
-            frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+            frmAcquiredPoints &points = AcquiredPointsWindow();
             if (points.Receiving())
                 points.cmdStartDownload_Click();
         } else {
@@ -169,7 +177,7 @@ void frmMain::tmrCheckTransmission_Timer()
         ChartAndBar::ClearBarTemperature();
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);
     mnuStop_Click();
-    if (Globals::SystemStatusWindowOpen)
-        frmSystStatus::Instance().IRSystem1->SetToIdle();
+    if (SystStatusWindow.Loaded())
+        SystStatusWindow().IRSystem1->SetToIdle();
     link.WatchdogFiring = false;
 }

@@ -10,6 +10,7 @@
 #include "acquisition/ReadingLog.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmMain.h"
@@ -22,22 +23,22 @@ void LinkFixture::SetUp()
     SetClock(&clock);
     line = std::make_unique<simulator::PseudoTerminal>();
     line->LinkAs(folder->File(QStringLiteral("COM1")));
-    UnloadMainWindow();
+    MainWindow.Destroy();
     window = &MainWindow();
-    window->mnuRealTimeGraphOn->setChecked(true);
-    QObject::connect(window->IR_Comm, &SerialPort::OnComm, window, [this] { ++handled_; });
+    ItemOf(window, "mnuRealTimeGraphOn")->setChecked(true);
+    QObject::connect(ControlOf<SerialPort>(window, "IR_Comm"), &SerialPort::OnComm, window, [this] { ++handled_; });
     parameters.intervalSeconds = 5;
 }
 
 void LinkFixture::TearDown()
 {
-    if (MainWindowLoaded()) {
+    if (MainWindow.Exists()) {
         if (Globals::AcquiredPointsWindowOpen)
-            frmAcquiredPoints::Instance().CloseWindow();
-        if (Sensing() || window->mnuDownloadData->isChecked())
+            AcquiredPointsWindow().CloseWindow();
+        if (Sensing() || ItemOf(window, "mnuDownloadData")->isChecked())
             window->mnuStop_Click();
     }
-    UnloadMainWindow();
+    MainWindow.Destroy();
     line.reset();
     SetClock(nullptr);
     Globals::ProjectPath = savedProjectPath_;
@@ -46,16 +47,16 @@ void LinkFixture::TearDown()
 
 void LinkFixture::StartSensing()
 {
-    window->mnuSenseTemperature->trigger();
+    ItemOf(window, "mnuSenseTemperature")->trigger();
     ASSERT_TRUE(Sensing());
     ASSERT_TRUE(line->WaitForListener(5000));
 }
 
 void LinkFixture::StartReceivingDownload()
 {
-    window->mnuDownloadData->trigger();
+    ItemOf(window, "mnuDownloadData")->trigger();
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
-    frmAcquiredPoints::Instance().cmdStartDownload->click();
+    AcquiredPointsWindow().cmdStartDownload->click();
     ASSERT_TRUE(line->WaitForListener(5000));
 }
 
@@ -65,7 +66,7 @@ void LinkFixture::Send(const QByteArray &bytes)
     ASSERT_TRUE(line->Write(bytes));
     // Through once every byte has been handed to the receive handler, or the
     // run stopped on the way (what was left went with the port's buffers).
-    ASSERT_TRUE(WaitUntil([&] { return handled_ >= target || !window->IR_Comm->IsOpen(); }));
+    ASSERT_TRUE(WaitUntil([&] { return handled_ >= target || !ControlOf<SerialPort>(window, "IR_Comm")->IsOpen(); }));
     Settle();
 }
 
@@ -88,12 +89,12 @@ QByteArray LinkFixture::LogBytes() const
 
 QString LinkFixture::ParameterCaption(int index) const
 {
-    return window->lblSystParameters[index]->text();
+    return ElementOf<QLabel>(window, "lblSystParameters", index)->text();
 }
 
 bool LinkFixture::Sensing() const
 {
-    return window->mnuSenseTemperature->isChecked();
+    return ItemOf(window, "mnuSenseTemperature")->isChecked();
 }
 
 namespace {
