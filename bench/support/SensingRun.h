@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <QTemporaryDir>
 
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "simulator/PseudoTerminal.h"
 
 class QAction;
