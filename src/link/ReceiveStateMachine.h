@@ -62,6 +62,9 @@ public:
     // The port's buffers are emptied: characters still waiting to be handled
     // are dropped with them.
     void DiscardWaitingCharacters() { waiting_.clear(); }
+    // Characters the port had to drop while this side was busy: the user is
+    // told once per run, after the event being handled.
+    void NoteDroppedCharacters(qint64 count) { droppedWaiting_ += count; }
     // A run starts or ends: its warnings about unrecognised or dropped data
     // may be given once more in the next run.
     void ResetRunWarnings();
@@ -70,10 +73,11 @@ public:
     // characters): a longer one is noise, a wrong baud rate or a faulty cable,
     // and is dropped instead of growing without end.
     static constexpr qsizetype MaxRecordLength = 64 * 1024;
-    // Characters that wait while a message box is open: more than the line
-    // carries in half an hour, which no box stays open for in a real run.
+    // Characters handed in while one is being handled (the port itself holds
+    // back what arrives meanwhile, so only a re-entered handler comes here):
+    // bounded as the port's own store is.
     static constexpr size_t MaxWaitingCharacters = 1024 * 1024;
-    // Records dropped for their length, and waiting characters dropped, in this run.
+    // Records dropped for their length, and characters dropped while waiting, in this run.
     qint64 OverlongRecords() const { return overlongRecords_; }
     qint64 DroppedWaitingCharacters() const { return droppedWaiting_; }
 

@@ -3,6 +3,8 @@
 // failures in plain words, and one receive event per character.
 #include "platform/SerialPort.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,7 @@ void SerialPort::Open()
     port_->clearError();
     received_.clear();
     unannounced_ = 0;
+    dropped_ = 0;
     failing_ = false;
 
     if (!port_->open(QIODevice::ReadOnly)) {
@@ -151,6 +154,7 @@ void SerialPort::Close()
         port_->close();
     received_.clear();
     unannounced_ = 0;
+    dropped_ = 0;
     failing_ = false;
 }
 
@@ -167,6 +171,7 @@ void SerialPort::DiscardBuffers()
     }
     received_.clear();
     unannounced_ = 0;
+    dropped_ = 0;
 }
 
 QString SerialPort::Input()
@@ -197,8 +202,18 @@ void SerialPort::Absorb()
     if (!port_->isOpen())
         return;
     const QByteArray bytes = port_->readAll();
-    received_.insert(received_.end(), bytes.begin(), bytes.end());
-    unannounced_ += bytes.size();
+    const qsizetype room = static_cast<qsizetype>(MaxHeldBytes - std::min(MaxHeldBytes, received_.size()));
+    const qsizetype kept = std::min(room, bytes.size());
+    received_.insert(received_.end(), bytes.begin(), bytes.begin() + kept);
+    unannounced_ += kept;
+    dropped_ += bytes.size() - kept;
+}
+
+qint64 SerialPort::TakeDroppedBytes()
+{
+    const qint64 dropped = dropped_;
+    dropped_ = 0;
+    return dropped;
 }
 
 void SerialPort::ScheduleDelivery()

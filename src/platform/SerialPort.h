@@ -61,6 +61,15 @@ signals:
     // closed and the text says which device and why.
     void DeviceError(const QString &reason);
 
+public:
+    // What waits here unread while a handler is inside a message box: more
+    // than the line carries in half an hour, which no box stays open for in a
+    // real run. Beyond it the newest bytes are dropped and counted, so a flood
+    // cannot grow the program without end.
+    static constexpr size_t MaxHeldBytes = 1024 * 1024;
+    // The bytes dropped so far, and the count set back to 0.
+    qint64 TakeDroppedBytes();
+
 private:
     void ReadFromDevice();
     void Absorb();
@@ -77,6 +86,7 @@ private:
     std::deque<char> received_;
     // Received characters whose event has not been raised yet.
     qsizetype unannounced_ = 0;
+    qint64 dropped_ = 0;
     bool delivering_ = false;
     bool deliveryScheduled_ = false;
     bool failing_ = false;

@@ -28,6 +28,7 @@ void frmMain::IR_Comm_OnComm()
     // with the port's buffers.
     if (link.WatchdogFiring)
         return;
+    link.Receiver.NoteDroppedCharacters(IR_Comm->TakeDroppedBytes());
     link.Receiver.HandleEvent(c);
 }
 

@@ -67,6 +67,37 @@ TEST_F(LinkHardCasesTest, NoiseWithoutAnEndIsDroppedToldOnceAndTheReadingsAround
     EXPECT_LT(log.size(), 2 * ReceiveStateMachine::MaxRecordLength);
 }
 
+// A flood while a box is open, as a faulty adapter gives: what waits for
+// the box is bounded, the loss told once, and the run goes on.
+TEST_F(LinkHardCasesTest, AFloodWhileABoxIsOpenIsBoundedAndTheLossToldOnce)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    qint64 flooded = 0;
+    boxes.WhileShown([&](const ShownMessageBox &box) {
+        if (box.title != LinkMessages::UnrecognisedDataTitle)
+            return;
+        // More than the port holds for a box, written while this one is open.
+        const QByteArray chunk(16384, 'x');
+        while (flooded < static_cast<qint64>(SerialPort::MaxHeldBytes) + 256 * 1024) {
+            const qsizetype n = line->WriteSome(chunk);
+            if (n > 0)
+                flooded += n;
+            SpinEventLoop(1);
+        }
+        SpinEventLoop(100);
+    });
+    const QByteArray overlong(ReceiveStateMachine::MaxRecordLength + 1, 'x');
+    for (qsizetype at = 0; at < overlong.size(); at += 2048)
+        Send(overlong.mid(at, 2048));
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::DroppedWhileWaitingTitle) > 0; }, 60000));
+    Send("\a" + Reading("73"));
+    EXPECT_EQ(Boxes(LinkMessages::UnrecognisedDataTitle), 1);
+    EXPECT_EQ(Boxes(LinkMessages::DroppedWhileWaitingTitle), 1);
+    EXPECT_TRUE(Sensing());
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
+}
+
 // A block whose reading line is too short to split still completes: its
 // lines are shown and logged, and the reading after it is a reading.
 TEST_F(LinkHardCasesTest, ABlockWithAShortReadingLineDoesNotSwallowTheReadings)
