@@ -427,7 +427,7 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
     ASSERT_TRUE(Globals::TempBarWindowOpen);
-    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const TempBarModel &bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1")->Model();
     StartSensing();
     simulator::ParameterSet celsius = parameters;
     celsius.units = Units::Celsius;
@@ -489,7 +489,7 @@ TEST_F(ReadingPathTest, ADamagedSettingsEntryNeverCostsAReadingItsPointOrItsColo
 TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
-    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const TempBarModel &bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1")->Model();
     const ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("73") + Reading("74.5"));
@@ -508,7 +508,7 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
 TEST_F(ReadingPathTest, TheWatchdogClearsTheTemperatureBar)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
-    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const TempBarModel &bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1")->Model();
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("80"));
     ASSERT_TRUE(bar.ShowsReading());
