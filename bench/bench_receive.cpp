@@ -65,7 +65,6 @@ public:
         window_ = &MainWindow();
         // The readout follows the readings only while a plotting mode is chosen.
         window_->mnuRealTimeGraphOn->setChecked(true);
-        QObject::connect(window_->IR_Comm, &SerialPort::OnComm, window_, [this] { ++handled_; });
         window_->mnuSenseTemperature->trigger();
         line_.WaitForListener(5000);
         simulator::ParameterSet parameters;
@@ -86,9 +85,9 @@ public:
     // until every byte has been through IR_Comm_OnComm.
     void Feed(const QByteArray &bytes)
     {
-        const qint64 target = handled_ + bytes.size();
+        const qint64 target = window_->IR_Comm->InputCount() + bytes.size();
         qsizetype sent = 0;
-        while (handled_ < target) {
+        while (window_->IR_Comm->InputCount() < target) {
             if (sent < bytes.size()) {
                 const qsizetype n = line_.WriteSome(bytes.mid(sent, 16384));
                 if (n > 0)
@@ -110,7 +109,6 @@ private:
     ScriptedMessageBoxes boxes_;
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
-    qint64 handled_ = 0;
     ChartHost *windowChartHost_ = nullptr;
     std::unique_ptr<ChartKeptOut> keptOut_;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include <QString>
 
@@ -45,10 +46,11 @@ class ReceiveStateMachine {
 public:
     explicit ReceiveStateMachine(ReceiveHost &host);
 
-    // One receive event with the character it read (empty when none).
-    // Characters handed in while an earlier one is still being handled (from
-    // inside a message box) wait and are handled afterwards, in order.
-    void HandleEvent(const QString &c);
+    // One receive event with the character it read (none when the read gave
+    // nothing). Characters handed in while an earlier one is still being
+    // handled (from inside a message box) wait and are handled afterwards,
+    // in order.
+    void HandleEvent(std::optional<QChar> c);
     // True while a character is being handled, message boxes included.
     bool Busy() const { return busy_; }
 
@@ -67,7 +69,7 @@ public:
     int16_t BlankLineCount() const { return blankLineCount_; }
 
 private:
-    void Handle(const QString &c);
+    void Handle(std::optional<QChar> c);
     void CompleteRecord();
     void Halt(const QString &text, const QString &title);
 
@@ -77,5 +79,5 @@ private:
     bool countingBlankLines_ = false;
     int16_t blankLineCount_ = 0;
     bool busy_ = false;
-    std::deque<QString> waiting_;
+    std::deque<std::optional<QChar>> waiting_;
 };

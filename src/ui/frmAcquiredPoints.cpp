@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "link/TransmissionWatchdog.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
@@ -176,7 +177,7 @@ void frmAcquiredPoints::cmdStartDownload_Click()
             return;
         }
         Globals::LastReceptionTime = TransmissionWatchdog::Now();
-        main.tmrCheckTransmission->start();
+        main.tmrCheckTransmission->Start();
         SetSaveAndClearEnabled(false);
     } else {
         main.AcquireData(false);
@@ -185,7 +186,7 @@ void frmAcquiredPoints::cmdStartDownload_Click()
         cmdStartDownload->setText(StartCaption);
         SetBackColor(cmdStartDownload, Green);
         Globals::LastReceptionTime = TransmissionWatchdog::Now();
-        main.tmrCheckTransmission->stop();
+        main.tmrCheckTransmission->Stop();
         SetSaveAndClearEnabled(true);
         BlinkTimer->stop();
     }

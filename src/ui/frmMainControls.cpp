@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "ui/ControlColors.h"
 
@@ -193,5 +194,6 @@ void frmMain::BuildControls()
 
     // The non-visual components of Frame3.
     tmrBeep = MakeTimer(Frame3, "tmrBeep", 250);
-    tmrCheckTransmission = MakeTimer(Frame3, "tmrCheckTransmission", 1);
+    tmrCheckTransmission = new WatchdogTimer(Frame3);
+    tmrCheckTransmission->setObjectName(QStringLiteral("tmrCheckTransmission"));
 }

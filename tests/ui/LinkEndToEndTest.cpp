@@ -10,6 +10,7 @@
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ReadingLog.h"
 #include "link/LinkMessages.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "support/WaitUntil.h"
@@ -230,7 +231,7 @@ TEST_F(WatchdogTest, StopsAfterTheIntervalPlusThreeSilentSeconds)
     EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::SilenceText);
     EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::Exclamation);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
     AdvanceClock(100);
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
 }
@@ -285,7 +286,7 @@ TEST_F(WatchdogTest, AReceivingDownloadTimesOutAfter18Seconds)
     EXPECT_TRUE(Globals::AcquiredPointsWindowOpen);
     EXPECT_TRUE(window->mnuDownloadData->isChecked());
     EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
 }
 
 // While the timeout's box is open, nothing received is handled and the
@@ -333,7 +334,7 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_FALSE(points.cmdClearAcqPts->isEnabled());
     EXPECT_FALSE(points.cmdSaveToTxtFile->isEnabled());
     EXPECT_FALSE(points.cmdSaveToExcel->isEnabled());
-    EXPECT_TRUE(window->tmrCheckTransmission->isActive());
+    EXPECT_TRUE(window->tmrCheckTransmission->IsActive());
 
     Send(simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + simulator::EmptyLocationRecord() +
          simulator::StoredRecord(3, 70.5, Units::Fahrenheit));
@@ -358,7 +359,7 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
     EXPECT_TRUE(points.cmdSaveToTxtFile->isEnabled());
     EXPECT_FALSE(points.BlinkTimer->isActive());
-    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // The text stays for saving until CLEAR DISPLAY.
     EXPECT_FALSE(points.DataPointsText().isEmpty());
@@ -401,7 +402,7 @@ TEST_F(DownloadTest, ClosingTheWindowWhileReceivingEndsTheDownload)
     EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
     EXPECT_FALSE(window->mnuDownloadData->isChecked());
     EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_FALSE(window->tmrCheckTransmission->isActive());
+    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // A new opening starts empty and not receiving.
     window->mnuDownloadData->trigger();

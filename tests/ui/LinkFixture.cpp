@@ -32,7 +32,6 @@ void LinkFixture::SetUp()
     UnloadMainWindow();
     window = &MainWindow();
     window->mnuRealTimeGraphOn->setChecked(true);
-    QObject::connect(window->IR_Comm, &SerialPort::OnComm, window, [this] { ++handled_; });
     parameters.intervalSeconds = 5;
 }
 
@@ -69,11 +68,11 @@ void LinkFixture::StartReceivingDownload()
 
 void LinkFixture::Send(const QByteArray &bytes)
 {
-    const qint64 target = handled_ + bytes.size();
+    const qint64 target = window->IR_Comm->InputCount() + bytes.size();
     ASSERT_TRUE(line->Write(bytes));
     // Through once every byte has been handed to the receive handler, or the
     // run stopped on the way (what was left went with the port's buffers).
-    ASSERT_TRUE(WaitUntil([&] { return handled_ >= target || !window->IR_Comm->IsOpen(); }));
+    ASSERT_TRUE(WaitUntil([&] { return window->IR_Comm->InputCount() >= target || !window->IR_Comm->IsOpen(); }));
     Settle();
 }
 

@@ -37,7 +37,7 @@ protected:
     void StartReceivingDownload();
     // Sends bytes as the thermometer does and waits until they have all been handled.
     void Send(const QByteArray &bytes);
-    // Lets the event loop run a while (the watchdog ticks every millisecond).
+    // Lets the event loop run a while (the watchdog looks at once when the clock moves).
     void Settle();
     // Moves the clock and lets the watchdog look at it.
     void AdvanceClock(double seconds);
@@ -61,7 +61,6 @@ protected:
     simulator::ParameterSet parameters;
 
 private:
-    qint64 handled_ = 0; // receive events handled
     std::array<QString, SettingsEntryCount> savedSettings_;
     QString savedProjectPath_;
 };

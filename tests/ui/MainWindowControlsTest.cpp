@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "platform/SerialPort.h"
 #include "ui/ControlColors.h"
@@ -238,11 +239,10 @@ TEST_F(MainWindowTest, TimersAreStoppedWithTheirIntervalsAndThePortIsClosed)
     ASSERT_NE(window->tmrBeep, nullptr);
     ASSERT_NE(window->tmrCheckTransmission, nullptr);
     EXPECT_EQ(window->tmrBeep->interval(), 250);
-    EXPECT_EQ(window->tmrCheckTransmission->interval(), 1);
-    for (QTimer *timer : {window->tmrBeep, window->tmrCheckTransmission}) {
-        EXPECT_FALSE(timer->isActive());
-        EXPECT_FALSE(timer->isSingleShot());
-    }
+    EXPECT_FALSE(window->tmrBeep->isActive());
+    EXPECT_FALSE(window->tmrBeep->isSingleShot());
+    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
+    EXPECT_EQ(window->tmrCheckTransmission->NextLookMs(), -1);
     ASSERT_NE(window->IR_Comm, nullptr);
     EXPECT_FALSE(window->IR_Comm->IsOpen());
     EXPECT_EQ(window->CommDiag1.Owner, window);
