@@ -8,6 +8,7 @@
 // of process memory per stored reading.
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <QAction>
@@ -24,7 +25,8 @@
 #include "chart/ChartCommands.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -44,13 +46,14 @@ double ResidentBytes()
 frmMain &PreparedWindow()
 {
     UnloadMainWindow();
-    ProgramSettings = {};
-    ProgramSettings[0] = QStringLiteral("120");
-    ProgramSettings[2] = QStringLiteral("100");
-    ProgramSettings[13] = QStringLiteral("100");
-    ProgramSettings[14] = QStringLiteral("60");
-    ProgramSettings[16] = QStringLiteral("0");
-    ProgramSettings[21] = QStringLiteral("1");
+    static std::optional<SettingsScope> settings;
+    settings.reset();
+    settings.emplace(std::initializer_list<SettingsScope::EntryText>{{SettingsEntry::ChartYMax, "120"},
+                                                                     {SettingsEntry::ChartXMax, "100"},
+                                                                     {SettingsEntry::HighAlarm, "100"},
+                                                                     {SettingsEntry::LowAlarm, "60"},
+                                                                     {SettingsEntry::TimeUnits, "0"},
+                                                                     {SettingsEntry::LimitMarkers, "1"}});
     GraphingFunctions::TimeUnitsIndex = 0;
     frmMain &window = MainWindow();
     window.show();

@@ -4,6 +4,8 @@
 // Target: the readout follows the pointer smoothly with 1,000,000 readings on
 // the chart, that is a pointer move costs well under a millisecond and about
 // the same at 1,000 and at 1,000,000 readings (the search is logarithmic).
+#include <optional>
+
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
@@ -14,7 +16,8 @@
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
 #include "platform/Desktop.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -24,11 +27,12 @@ namespace {
 frmMain &PreparedWindow(int count)
 {
     UnloadMainWindow();
-    ProgramSettings = {};
-    ProgramSettings[0] = QStringLiteral("120");
-    ProgramSettings[2] = QStringLiteral("100");
-    ProgramSettings[13] = QStringLiteral("100");
-    ProgramSettings[14] = QStringLiteral("60");
+    static std::optional<SettingsScope> settings;
+    settings.reset();
+    settings.emplace(std::initializer_list<SettingsScope::EntryText>{{SettingsEntry::ChartYMax, "120"},
+                                                                     {SettingsEntry::ChartXMax, "100"},
+                                                                     {SettingsEntry::HighAlarm, "100"},
+                                                                     {SettingsEntry::LowAlarm, "60"}});
     frmMain &window = MainWindow();
     window.resize(1000, 700);
     window.show();

@@ -26,7 +26,7 @@
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"
 #include "ui/MainReceiveLink.h"
@@ -59,8 +59,8 @@ public:
     SensingRun()
     {
         Globals::ProjectPath = folder_.path();
-        ProgramSettings[13] = QStringLiteral("100");
-        ProgramSettings[14] = QStringLiteral("50");
+        Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("100"));
+        Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("50"));
         line_.LinkAs(QDir(folder_.path()).filePath(QStringLiteral("COM1")));
         window_ = &MainWindow();
         // The readout follows the readings only while a plotting mode is chosen.

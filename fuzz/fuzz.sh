@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the receive fuzz target with clang (libFuzzer, ASan, UBSan) and runs
-# it for a bounded time, starting from the seed corpus. Usage: fuzz/fuzz.sh [seconds]
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for
+# a bounded time, starting from its seed corpus. Usage: fuzz/fuzz.sh [seconds per target]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -10,11 +10,22 @@ if ! command -v clang++ >/dev/null 2>&1; then
   exit 0
 fi
 build=build/fuzz
+# Each target with its seed corpus and the longest input worth trying.
+targets=(
+  "receive fuzz/corpus 4096"
+  "plotfile fuzz/corpus-plotfile 131072"
+)
 CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target fuzz_receive -j "$(nproc 2>/dev/null || echo 2)"
-# New inputs go to a scratch corpus; the seeds in fuzz/corpus stay as committed.
-work="$build/corpus"
-mkdir -p "$work" "$build/artifacts"
-ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  "$build/fuzz_receive" -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
-  -print_final_stats=1 -artifact_prefix="$build/artifacts/" "$work" fuzz/corpus
+for entry in "${targets[@]}"; do
+  read -r name seeds max_len <<<"$entry"
+  cmake --build "$build" --target "fuzz_$name" -j "$(nproc 2>/dev/null || echo 2)"
+  # New inputs go to a scratch corpus; the seeds stay as committed.
+  work="$build/corpus-$name"
+  mkdir -p "$work" "$build/artifacts-$name"
+  echo "Fuzzing $name for $seconds s"
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" \
+    UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+    "$build/fuzz_$name" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts-$name/" "$work" "$seeds"
+done

@@ -5,18 +5,11 @@
 #include "acquisition/ParameterSet.h"
 #include "platform/Failure.h"
 #include "platform/NumberRules.h"
-#include "settings/SettingsFileIO.h"
-
-namespace {
-constexpr int HighAlarmEntry = 13;
-constexpr int LowAlarmEntry = 14;
-constexpr int AudibleAlarmsEntry = 22;
-} // namespace
+#include "settings/SettingsEntries.h"
 
 AlarmLimits ReadoutAlarmLimits()
 {
-    return {NumberRules::LeadingValue(ProgramSettings[LowAlarmEntry]),
-            NumberRules::LeadingValue(ProgramSettings[HighAlarmEntry])};
+    return {Settings::Number(SettingsEntry::LowAlarm), Settings::Number(SettingsEntry::HighAlarm)};
 }
 
 AlarmState ClassifyReading(int16_t reading, const AlarmLimits &limits)
@@ -53,7 +46,7 @@ QString ReadingCaption(int16_t reading)
 
 bool AudibleAlarmsOn()
 {
-    return NumberRules::FlagIsOn(ProgramSettings[AudibleAlarmsEntry]);
+    return Settings::Flag(SettingsEntry::AudibleAlarms);
 }
 
 bool IntervalKnown(const QString &intervalCaption)

@@ -2,8 +2,28 @@
 // The reading log of a sensing run, LAST_OBTAINED_DATA_PTS.dat, and its header.
 #include "acquisition/ReadingLog.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+
+namespace {
+
+// The system's reason for a failed write, with the folder when the disk is full.
+QString WriteFailureReason(int code, const QString &path)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(code));
+    if (code == ENOSPC || code == EDQUOT)
+        return reason + QStringLiteral(" (the disk holding ") + QFileInfo(path).absolutePath() +
+               QStringLiteral(" is full)");
+    return reason;
+}
+
+} // namespace
 
 QString BuildFileHeader(const QDateTime &now)
 {
@@ -35,6 +55,7 @@ bool ReadingLog::Create(const QString &path, const QString &header)
         return false;
     }
     file_ = std::move(file);
+    complete_ = 0;
     Write(header);
     return true;
 }
@@ -54,8 +75,24 @@ void ReadingLog::Write(const QString &text)
     }
     out[n] = '\r';
     out[n + 1] = '\n';
-    if (file_->write(line_) != line_.size())
-        Report(file_->errorString());
+    // Straight to the system, so that a failed write keeps its reason.
+    const int fd = file_->handle();
+    qsizetype done = 0;
+    while (done < line_.size()) {
+        const ssize_t written = ::write(fd, line_.constData() + done, static_cast<size_t>(line_.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            const int code = written < 0 ? errno : ENOSPC;
+            // The log ends at its last complete line, never in the middle of one.
+            if (done > 0 && ::ftruncate(fd, complete_) == 0)
+                ::lseek(fd, complete_, SEEK_SET);
+            Report(WriteFailureReason(code, path_));
+            return;
+        }
+        done += written;
+    }
+    complete_ += done;
 }
 
 void ReadingLog::Close()

@@ -51,5 +51,7 @@ private:
     std::unique_ptr<QFile> file_;
     QString path_;
     QByteArray line_;
+    // Bytes of whole lines in the file: where a cut-off line is taken back to.
+    qint64 complete_ = 0;
     bool reported_ = false;
 };

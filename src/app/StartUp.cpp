@@ -15,6 +15,7 @@
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
 #include "link/PortControl.h"
+#include "platform/AtomicFile.h"
 #include "platform/Globals.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
@@ -31,8 +32,6 @@
 namespace StartUp {
 
 namespace {
-
-constexpr int SerialPortEntry = 19;
 
 QPointer<frmSplash> splashWindow;
 
@@ -59,9 +58,9 @@ QString CurrentFolder()
     return folder;
 }
 
-int16_t PortNumberFromSettings(const QString &entry)
+int16_t PortNumberFromSettings()
 {
-    const double value = NumberRules::RoundHalfEven(NumberRules::LeadingValue(entry));
+    const double value = NumberRules::RoundHalfEven(Settings::Number(SettingsEntry::SerialPort));
     if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max())
         return 0;
     return static_cast<int16_t>(value);
@@ -70,6 +69,10 @@ int16_t PortNumberFromSettings(const QString &entry)
 void Main()
 {
     Globals::ProjectPath = CurrentFolder();
+    // A save cut off by a crash or a kill leaves its hidden temporary file;
+    // nothing else would ever remove it. Settings.dat's also under the
+    // naming of earlier releases.
+    RemoveReplacementLeftovers(Globals::ProjectPath, {SettingsFileName});
     // The program ends through its shutdown only; in particular the moment
     // between the splash window and the main window, when a memory warning
     // may be the only window, must not end it.
@@ -107,7 +110,7 @@ void LoadMainWindow()
     Globals::ProjectPath = CurrentFolder();
     // 6. The port number from the settings, 7. that port selected, not opened
     // (a number the system rejects brings its message and port 1).
-    Globals::CommPortNumber = PortNumberFromSettings(ProgramSettings[SerialPortEntry]);
+    Globals::CommPortNumber = PortNumberFromSettings();
     RunCommand([&window] { SetCommPort(*window.IR_Comm, Globals::CommPortNumber); });
     // 8. The chart reacts to the mouse only through the program's own handlers.
     RunCommand([] { GraphingFunctions::Chart().RemoveAllActions(); });

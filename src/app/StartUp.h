@@ -34,10 +34,10 @@ void TearDown();
 // name with "/" still gives the right path).
 QString CurrentFolder();
 
-// The port number of settings entry 19 as the load reads it: the entry's
-// leading number rounded to a whole number, halves to even; an empty entry
-// gives 0, and so does a number beyond the 16-bit range (both are numbers the
-// port selection rejects, which then falls back to port 1).
-int16_t PortNumberFromSettings(const QString &entry);
+// The serial port entry as the load reads it: the entry's leading number
+// rounded to a whole number, halves to even; an empty entry gives 0, and so
+// does a number beyond the 16-bit range or beyond any number at all (numbers
+// the port selection rejects, which then falls back to port 1).
+int16_t PortNumberFromSettings();
 
 } // namespace StartUp

@@ -10,11 +10,12 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphingFunctions.h"
+#include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/CommonDialog.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 namespace ChartCommands {
 
@@ -22,28 +23,11 @@ namespace {
 
 using GraphingFunctions::Host;
 
-constexpr int AutoScaleEntry = 17;
-constexpr int LimitLinesEntry = 21;
-
-// The hourglass for the length of a command; the arrow again however it ends.
-class BusyPointer {
-public:
-    BusyPointer() { Host().SetBusyPointer(true); }
-    ~BusyPointer() { Host().SetBusyPointer(false); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
 // The save dialog of both save paths; false when the user cancelled.
 bool ChoosePlotFileToSave(QString &fileName)
 {
     CommonDialog &dialog = Host().FileDialog();
-    dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("*.rec");
-    dialog.Flags = DialogFlags::ReadOnly;
-    dialog.DialogTitle = QStringLiteral("SAVE PLOT DATA TO FILE");
-    dialog.DefaultExt = QStringLiteral("rec");
-    dialog.InitDir = Globals::ProjectPath;
+    dialog.PrepareSave(QStringLiteral("SAVE PLOT DATA TO FILE"), QStringLiteral("*.rec"), QStringLiteral("rec"));
     if (!dialog.ShowSave() || dialog.FileName.isEmpty())
         return false;
     fileName = dialog.FileName;
@@ -97,7 +81,7 @@ void SavePlotToFile()
         if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
             return;
         {
-            BusyPointer busy;
+            BusyPointer busy(Host());
             GraphingFunctions::SavePlotFile(fileName);
         }
         GraphingFunctions::ChartHoldsPlot = true;
@@ -114,7 +98,7 @@ void LoadPlotFile()
         dialog.DialogTitle = QStringLiteral("LOAD FILE");
         if (!dialog.ShowOpen() || dialog.FileName.isEmpty())
             return;
-        BusyPointer busy;
+        BusyPointer busy(Host());
         Host().ClearParameterLabels();
         GraphingFunctions::LoadPlotFile(dialog.FileName);
         GraphingFunctions::ChartHoldsPlot = true;
@@ -133,7 +117,7 @@ void ToggleAutoScaleYAxis()
     Host().SetMenuChecked(ChartMenuItem::AutoScaleYAxis, check);
     if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
         panel->SetAutoRangeChecked(check);
-    ProgramSettings[AutoScaleEntry] = check ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::AutoScale, check);
 }
 
 void ToggleDisplayLimitMarkers()
@@ -142,7 +126,7 @@ void ToggleDisplayLimitMarkers()
     Host().SetMenuChecked(ChartMenuItem::DispLimits, check);
     if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
         panel->SetDisplayLimitsChecked(check);
-    ProgramSettings[LimitLinesEntry] = check ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::LimitMarkers, check);
     if (check)
         GraphingFunctions::ShowLimitMarkers();
     else
@@ -155,7 +139,7 @@ void ShowAllPoints()
         MsgBox(QStringLiteral("YOU HAVE NO DATA TO CHART"), MsgStyle::OKOnly);
         return;
     }
-    BusyPointer busy;
+    BusyPointer busy(Host());
     GraphingFunctions::ShowAllPoints();
     Host().SetResetChartVisible(true);
 }
@@ -200,7 +184,7 @@ void ResetChart()
     if (!GraphingFunctions::ChartHasPoints()) {
         ClearChart();
     } else {
-        BusyPointer busy;
+        BusyPointer busy(Host());
         DeferredRedraw bracket(GraphingFunctions::Chart());
         GraphingFunctions::RebuildChartView();
     }

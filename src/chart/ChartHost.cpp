@@ -3,29 +3,30 @@
 #include "chart/ChartHost.h"
 
 #include "platform/Failure.h"
+#include "platform/InstalledService.h"
 
 namespace GraphingFunctions {
 
 namespace {
-ChartHost *installedHost = nullptr;
+InstalledService<ChartHost> hosts;
 } // namespace
 
 void SetChartHost(ChartHost *host)
 {
-    installedHost = host;
+    hosts.Install(host);
 }
 
 void WithdrawChartHost(ChartHost *host)
 {
-    if (installedHost == host)
-        installedHost = nullptr;
+    hosts.Withdraw(host);
 }
 
 ChartHost &Host()
 {
-    if (!installedHost)
+    ChartHost *host = hosts.Find();
+    if (!host)
         throw Failure(QStringLiteral("The chart is not ready"));
-    return *installedHost;
+    return *host;
 }
 
 ChartComponent &Chart()

@@ -3,21 +3,22 @@
 #include "chart/GraphSettingsPanel.h"
 
 #include "platform/Globals.h"
+#include "platform/InstalledService.h"
 
 namespace GraphingFunctions {
 
 namespace {
-GraphSettingsPanel *registeredPanel = nullptr;
+InstalledService<GraphSettingsPanel> panels;
 } // namespace
 
 void SetGraphSettingsPanel(GraphSettingsPanel *panel)
 {
-    registeredPanel = panel;
+    panels.Install(panel);
 }
 
 GraphSettingsPanel *OpenGraphSettingsPanel()
 {
-    return Globals::GraphSettingsWindowOpen ? registeredPanel : nullptr;
+    return Globals::GraphSettingsWindowOpen ? panels.Find() : nullptr;
 }
 
 } // namespace GraphingFunctions

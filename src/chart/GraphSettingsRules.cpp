@@ -129,11 +129,6 @@ QString FittedFieldText(double value)
     return NumberRules::GeneralFormat(value);
 }
 
-bool EntryIsOne(const QString &entry)
-{
-    return IsNumeric(entry) && TextToDouble(entry) == 1.0;
-}
-
 int TimeUnitsIndexOfTitle(const QString &title)
 {
     for (int i = 0; i < static_cast<int>(UnitTitles.size()); ++i)

@@ -47,9 +47,6 @@ QString FieldText(double value);
 QString StoredLimitText(double value);
 QString FittedFieldText(double value);
 
-// Whether a settings flag entry (17, 21) holds the number 1.
-bool EntryIsOne(const QString &entry);
-
 // The four unit words of the X axis, list index 0 to 3; -1 for any other title.
 int TimeUnitsIndexOfTitle(const QString &title);
 // The unit word of a list index, empty for an index outside 0..3.

@@ -9,14 +9,11 @@
 #include "chart/DeferredRedraw.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
+#include "settings/SettingsEntries.h"
 
 namespace GraphingFunctions {
 
 namespace {
-
-constexpr int HighLimitEntry = 13;
-constexpr int LowLimitEntry = 14;
-constexpr int TimeUnitsEntry = 16;
 
 // The scroll routines hold bounds and widths in single precision.
 float SingleAxisMax(ChartComponent &chart, int axis)
@@ -74,7 +71,7 @@ void ScrollXForward()
     const float max = SingleAxisMax(chart, ChartAxis::X);
     const float min = SingleAxisMin(chart, ChartAxis::X);
     const float width = max - min;
-    if (host.IsMenuChecked(ChartMenuItem::SenseTemperature) && ChartNumbers::LeadingSetting(TimeUnitsEntry) != 0.0) {
+    if (host.IsMenuChecked(ChartMenuItem::SenseTemperature) && Settings::Number(SettingsEntry::TimeUnits) != 0.0) {
         // Not in seconds the window starts at the last reading.
         const int n = chart.PointCount(1);
         chart.SetAxisMin(ChartAxis::X, chart.X(1, n - 1));
@@ -196,8 +193,8 @@ void DrawLimitLines()
 void PlaceLimitLines(double from, double to)
 {
     ChartComponent &chart = Chart();
-    const double high = ChartNumbers::NumericSetting(HighLimitEntry);
-    const double low = ChartNumbers::NumericSetting(LowLimitEntry);
+    const double high = Settings::WholeTextNumber(SettingsEntry::HighAlarm);
+    const double low = Settings::WholeTextNumber(SettingsEntry::LowAlarm);
     chart.SetX(2, 1, from);
     chart.SetY(2, 1, high);
     chart.SetX(2, 2, to);

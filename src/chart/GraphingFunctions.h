@@ -11,7 +11,6 @@
 // hole value; series 2 and 3 are the high and low alarm-limit lines.
 namespace GraphingFunctions {
 
-constexpr double HoleValue = 999999999.0;
 // The readings the X window holds at most (the window of the 300 readings).
 constexpr int WindowReadings = 300;
 

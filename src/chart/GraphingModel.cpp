@@ -6,14 +6,9 @@
 #include "chart/ChartNumbers.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
+#include "settings/SettingsEntries.h"
 
 namespace GraphingFunctions {
-
-namespace {
-constexpr int LimitLinesEntry = 21;
-constexpr int YMaxEntry = 0;
-constexpr int XMaxEntry = 2;
-} // namespace
 
 void InitializeChart()
 {
@@ -29,20 +24,20 @@ void InitializeChart()
     chart.SetAxisGridSpacingAutomatic(ChartAxis::X);
     chart.SetAxisMin(ChartAxis::X, 0.0);
     chart.SetAxisMax(ChartAxis::X,
-                     ChartNumbers::ThroughPattern(ChartNumbers::LeadingSetting(XMaxEntry), QStringLiteral("#.##")));
+                     ChartNumbers::ThroughPattern(Settings::Number(SettingsEntry::ChartXMax), QStringLiteral("#.##")));
     chart.SetAxisLinePattern(ChartAxis::X, LinePattern::Solid);
 
     chart.SetAxisGridLinePattern(ChartAxis::Y, LinePattern::ShortDash);
     chart.SetAxisMin(ChartAxis::Y, 0.0);
     chart.SetAxisMax(ChartAxis::Y,
-                     ChartNumbers::ThroughPattern(ChartNumbers::LeadingSetting(YMaxEntry), QStringLiteral("#.##")));
+                     ChartNumbers::ThroughPattern(Settings::Number(SettingsEntry::ChartYMax), QStringLiteral("#.##")));
     chart.SetAxisGridSpacingAutomatic(ChartAxis::Y);
 
     const double left = NumberRules::RoundHalfEven(chart.AxisMin(ChartAxis::X));
     const double right = NumberRules::RoundHalfEven(chart.AxisMax(ChartAxis::X));
     PlaceLimitLines(left, right);
 
-    const bool shown = ChartNumbers::NumericSetting(LimitLinesEntry) == 1.0;
+    const bool shown = Settings::FlagByValue(SettingsEntry::LimitMarkers);
     chart.SetSeriesShown(2, shown);
     chart.SetSeriesShown(3, shown);
 }
@@ -50,9 +45,9 @@ void InitializeChart()
 void ResetChartData()
 {
     ChartComponent &chart = Chart();
-    chart.SetHoleValue(HoleValue);
+    chart.SetHoleValue(ChartHoleValue);
     chart.SetPointCount(1, 1);
-    chart.SetX(1, 1, HoleValue);
+    chart.SetX(1, 1, ChartHoleValue);
     Host().SetResetChartVisible(false);
     AutoScaleMaxTemp = 0.0;
     AutoScaleMinTemp = 0.0;

@@ -2,6 +2,8 @@
 // Plot files: the chart data and its trailer, saved whole and loaded back.
 #include "chart/GraphingFunctions.h"
 
+#include <cmath>
+
 #include <QBuffer>
 #include <QFile>
 
@@ -9,9 +11,11 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/PlotFileTrailer.h"
 #include "platform/AtomicFile.h"
+#include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
+#include "platform/RegularFile.h"
 
 namespace GraphingFunctions {
 
@@ -20,10 +24,49 @@ namespace {
 constexpr int UnitsCaption = 1;
 constexpr int IntervalCaption = 2;
 
-// A plot holds the readings series with at least its open slot and the two limit lines.
+// No run of readings comes near this (readings are 16-bit, X counts readings
+// times an interval of at most 1999 seconds); beyond it the axis fitting and
+// the number patterns would no longer hold every digit, so a file with such a
+// value is damaged.
+constexpr double PlotValueLimit = 1e15;
+
+bool Plausible(double value) { return std::isfinite(value) && std::fabs(value) <= PlotValueLimit; }
+
+// A plot holds the readings series with at least its open slot and the two
+// limit lines, and only values the chart's arithmetic can take.
 bool SuitsAPlot(const ChartGroupValues &group)
 {
-    return group.series.size() >= 3 && !group.series[0].x.empty();
+    if (group.series.size() < 3 || group.series[0].x.empty() || !Plausible(group.hole))
+        return false;
+    for (const ChartSeriesValues &series : group.series) {
+        for (const std::vector<double> *values : {&series.x, &series.y}) {
+            for (const double value : *values) {
+                if (!Plausible(value))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+PlotFileTrailer::Lines ReadTrailer(QFile &file)
+{
+    if (file.size() == 0)
+        return {};
+    if (uchar *mapped = file.map(0, file.size())) {
+        try {
+            PlotFileTrailer::Lines trailer = PlotFileTrailer::ReadFromEnd(
+                QByteArrayView(reinterpret_cast<const char *>(mapped), static_cast<qsizetype>(file.size())));
+            file.unmap(mapped);
+            return trailer;
+        } catch (...) {
+            file.unmap(mapped);
+            throw;
+        }
+    }
+    const QByteArray bytes = file.readAll();
+    file.seek(0);
+    return PlotFileTrailer::ReadFromEnd(bytes);
 }
 
 } // namespace
@@ -50,25 +93,18 @@ void LoadPlotFile(const QString &fileName)
     ChartHost &host = Host();
     ChartComponent &chart = host.Chart();
     DeferredRedraw bracket(chart);
-    host.SetBusyPointer(true);
+    BusyPointer busy(host);
 
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    QString error;
+    if (!OpenRegularFile(file, fileName, QIODevice::ReadOnly, &error))
+        throw Failure(error);
+    // The trailer is found from the end of the file, whatever the data before
+    // it; it is read first so that a damaged one leaves the chart untouched.
+    const PlotFileTrailer::Lines trailer = ReadTrailer(file);
     chart.ReadData(file, SuitsAPlot);
     chart.SetDataLayout(ChartDataLayout::OwnXValues);
     RebuildChartView();
-
-    // The trailer is found from the end of the file, whatever the data before it.
-    PlotFileTrailer::Lines trailer;
-    if (uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        trailer = PlotFileTrailer::ReadFromEnd(
-            QByteArrayView(reinterpret_cast<const char *>(mapped), static_cast<qsizetype>(file.size())));
-        file.unmap(mapped);
-    } else {
-        file.seek(0);
-        trailer = PlotFileTrailer::ReadFromEnd(file.readAll());
-    }
     file.close();
     if (trailer.yTitle)
         chart.SetAxisTitle(ChartAxis::Y, *trailer.yTitle);
@@ -78,7 +114,6 @@ void LoadPlotFile(const QString &fileName)
         host.SetParameterCaption(IntervalCaption, *trailer.interval);
     }
     DrawLimitLines();
-    host.SetBusyPointer(false);
 }
 
 } // namespace GraphingFunctions

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/Failure.h"
+
 namespace PlotFileTrailer {
 
 QByteArray Format(const QString &yTitle, const QString &xTitle, const QString &units, const QString &interval)
@@ -28,8 +30,11 @@ Lines ReadFromEnd(QByteArrayView file)
             end -= 1;
         while (last.size() < 5) {
             qsizetype start = end;
-            while (start > 0 && file[start - 1] != '\r' && file[start - 1] != '\n')
+            while (start > 0 && file[start - 1] != '\r' && file[start - 1] != '\n') {
                 --start;
+                if (end - start > MaxLineLength)
+                    throw Failure(QStringLiteral("The plot file is damaged: a line of its trailer is too long"));
+            }
             last.push_back(QString::fromLatin1(file.sliced(start, end - start)));
             if (start == 0)
                 break;

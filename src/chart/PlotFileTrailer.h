@@ -18,7 +18,9 @@ QByteArray Format(const QString &yTitle, const QString &xTitle, const QString &u
 // file (a last line without a break counts; CR LF, CR and LF end a line),
 // the Y title is line L - 5, the X title line L - 3 and the captions lines
 // L - 2 and L - 1 (counted from 0); a line that does not exist gives nothing.
-// Only the end of the file is read.
+// Only the end of the file is read. Its lines are titles and captions, short
+// by nature: one longer than MaxLineLength is a Failure (the file is damaged).
+constexpr qsizetype MaxLineLength = 65536;
 struct Lines {
     std::optional<QString> yTitle;
     std::optional<QString> xTitle;

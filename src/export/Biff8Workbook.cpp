@@ -301,55 +301,62 @@ void CheckLimits(const Sheet &sheet)
         throw Failure(QStringLiteral("Invalid worksheet name"));
 }
 
-} // namespace
-
-QByteArray WorkbookStream(const Sheet &sheet)
-{
-    CheckLimits(sheet);
-
-    // Used range, and the shared strings in order of first use.
-    const qsizetype rowEnd = sheet.UsedRowCount();
-    qsizetype rowFirst = rowEnd;
-    int colFirst = sheet.ColumnCount();
+// What the sheet holds, gathered in one pass: the used range and the
+// shared strings in order of first use.
+struct SheetContents {
+    qsizetype rowFirst = 0;
+    qsizetype rowEnd = 0;
+    int colFirst = 0;
     int colEnd = 0;
     std::vector<const QString *> strings;
-    QHash<QString, uint32_t> stringIndex;
-    std::vector<uint32_t> cellString(static_cast<size_t>(rowEnd * sheet.ColumnCount()), 0);
+    // Each text cell's index in strings, by row and column.
+    std::vector<uint32_t> cellString;
     uint32_t stringReferences = 0;
-    for (qsizetype r = 0; r < rowEnd; ++r) {
+
+    qsizetype BlockCount() const { return (rowEnd - rowFirst + RowsPerBlock - 1) / RowsPerBlock; }
+};
+
+SheetContents GatherContents(const Sheet &sheet)
+{
+    SheetContents contents;
+    contents.rowEnd = sheet.UsedRowCount();
+    contents.rowFirst = contents.rowEnd;
+    contents.colFirst = sheet.ColumnCount();
+    contents.cellString.assign(static_cast<size_t>(contents.rowEnd * sheet.ColumnCount()), 0);
+    QHash<QString, uint32_t> stringIndex;
+    for (qsizetype r = 0; r < contents.rowEnd; ++r) {
         for (int c = 0; c < sheet.ColumnCount(); ++c) {
             const SheetCell &cell = sheet.Cell(r, c);
             if (cell.IsEmpty())
                 continue;
-            rowFirst = std::min(rowFirst, r);
-            colFirst = std::min(colFirst, c);
-            colEnd = std::max(colEnd, c + 1);
+            contents.rowFirst = std::min(contents.rowFirst, r);
+            contents.colFirst = std::min(contents.colFirst, c);
+            contents.colEnd = std::max(contents.colEnd, c + 1);
             if (!cell.IsText())
                 continue;
-            ++stringReferences;
+            ++contents.stringReferences;
             auto found = stringIndex.constFind(cell.TextValue());
             uint32_t index;
             if (found == stringIndex.constEnd()) {
-                index = static_cast<uint32_t>(strings.size());
+                index = static_cast<uint32_t>(contents.strings.size());
                 stringIndex.insert(cell.TextValue(), index);
-                strings.push_back(&cell.TextValue());
+                contents.strings.push_back(&cell.TextValue());
             } else {
                 index = found.value();
             }
-            cellString[static_cast<size_t>(r * sheet.ColumnCount() + c)] = index;
+            contents.cellString[static_cast<size_t>(r * sheet.ColumnCount() + c)] = index;
         }
     }
-    if (rowEnd == 0) {
-        rowFirst = 0;
-        colFirst = 0;
+    if (contents.rowEnd == 0) {
+        contents.rowFirst = 0;
+        contents.colFirst = 0;
     }
+    return contents;
+}
 
-    RecordWriter w;
-    auto &d = w.Data();
-    d.Reserve(4096 + rowEnd * (RowRecordSize + 40) + stringReferences * 16);
-
-    // Workbook globals.
-    PutBof(w, SubstreamGlobals);
+// Workbook globals: the interface, the writer's name and the code page.
+void PutInterface(RecordWriter &w)
+{
     w.Word(Rec::InterfaceHdr, UnicodeCodePage);
     w.Word(Rec::Mms, 0);
     w.Empty(Rec::InterfaceEnd);
@@ -358,12 +365,22 @@ QByteArray WorkbookStream(const Sheet &sheet)
     w.Word(Rec::Dsf, 0);
     w.Word(Rec::TabId, 1);
     w.Word(Rec::FnGroupCount, 14);
+}
+
+// Workbook globals: no protection of any kind.
+void PutProtection(RecordWriter &w)
+{
     w.Word(Rec::WindowProtect, 0);
     w.Word(Rec::Protect, 0);
     w.Word(Rec::Password, 0);
     w.Word(Rec::Prot4Rev, 0);
     w.Word(Rec::Prot4RevPass, 0);
+}
+
+void PutWindow1(RecordWriter &w)
+{
     w.Begin(Rec::Window1);
+    auto &d = w.Data();
     d.Put16(360);    // left, in twips
     d.Put16(270);    // top
     d.Put16(14940);  // width
@@ -374,12 +391,21 @@ QByteArray WorkbookStream(const Sheet &sheet)
     d.Put16(1);      // selected sheets
     d.Put16(600);    // tab bar width ratio
     w.End();
+}
+
+void PutBookOptions(RecordWriter &w)
+{
     w.Word(Rec::Backup, 0);
     w.Word(Rec::HideObj, 0);
     w.Word(Rec::DateMode, 0);
     w.Word(Rec::Precision, 1);
     w.Word(Rec::RefreshAll, 0);
     w.Word(Rec::BookBool, 0);
+}
+
+// Fonts, cell formats and the "Normal" style.
+void PutFormats(RecordWriter &w)
+{
     for (int i = 0; i < 4; ++i)
         PutFont(w);
     PutXf(w, true, 0x00);
@@ -387,129 +413,188 @@ QByteArray WorkbookStream(const Sheet &sheet)
         PutXf(w, true, 0xF4);
     PutXf(w, false, 0x00);
     w.Begin(Rec::Style);
+    auto &d = w.Data();
     d.Put16(0x8000); // built-in style of format 0
     d.Put8(0);       // "Normal"
     d.Put8(0xFF);
     w.End();
     w.Word(Rec::UsesElfs, 0);
+}
+
+// The worksheet's entry; returns where its stream position is to be patched.
+qsizetype PutBoundSheet(RecordWriter &w, const QString &name)
+{
     w.Begin(Rec::BoundSheet);
+    auto &d = w.Data();
     const qsizetype sheetOffsetField = w.Position();
-    d.Put32(0); // stream position of the worksheet, patched below
+    d.Put32(0); // stream position of the worksheet, patched when it starts
     d.Put8(0);  // visible
     d.Put8(0);  // worksheet
-    PutShortString(d, sheet.Name());
+    PutShortString(d, name);
     w.End();
+    return sheetOffsetField;
+}
+
+// The workbook globals substream; returns where the worksheet's stream
+// position is to be patched.
+qsizetype PutWorkbookGlobals(RecordWriter &w, const Sheet &sheet, const SheetContents &contents)
+{
+    PutBof(w, SubstreamGlobals);
+    PutInterface(w);
+    PutProtection(w);
+    PutWindow1(w);
+    PutBookOptions(w);
+    PutFormats(w);
+    const qsizetype sheetOffsetField = PutBoundSheet(w, sheet.Name());
     w.Begin(Rec::Country);
-    d.Put16(1);
-    d.Put16(1);
+    w.Data().Put16(1);
+    w.Data().Put16(1);
     w.End();
-    if (!strings.empty()) {
-        const qsizetype perBucket = std::max<qsizetype>(8, (static_cast<qsizetype>(strings.size()) + 127) / 128);
-        const auto buckets = PutSharedStrings(w, strings, stringReferences, perBucket);
+    if (!contents.strings.empty()) {
+        const qsizetype perBucket =
+            std::max<qsizetype>(8, (static_cast<qsizetype>(contents.strings.size()) + 127) / 128);
+        const auto buckets = PutSharedStrings(w, contents.strings, contents.stringReferences, perBucket);
         PutExtSst(w, buckets, perBucket);
     }
     w.Empty(Rec::Eof);
+    return sheetOffsetField;
+}
 
-    // Worksheet.
-    d.Patch32(sheetOffsetField, static_cast<uint32_t>(w.Position()));
-    PutBof(w, SubstreamWorksheet);
-    const qsizetype blockCount = (rowEnd - rowFirst + RowsPerBlock - 1) / RowsPerBlock;
+// Fields of the worksheet's row index that are patched once their records are written.
+struct RowIndexFields {
+    qsizetype defColWidth = 0;
+    qsizetype dbCells = 0;
+};
+
+RowIndexFields PutRowIndex(RecordWriter &w, const SheetContents &contents)
+{
+    RowIndexFields fields;
     w.Begin(Rec::Index);
+    auto &d = w.Data();
     d.Put32(0);
-    d.Put32(static_cast<uint32_t>(rowFirst));
-    d.Put32(static_cast<uint32_t>(rowEnd));
-    const qsizetype defColWidthField = w.Position();
+    d.Put32(static_cast<uint32_t>(contents.rowFirst));
+    d.Put32(static_cast<uint32_t>(contents.rowEnd));
+    fields.defColWidth = w.Position();
     d.Put32(0);
-    const qsizetype dbCellFields = w.Position();
-    for (qsizetype i = 0; i < blockCount; ++i)
+    fields.dbCells = w.Position();
+    for (qsizetype i = 0; i < contents.BlockCount(); ++i)
         d.Put32(0);
     w.End();
+    return fields;
+}
+
+void PutCalculationSettings(RecordWriter &w)
+{
     w.Word(Rec::CalcMode, 1);
     w.Word(Rec::CalcCount, 100);
     w.Word(Rec::RefMode, 1);
     w.Word(Rec::Iteration, 0);
     w.Begin(Rec::Delta);
-    d.PutDouble(0.001);
+    w.Data().PutDouble(0.001);
     w.End();
     w.Word(Rec::SaveRecalc, 1);
+}
+
+void PutPrintAndSheetSettings(RecordWriter &w)
+{
     w.Word(Rec::PrintHeaders, 0);
     w.Word(Rec::PrintGridlines, 0);
     w.Word(Rec::GridSet, 1);
     w.Begin(Rec::Guts);
-    d.PutZeros(8);
+    w.Data().PutZeros(8);
     w.End();
     w.Begin(Rec::DefaultRowHeight);
-    d.Put16(0);
-    d.Put16(DefaultRowHeightTwips);
+    w.Data().Put16(0);
+    w.Data().Put16(DefaultRowHeightTwips);
     w.End();
     w.Word(Rec::WsBool, 0x04C1);
-    d.Patch32(defColWidthField, static_cast<uint32_t>(w.Position()));
-    w.Word(Rec::DefColWidth, 8);
+}
+
+void PutDimension(RecordWriter &w, const SheetContents &contents)
+{
     w.Begin(Rec::Dimension);
-    d.Put32(static_cast<uint32_t>(rowFirst));
-    d.Put32(static_cast<uint32_t>(rowEnd));
-    d.Put16(static_cast<uint16_t>(colFirst));
-    d.Put16(static_cast<uint16_t>(colEnd));
+    auto &d = w.Data();
+    d.Put32(static_cast<uint32_t>(contents.rowFirst));
+    d.Put32(static_cast<uint32_t>(contents.rowEnd));
+    d.Put16(static_cast<uint16_t>(contents.colFirst));
+    d.Put16(static_cast<uint16_t>(contents.colEnd));
     d.Put16(0);
     w.End();
+}
 
-    // Rows in blocks of 32: the blocks' row records, then their cells, then
-    // the block's cell index.
-    std::vector<qsizetype> firstCellOfRow;
-    for (qsizetype block = 0; block < blockCount; ++block) {
-        const qsizetype begin = rowFirst + block * RowsPerBlock;
-        const qsizetype end = std::min(begin + RowsPerBlock, rowEnd);
-        const qsizetype firstRowRecord = w.Position();
-        for (qsizetype r = begin; r < end; ++r) {
-            const RowSpan span = SpanOf(sheet, r);
-            w.Begin(Rec::Row);
+void PutRowRecord(RecordWriter &w, const Sheet &sheet, qsizetype r)
+{
+    const RowSpan span = SpanOf(sheet, r);
+    w.Begin(Rec::Row);
+    auto &d = w.Data();
+    d.Put16(static_cast<uint16_t>(r));
+    d.Put16(static_cast<uint16_t>(span.first));
+    d.Put16(static_cast<uint16_t>(span.end));
+    d.Put16(DefaultRowHeightTwips);
+    d.Put16(0);
+    d.Put16(0);
+    d.Put16(0x0100);
+    d.Put16(CellXfIndex);
+    w.End();
+}
+
+void PutCells(RecordWriter &w, const Sheet &sheet, const SheetContents &contents, qsizetype r)
+{
+    auto &d = w.Data();
+    for (int c = 0; c < sheet.ColumnCount(); ++c) {
+        const SheetCell &cell = sheet.Cell(r, c);
+        if (cell.IsNumber()) {
+            w.Begin(Rec::Number);
             d.Put16(static_cast<uint16_t>(r));
-            d.Put16(static_cast<uint16_t>(span.first));
-            d.Put16(static_cast<uint16_t>(span.end));
-            d.Put16(DefaultRowHeightTwips);
-            d.Put16(0);
-            d.Put16(0);
-            d.Put16(0x0100);
+            d.Put16(static_cast<uint16_t>(c));
             d.Put16(CellXfIndex);
+            d.PutDouble(cell.NumberValue());
+            w.End();
+        } else if (cell.IsText()) {
+            w.Begin(Rec::LabelSst);
+            d.Put16(static_cast<uint16_t>(r));
+            d.Put16(static_cast<uint16_t>(c));
+            d.Put16(CellXfIndex);
+            d.Put32(contents.cellString[static_cast<size_t>(r * sheet.ColumnCount() + c)]);
             w.End();
         }
-        firstCellOfRow.clear();
-        for (qsizetype r = begin; r < end; ++r) {
-            firstCellOfRow.push_back(w.Position());
-            for (int c = 0; c < sheet.ColumnCount(); ++c) {
-                const SheetCell &cell = sheet.Cell(r, c);
-                if (cell.IsNumber()) {
-                    w.Begin(Rec::Number);
-                    d.Put16(static_cast<uint16_t>(r));
-                    d.Put16(static_cast<uint16_t>(c));
-                    d.Put16(CellXfIndex);
-                    d.PutDouble(cell.NumberValue());
-                    w.End();
-                } else if (cell.IsText()) {
-                    w.Begin(Rec::LabelSst);
-                    d.Put16(static_cast<uint16_t>(r));
-                    d.Put16(static_cast<uint16_t>(c));
-                    d.Put16(CellXfIndex);
-                    d.Put32(cellString[static_cast<size_t>(r * sheet.ColumnCount() + c)]);
-                    w.End();
-                }
-            }
-        }
-        const qsizetype dbCell = w.Position();
-        d.Patch32(dbCellFields + 4 * block, static_cast<uint32_t>(dbCell));
-        w.Begin(Rec::DbCell);
-        d.Put32(static_cast<uint32_t>(dbCell - firstRowRecord));
-        // The first row's cells are measured from the second row record, each
-        // further row's from the previous row's first cell.
-        qsizetype from = firstRowRecord + RowRecordSize;
-        for (qsizetype at : firstCellOfRow) {
-            d.Put16(static_cast<uint16_t>(at - from));
-            from = at;
-        }
-        w.End();
     }
+}
 
+// One block of up to 32 rows: its row records, then their cells, then the
+// block's cell index, whose position the row index records.
+void PutRowBlock(RecordWriter &w, const Sheet &sheet, const SheetContents &contents, qsizetype block,
+                 const RowIndexFields &index)
+{
+    auto &d = w.Data();
+    const qsizetype begin = contents.rowFirst + block * RowsPerBlock;
+    const qsizetype end = std::min(begin + RowsPerBlock, contents.rowEnd);
+    const qsizetype firstRowRecord = w.Position();
+    for (qsizetype r = begin; r < end; ++r)
+        PutRowRecord(w, sheet, r);
+    std::vector<qsizetype> firstCellOfRow;
+    for (qsizetype r = begin; r < end; ++r) {
+        firstCellOfRow.push_back(w.Position());
+        PutCells(w, sheet, contents, r);
+    }
+    const qsizetype dbCell = w.Position();
+    d.Patch32(index.dbCells + 4 * block, static_cast<uint32_t>(dbCell));
+    w.Begin(Rec::DbCell);
+    d.Put32(static_cast<uint32_t>(dbCell - firstRowRecord));
+    // The first row's cells are measured from the second row record, each
+    // further row's from the previous row's first cell.
+    qsizetype from = firstRowRecord + RowRecordSize;
+    for (qsizetype at : firstCellOfRow) {
+        d.Put16(static_cast<uint16_t>(at - from));
+        from = at;
+    }
+    w.End();
+}
+
+void PutWindow2(RecordWriter &w)
+{
     w.Begin(Rec::Window2);
+    auto &d = w.Data();
     d.Put16(0x06B6); // gridlines, headers, zeros, outline symbols, selected, active
     d.Put16(0);      // top row shown
     d.Put16(0);      // left column shown
@@ -519,7 +604,35 @@ QByteArray WorkbookStream(const Sheet &sheet)
     d.Put16(0); // normal view zoom: default
     d.Put32(0);
     w.End();
+}
+
+// The worksheet substream.
+void PutWorksheet(RecordWriter &w, const Sheet &sheet, const SheetContents &contents)
+{
+    PutBof(w, SubstreamWorksheet);
+    const RowIndexFields index = PutRowIndex(w, contents);
+    PutCalculationSettings(w);
+    PutPrintAndSheetSettings(w);
+    w.Data().Patch32(index.defColWidth, static_cast<uint32_t>(w.Position()));
+    w.Word(Rec::DefColWidth, 8);
+    PutDimension(w, contents);
+    for (qsizetype block = 0; block < contents.BlockCount(); ++block)
+        PutRowBlock(w, sheet, contents, block, index);
+    PutWindow2(w);
     w.Empty(Rec::Eof);
+}
+
+} // namespace
+
+QByteArray WorkbookStream(const Sheet &sheet)
+{
+    CheckLimits(sheet);
+    const SheetContents contents = GatherContents(sheet);
+    RecordWriter w;
+    w.Data().Reserve(4096 + contents.rowEnd * (RowRecordSize + 40) + contents.stringReferences * 16);
+    const qsizetype sheetOffsetField = PutWorkbookGlobals(w, sheet, contents);
+    w.Data().Patch32(sheetOffsetField, static_cast<uint32_t>(w.Position()));
+    PutWorksheet(w, sheet, contents);
     return w.Take();
 }
 

@@ -80,62 +80,58 @@ void Chain(std::vector<uint32_t> &table, uint32_t first, uint32_t count)
         table[first + i] = (i + 1 < count) ? first + i + 1 : EndOfChain;
 }
 
-} // namespace
+// Where each part of the container lies, in sectors counted after the header.
+struct Layout {
+    uint32_t streamSize = 0;
+    bool inMiniStream = false;
+    uint32_t miniSectors = 0;
+    uint32_t miniFatSectors = 0;
+    uint32_t miniContainerSectors = 0;
+    uint32_t streamSectors = 0;
+    uint32_t directorySectors = 1;
+    uint32_t fatSectors = 1;
+    uint32_t difatSectors = 0;
 
-QByteArray BuildWithOneStream(const QString &streamName, const QByteArray &stream)
+    uint32_t FirstDifat() const { return fatSectors; }
+    uint32_t DirectoryStart() const { return FirstDifat() + difatSectors; }
+    uint32_t MiniFatStart() const { return DirectoryStart() + directorySectors; }
+    uint32_t MiniContainerStart() const { return MiniFatStart() + miniFatSectors; }
+    uint32_t StreamStart() const { return MiniContainerStart() + miniContainerSectors; }
+    uint32_t TotalSectors() const { return StreamStart() + streamSectors; }
+};
+
+Layout PlanLayout(qsizetype streamSize)
 {
-    if (streamName.isEmpty() || streamName.size() > MaxNameLength)
-        throw Failure(QStringLiteral("Invalid stream name"));
-    // Version 3 keeps sizes in 32 bits; stay inside what readers accept.
-    if (stream.size() > MaxStreamSize)
-        throw Failure(QStringLiteral("Workbook too large for its container"));
-
-    const uint64_t streamSize = static_cast<uint64_t>(stream.size());
-    const bool inMiniStream = streamSize < MiniStreamCutoff;
-
-    const uint32_t miniSectors = inMiniStream ? CeilDiv(streamSize, MiniSectorSize) : 0;
-    const uint32_t miniFatSectors = CeilDiv(miniSectors, IdsPerSector);
-    const uint32_t miniContainerSectors = CeilDiv(static_cast<uint64_t>(miniSectors) * MiniSectorSize, SectorSize);
-    const uint32_t streamSectors = inMiniStream ? 0 : CeilDiv(streamSize, SectorSize);
-    const uint32_t directorySectors = 1;
-    const uint32_t dataSectors = directorySectors + miniFatSectors + miniContainerSectors + streamSectors;
+    Layout layout;
+    layout.streamSize = static_cast<uint32_t>(streamSize);
+    layout.inMiniStream = layout.streamSize < MiniStreamCutoff;
+    if (layout.inMiniStream) {
+        layout.miniSectors = CeilDiv(layout.streamSize, MiniSectorSize);
+        layout.miniFatSectors = CeilDiv(layout.miniSectors, IdsPerSector);
+        layout.miniContainerSectors = CeilDiv(static_cast<uint64_t>(layout.miniSectors) * MiniSectorSize, SectorSize);
+    } else {
+        layout.streamSectors = CeilDiv(layout.streamSize, SectorSize);
+    }
+    const uint32_t dataSectors =
+        layout.directorySectors + layout.miniFatSectors + layout.miniContainerSectors + layout.streamSectors;
 
     // The allocation table must also describe its own sectors and the sectors
     // that list it beyond the header's 109 slots; grow both until they fit.
-    uint32_t fatSectors = 1;
-    uint32_t difatSectors = 0;
     for (;;) {
-        const uint32_t total = fatSectors + difatSectors + dataSectors;
+        const uint32_t total = layout.fatSectors + layout.difatSectors + dataSectors;
         const uint32_t neededFat = CeilDiv(total, IdsPerSector);
         const uint32_t neededDifat =
             neededFat > HeaderDifatSlots ? CeilDiv(neededFat - HeaderDifatSlots, IdsPerSector - 1) : 0;
-        if (neededFat <= fatSectors && neededDifat <= difatSectors)
+        if (neededFat <= layout.fatSectors && neededDifat <= layout.difatSectors)
             break;
-        fatSectors = std::max(fatSectors, neededFat);
-        difatSectors = std::max(difatSectors, neededDifat);
+        layout.fatSectors = std::max(layout.fatSectors, neededFat);
+        layout.difatSectors = std::max(layout.difatSectors, neededDifat);
     }
+    return layout;
+}
 
-    const uint32_t firstDifat = fatSectors;
-    const uint32_t directoryStart = firstDifat + difatSectors;
-    const uint32_t miniFatStart = directoryStart + directorySectors;
-    const uint32_t miniContainerStart = miniFatStart + miniFatSectors;
-    const uint32_t streamStart = miniContainerStart + miniContainerSectors;
-    const uint32_t totalSectors = streamStart + streamSectors;
-
-    std::vector<uint32_t> fat(static_cast<size_t>(fatSectors) * IdsPerSector, FreeSector);
-    for (uint32_t i = 0; i < fatSectors; ++i)
-        fat[i] = FatSector;
-    for (uint32_t i = 0; i < difatSectors; ++i)
-        fat[firstDifat + i] = DifatSector;
-    Chain(fat, directoryStart, directorySectors);
-    Chain(fat, miniFatStart, miniFatSectors);
-    Chain(fat, miniContainerStart, miniContainerSectors);
-    Chain(fat, streamStart, streamSectors);
-
-    LittleEndianBuffer out;
-    out.Reserve(static_cast<qsizetype>(totalSectors + 1) * SectorSize);
-
-    // Header.
+void PutHeader(LittleEndianBuffer &out, const Layout &layout)
+{
     const uint8_t signature[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
     for (uint8_t b : signature)
         out.Put8(b);
@@ -147,62 +143,100 @@ QByteArray BuildWithOneStream(const QString &streamName, const QByteArray &strea
     out.Put16(6);      // mini sector size 2^6
     out.PutZeros(6);
     out.Put32(0); // directory sector count, always 0 in version 3
-    out.Put32(fatSectors);
-    out.Put32(directoryStart);
+    out.Put32(layout.fatSectors);
+    out.Put32(layout.DirectoryStart());
     out.Put32(0); // transaction signature
     out.Put32(MiniStreamCutoff);
-    out.Put32(miniFatSectors > 0 ? miniFatStart : EndOfChain);
-    out.Put32(miniFatSectors);
-    out.Put32(difatSectors > 0 ? firstDifat : EndOfChain);
-    out.Put32(difatSectors);
+    out.Put32(layout.miniFatSectors > 0 ? layout.MiniFatStart() : EndOfChain);
+    out.Put32(layout.miniFatSectors);
+    out.Put32(layout.difatSectors > 0 ? layout.FirstDifat() : EndOfChain);
+    out.Put32(layout.difatSectors);
     for (uint32_t i = 0; i < HeaderDifatSlots; ++i)
-        out.Put32(i < fatSectors ? i : FreeSector);
+        out.Put32(i < layout.fatSectors ? i : FreeSector);
+}
 
-    // Allocation table.
+void PutAllocationTable(LittleEndianBuffer &out, const Layout &layout)
+{
+    std::vector<uint32_t> fat(static_cast<size_t>(layout.fatSectors) * IdsPerSector, FreeSector);
+    for (uint32_t i = 0; i < layout.fatSectors; ++i)
+        fat[i] = FatSector;
+    for (uint32_t i = 0; i < layout.difatSectors; ++i)
+        fat[layout.FirstDifat() + i] = DifatSector;
+    Chain(fat, layout.DirectoryStart(), layout.directorySectors);
+    Chain(fat, layout.MiniFatStart(), layout.miniFatSectors);
+    Chain(fat, layout.MiniContainerStart(), layout.miniContainerSectors);
+    Chain(fat, layout.StreamStart(), layout.streamSectors);
     for (uint32_t entry : fat)
         out.Put32(entry);
+}
 
-    // Further lists of allocation table sectors, 127 to a sector plus a link.
-    uint32_t listed = std::min(fatSectors, HeaderDifatSlots);
-    for (uint32_t d = 0; d < difatSectors; ++d) {
+// Further lists of allocation table sectors, 127 to a sector plus a link.
+void PutAllocationTableLists(LittleEndianBuffer &out, const Layout &layout)
+{
+    uint32_t listed = std::min(layout.fatSectors, HeaderDifatSlots);
+    for (uint32_t d = 0; d < layout.difatSectors; ++d) {
         for (uint32_t slot = 0; slot < IdsPerSector - 1; ++slot)
-            out.Put32(listed < fatSectors ? listed++ : FreeSector);
-        out.Put32(d + 1 < difatSectors ? firstDifat + d + 1 : EndOfChain);
+            out.Put32(listed < layout.fatSectors ? listed++ : FreeSector);
+        out.Put32(d + 1 < layout.difatSectors ? layout.FirstDifat() + d + 1 : EndOfChain);
     }
+}
 
-    // Directory: the root storage and the one stream beneath it.
+// The root storage and the one stream beneath it.
+void PutDirectory(LittleEndianBuffer &out, const Layout &layout, const QString &streamName)
+{
     DirectoryEntry root;
     root.name = QStringLiteral("Root Entry");
     root.type = TypeRoot;
     root.child = 1;
-    root.startSector = miniContainerSectors > 0 ? miniContainerStart : EndOfChain;
-    root.size = miniSectors * MiniSectorSize;
+    root.startSector = layout.miniContainerSectors > 0 ? layout.MiniContainerStart() : EndOfChain;
+    root.size = layout.miniSectors * MiniSectorSize;
     DirectoryEntry entry;
     entry.name = streamName;
     entry.type = TypeStream;
-    entry.size = static_cast<uint32_t>(streamSize);
-    if (inMiniStream)
-        entry.startSector = miniSectors > 0 ? 0 : EndOfChain;
+    entry.size = layout.streamSize;
+    if (layout.inMiniStream)
+        entry.startSector = layout.miniSectors > 0 ? 0 : EndOfChain;
     else
-        entry.startSector = streamStart;
+        entry.startSector = layout.StreamStart();
     PutDirectoryEntry(out, &root);
     PutDirectoryEntry(out, &entry);
-    for (uint32_t i = 2; i < DirectoryEntriesPerSector * directorySectors; ++i)
+    for (uint32_t i = 2; i < DirectoryEntriesPerSector * layout.directorySectors; ++i)
         PutDirectoryEntry(out, nullptr);
+}
 
-    if (inMiniStream) {
-        std::vector<uint32_t> miniFat(static_cast<size_t>(miniFatSectors) * IdsPerSector, FreeSector);
-        Chain(miniFat, 0, miniSectors);
+// A short stream goes into the mini stream after its own allocation table.
+void PutStreamData(LittleEndianBuffer &out, const Layout &layout, const QByteArray &stream)
+{
+    if (layout.inMiniStream) {
+        std::vector<uint32_t> miniFat(static_cast<size_t>(layout.miniFatSectors) * IdsPerSector, FreeSector);
+        Chain(miniFat, 0, layout.miniSectors);
         for (uint32_t e : miniFat)
             out.Put32(e);
-        out.PutBytes(stream);
-        out.PadTo(SectorSize);
-    } else {
-        out.PutBytes(stream);
-        out.PadTo(SectorSize);
     }
+    out.PutBytes(stream);
+    out.PadTo(SectorSize);
+}
 
-    if (out.Size() != static_cast<qsizetype>(totalSectors + 1) * SectorSize)
+} // namespace
+
+QByteArray BuildWithOneStream(const QString &streamName, const QByteArray &stream)
+{
+    if (streamName.isEmpty() || streamName.size() > MaxNameLength)
+        throw Failure(QStringLiteral("Invalid stream name"));
+    // Version 3 keeps sizes in 32 bits; stay inside what readers accept.
+    if (stream.size() > MaxStreamSize)
+        throw Failure(QStringLiteral("Workbook too large for its container"));
+
+    const Layout layout = PlanLayout(stream.size());
+    const qsizetype fileSize = static_cast<qsizetype>(layout.TotalSectors() + 1) * SectorSize;
+    LittleEndianBuffer out;
+    out.Reserve(fileSize);
+    PutHeader(out, layout);
+    PutAllocationTable(out, layout);
+    PutAllocationTableLists(out, layout);
+    PutDirectory(out, layout, streamName);
+    PutStreamData(out, layout, stream);
+    if (out.Size() != fileSize)
         throw Failure(QStringLiteral("Container layout mismatch"));
     return out.TakeBytes();
 }

@@ -2,17 +2,16 @@
 // Commands that turn the reading log and the downloaded data into workbooks.
 #include "export/SpreadsheetExport.h"
 
-#include <new>
 #include <optional>
 
 #include <QFileInfo>
 
+#include "export/ExportQuietly.h"
 #include "export/SheetRows.h"
 #include "export/TextFiles.h"
 #include "export/WorkbookFile.h"
 #include "platform/BusyPointer.h"
 #include "platform/CommonDialog.h"
-#include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 
@@ -20,12 +19,8 @@ namespace SpreadsheetExport {
 
 void PrepareWorkbookDialog(CommonDialog &dialog)
 {
-    dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("*.xls|*.xls|*.xlsx|*.xlsx");
-    dialog.Flags = 1;
-    dialog.DialogTitle = QStringLiteral("CREATE EXCEL FILE");
-    dialog.DefaultExt = QStringLiteral("xls");
-    dialog.InitDir = Globals::ProjectPath;
+    dialog.PrepareSave(QStringLiteral("CREATE EXCEL FILE"), QStringLiteral("*.xls|*.xls|*.xlsx|*.xlsx"),
+                       QStringLiteral("xls"));
 }
 
 void CreateExcelFileWithAcquiredPoints(CommonDialog &dialog, QWidget *busyWindow)
@@ -39,7 +34,7 @@ void CreateExcelFile_New(const QString &fileName, QWidget *busyWindow)
 {
     if (fileName.isEmpty())
         return;
-    try {
+    ExportQuietly([&] {
         std::optional<Sheet> sheet;
         {
             BusyPointer busy(busyWindow);
@@ -51,10 +46,7 @@ void CreateExcelFile_New(const QString &fileName, QWidget *busyWindow)
             sheet = SheetRows::FromReadingLog(log);
         }
         SaveSheet(*sheet, fileName, busyWindow);
-    } catch (const Failure &) {
-    } catch (const std::bad_alloc &) {
-        // Both end the export quietly, with no workbook written.
-    }
+    });
 }
 
 void SaveDataPointsToWorkbook(const QString &text, CommonDialog &dialog, QWidget *busyWindow)
@@ -67,7 +59,7 @@ void SaveDataPointsToWorkbook(const QString &text, CommonDialog &dialog, QWidget
     if (!dialog.ShowSave())
         return;
     const QString fileName = dialog.FileName;
-    try {
+    ExportQuietly([&] {
         std::optional<Sheet> sheet;
         {
             BusyPointer busy(busyWindow);
@@ -84,10 +76,7 @@ void SaveDataPointsToWorkbook(const QString &text, CommonDialog &dialog, QWidget
             sheet = SheetRows::FromTextLines(lines);
         }
         SaveSheet(*sheet, fileName, busyWindow);
-    } catch (const Failure &) {
-    } catch (const std::bad_alloc &) {
-        // Both end the export quietly, with no workbook written.
-    }
+    });
 }
 
 bool SaveSheet(const Sheet &sheet, const QString &fileName, QWidget *busyWindow)

@@ -7,15 +7,15 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/CommonDialog.h"
-#include "platform/Globals.h"
 #include "platform/MsgBox.h"
+#include "platform/RegularFile.h"
 
 namespace TextFiles {
 
 bool ReadLatin1File(const QString &path, QString &content)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path, QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -31,8 +31,9 @@ bool CreateTextFile2(const QString &fileName, bool append, const QString &text)
     const QByteArray bytes = text.toLatin1() + QByteArrayLiteral("\r\n");
     if (!append)
         return WriteFileAtomically(fileName, bytes);
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Appending to a FIFO would wait for a reader with the window frozen.
+    QFile file;
+    if (!OpenRegularFile(file, fileName, QIODevice::WriteOnly | QIODevice::Append))
         return false;
     return file.write(bytes) == bytes.size() && file.flush();
 }
@@ -43,12 +44,7 @@ void SaveDataPointsAsText(const QString &text, CommonDialog &dialog)
         MsgBox(QStringLiteral("YOU HAVE NO DATA TO SAVE"), MsgStyle::OKOnly, QStringLiteral("NO DATA TO SAVE"));
         return;
     }
-    dialog.FileName.clear();
-    dialog.Filter = QStringLiteral("*.txt");
-    dialog.Flags = 1;
-    dialog.DefaultExt = QStringLiteral("txt");
-    dialog.DialogTitle = QStringLiteral("SAVE FILE");
-    dialog.InitDir = Globals::ProjectPath;
+    dialog.PrepareSave(QStringLiteral("SAVE FILE"), QStringLiteral("*.txt"), QStringLiteral("txt"));
     if (!dialog.ShowSave())
         return;
 

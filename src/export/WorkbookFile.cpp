@@ -2,13 +2,10 @@
 // Format choice, limit messages and the safe write of a workbook file.
 #include "export/WorkbookFile.h"
 
-#include <new>
-
 #include "export/Biff8Workbook.h"
-#include "export/ReplaceThroughTemporary.h"
+#include "export/ExportQuietly.h"
 #include "export/XlsxWorkbook.h"
 #include "platform/AtomicFile.h"
-#include "platform/Failure.h"
 
 namespace WorkbookFile {
 namespace {
@@ -70,7 +67,7 @@ bool Write(const Sheet &sheet, const QString &fileName)
 {
     if (CheckFits(sheet, FormatForFileName(fileName)))
         return false;
-    try {
+    return ExportQuietly([&] {
         if (FormatForFileName(fileName) == Format::Xlsx) {
             return ReplaceThroughTemporary(fileName, [&sheet](const QString &tempPath) {
                 Xlsx::WriteWorkbook(sheet, tempPath);
@@ -78,11 +75,7 @@ bool Write(const Sheet &sheet, const QString &fileName)
             });
         }
         return WriteFileAtomically(fileName, Biff8::WorkbookFile(sheet));
-    } catch (const Failure &) {
-        return false;
-    } catch (const std::bad_alloc &) {
-        return false;
-    }
+    });
 }
 
 } // namespace WorkbookFile

@@ -8,10 +8,9 @@
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 namespace {
-constexpr int SerialPortEntry = 19;
 constexpr int16_t FirstPort = 1;
 } // namespace
 
@@ -22,10 +21,12 @@ void SetCommPort(SerialPort &port, int16_t portNumber)
             port.Close();
         port.SetPortNumber(portNumber);
     } catch (const Failure &) {
-        MsgBox(LinkMessages::PortRejectedText, MsgStyle::OKOnly);
+        // The fallback is in force before the message is shown: a program
+        // ended while the box is open saves the port it fell back to.
         Globals::CommPortNumber = FirstPort;
         port.SetPortNumber(FirstPort);
-        ProgramSettings[SerialPortEntry] = QStringLiteral("1");
+        Settings::SetWhole(SettingsEntry::SerialPort, FirstPort);
+        MsgBox(LinkMessages::PortRejectedText, MsgStyle::OKOnly);
     }
 }
 

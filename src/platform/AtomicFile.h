@@ -2,11 +2,38 @@
 // Replacing a file all at once: the new content or the old file, never half of one.
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
-// Writes bytes to a temporary file in the target's folder, forces it to the
-// disk and renames it over path. On any failure (full disk, refused write,
-// failed rename) the temporary file is removed, the old file is left as it
-// was, false is returned and, when given, error holds the reason.
+// A file is replaced through a temporary file beside it: written there,
+// forced to the disk, given the replaced file's permissions (a new file gets
+// those of any new file), renamed over it in one step, and the folder forced
+// to the disk, so that a crash at any moment leaves the old file or the new
+// one. Where the name is a symbolic link, the file it points to is replaced
+// and the link stays. On any failure (full disk, refused write, a folder or
+// link loop in the way, failed rename) the temporary file is removed, the
+// old file is left exactly as it was, the result is false and, when given,
+// error holds the reason.
+
+// Replaces path with bytes.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// For writers that need a file name rather than bytes (a library that writes
+// the file itself): writeTemp gets the temporary file's path and returns
+// whether it wrote the whole content. When it returns false or throws, the
+// replacement fails (a throw passes on).
+bool ReplaceThroughTemporary(const QString &path, const std::function<bool(const QString &tempPath)> &writeTemp,
+                             QString *error = nullptr);
+
+// Whether a file name is that of a temporary file a replacement makes, which
+// only a replacement cut off by a crash or a kill leaves behind. Besides its
+// own naming, the unmarked naming of earlier releases ("." name "." and six
+// letters or digits) counts for the names in earlierNames.
+bool IsReplacementLeftover(const QString &fileName, const QStringList &earlierNames = {});
+
+// Removes the replacement leftovers that are regular files directly in
+// folder (nothing below it, nothing else); returns how many it removed.
+int RemoveReplacementLeftovers(const QString &folder, const QStringList &earlierNames = {});

@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows the busy pointer over a window for as long as the guard lives.
+// Shows the busy pointer for as long as the guard lives, and the arrow again however the work ends.
 #pragma once
 
-#include "platform/Desktop.h"
+#include <functional>
+
+class QWidget;
 
 class BusyPointer {
 public:
-    // A null window shows nothing.
-    explicit BusyPointer(QWidget *window) : window_(window)
-    {
-        if (window_ != nullptr)
-            SetBusyPointer(window_, true);
-    }
+    // The hourglass over a window; a null window shows nothing. Built with
+    // the desktop services, which own the window's pointer.
+    explicit BusyPointer(QWidget *window);
+    // The hourglass of anything that shows its own, such as the chart's host.
+    template <typename Owner>
+    requires requires(Owner &owner) { owner.SetBusyPointer(true); }
+    explicit BusyPointer(Owner &owner) : show_([&owner](bool busy) { owner.SetBusyPointer(busy); }) { show_(true); }
     ~BusyPointer()
     {
-        if (window_ != nullptr)
-            SetBusyPointer(window_, false);
+        if (show_)
+            show_(false);
     }
     BusyPointer(const BusyPointer &) = delete;
     BusyPointer &operator=(const BusyPointer &) = delete;
 
 private:
-    QWidget *window_;
+    std::function<void(bool)> show_;
 };

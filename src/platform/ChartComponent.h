@@ -54,6 +54,10 @@ struct ChartAction {
 // Tells whether data read from a file suits its reader (beyond being intact).
 using ChartDataCheck = std::function<bool(const ChartGroupValues &)>;
 
+// The hole value a chart starts with and the chart engine keeps: a point
+// holding it is never drawn.
+constexpr double ChartHoleValue = 999999999.0;
+
 struct ChartDataPoint {
     double x = 0.0;
     double y = 0.0;

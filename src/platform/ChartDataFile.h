@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include "platform/ChartComponent.h"
+
 // The layout, one item per line, every line ended by CR LF (a bare LF is
 // read too), plain ASCII:
 //
@@ -34,7 +36,7 @@ struct ChartSeriesValues {
 };
 
 struct ChartGroupValues {
-    double hole = 999999999.0;
+    double hole = ChartHoleValue;
     std::vector<ChartSeriesValues> series;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/ChartStyles.h"
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
+#include "platform/RegularFile.h"
 
 struct ChartWidget::Series {
     explicit Series(double hole) : data(hole) {}
@@ -554,9 +555,10 @@ void ChartWidget::WriteDataFile(const QString &fileName) const
 
 void ChartWidget::ReadDataFile(const QString &fileName, const ChartDataCheck &check)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
+    QFile file;
+    QString error;
+    if (!OpenRegularFile(file, fileName, QIODevice::ReadOnly, &error))
+        throw Failure(error);
     ReadData(file, check);
 }
 

@@ -190,7 +190,7 @@ private:
 
     std::vector<std::unique_ptr<Series>> series_;
     ChartDataLayout layout_ = ChartDataLayout::OwnXValues;
-    double hole_ = 999999999.0;
+    double hole_ = ChartHoleValue;
     AxisState axes_[2];
     QColor chartArea_ = QColor(255, 255, 255);
     QColor plotArea_ = QColor(255, 255, 255);

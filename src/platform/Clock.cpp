@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "platform/InstalledService.h"
+
 namespace {
 
 class SystemClock : public Clock {
@@ -13,18 +15,18 @@ public:
 };
 
 SystemClock systemClock;
-Clock *installed = nullptr;
+InstalledService<Clock> clocks(&systemClock);
 
 } // namespace
 
 Clock &CurrentClock()
 {
-    return installed ? *installed : systemClock;
+    return *clocks.Find();
 }
 
 void SetClock(Clock *clock)
 {
-    installed = clock;
+    clocks.Install(clock);
     emit ClockMoves().Moved();
 }
 

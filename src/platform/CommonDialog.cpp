@@ -5,12 +5,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/Globals.h"
+#include "platform/InstalledService.h"
 #include "platform/QtFileDialog.h"
 
 namespace {
 
 QtFileDialog qtDialog;
-FileDialogBackend *installed = nullptr;
+InstalledService<FileDialogBackend> fileDialogs(&qtDialog);
 
 // Patterns of one filter pair, separated by ";" in the classic form.
 QString QtPatterns(const QString &classicPatterns)
@@ -87,12 +89,22 @@ QString WithDefaultExtension(const QString &path, const QString &defaultExt)
 
 void SetFileDialogBackend(FileDialogBackend *backend)
 {
-    installed = backend;
+    fileDialogs.Install(backend);
 }
 
 FileDialogBackend &CurrentFileDialogBackend()
 {
-    return installed ? *installed : qtDialog;
+    return *fileDialogs.Find();
+}
+
+void CommonDialog::PrepareSave(const QString &title, const QString &filter, const QString &defaultExt)
+{
+    FileName.clear();
+    DialogTitle = title;
+    Filter = filter;
+    DefaultExt = defaultExt;
+    InitDir = Globals::ProjectPath;
+    Flags = DialogFlags::ReadOnly;
 }
 
 bool CommonDialog::ShowOpen()

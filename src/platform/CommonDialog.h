@@ -50,6 +50,11 @@ public:
     QString FileTitle;
     QWidget *Owner = nullptr;
 
+    // Sets the dialog up the way every save command of the program asks: no
+    // name yet, the working folder, the read-only box checked, and the
+    // command's own title, filter and default extension.
+    void PrepareSave(const QString &title, const QString &filter, const QString &defaultExt);
+
     // Each returns false when the user cancelled; FileName is then unchanged.
     // On success FileName holds the full path (with DefaultExt added when the
     // chosen name had no extension) and FileTitle its last component.

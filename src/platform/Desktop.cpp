@@ -2,6 +2,7 @@
 // The desktop services on Qt: beep, detached programs, documents, clipboard,
 // busy pointer and twips per pixel.
 #include "platform/Desktop.h"
+#include "platform/InstalledService.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+
+#include "platform/BusyPointer.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ public:
 };
 
 QtDesktop qtDesktop;
-DesktopService *installed = nullptr;
+InstalledService<DesktopService> desktops(&qtDesktop);
 bool overrideCursorShown = false;
 
 double TwipsPerPixel(bool horizontal)
@@ -72,12 +75,12 @@ QString DocumentProblem(const QString &path)
 
 void SetDesktopService(DesktopService *service)
 {
-    installed = service;
+    desktops.Install(service);
 }
 
 DesktopService &CurrentDesktop()
 {
-    return installed ? *installed : qtDesktop;
+    return *desktops.Find();
 }
 
 void SetBusyPointer(QWidget *window, bool busy)
@@ -97,6 +100,14 @@ void SetBusyPointer(QWidget *window, bool busy)
         QApplication::restoreOverrideCursor();
         overrideCursorShown = false;
     }
+}
+
+BusyPointer::BusyPointer(QWidget *window)
+{
+    if (window == nullptr)
+        return;
+    show_ = [window](bool busy) { SetBusyPointer(window, busy); };
+    show_(true);
 }
 
 double TwipsPerPixelX()

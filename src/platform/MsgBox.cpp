@@ -2,12 +2,13 @@
 // MsgBox: the style codes decoded and the box shown through the installed service.
 #include "platform/MsgBox.h"
 
+#include "platform/InstalledService.h"
 #include "platform/QtMessageBoxes.h"
 
 namespace {
 
 QtMessageBoxes qtBoxes;
-MessageBoxService *installed = nullptr;
+InstalledService<MessageBoxService> messageBoxes(&qtBoxes);
 
 } // namespace
 
@@ -58,10 +59,10 @@ int MsgBox(const QString &text, int style, const QString &title)
 
 void SetMessageBoxService(MessageBoxService *service)
 {
-    installed = service;
+    messageBoxes.Install(service);
 }
 
 MessageBoxService &CurrentMessageBoxService()
 {
-    return installed ? *installed : qtBoxes;
+    return *messageBoxes.Find();
 }

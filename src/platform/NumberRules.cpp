@@ -171,8 +171,11 @@ std::string ReadNumber(QStringView text, bool skipBlanks, qsizetype &consumed)
 // Decimal digits of |value| rounded half away from zero to 'decimals' places,
 // taken from its 15-significant-digit form as the program's number texts are.
 // Returns the integer digits and fraction digits separately.
+// An infinity or a NaN has no digits: a Failure, as an overflow is.
 void RoundToDecimals(double value, int decimals, std::string &intDigits, std::string &fracDigits)
 {
+    if (!std::isfinite(value))
+        throw Failure(QStringLiteral("Overflow"));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
     // buffer: d.dddddddddddddde[+-]XX
@@ -348,7 +351,5 @@ QString GeneralFormatSingle(float value)
         return QStringLiteral("0");
     return TidyExponent(QString::number(static_cast<double>(value), 'g', 7));
 }
-
-bool FlagIsOn(const QString &text) { return text == QLatin1String("1"); }
 
 } // namespace NumberRules

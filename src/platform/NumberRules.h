@@ -49,7 +49,4 @@ QString Format(double value, const QString &pattern);
 QString GeneralFormat(double value);
 QString GeneralFormatSingle(float value);
 
-// A flag text of the settings file: "1" is on, anything else off.
-bool FlagIsOn(const QString &text);
-
 } // namespace NumberRules

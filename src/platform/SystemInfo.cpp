@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "platform/InstalledService.h"
+
 namespace {
 
 class LinuxSystemInfo : public SystemInfoService {
@@ -39,7 +41,7 @@ public:
 };
 
 LinuxSystemInfo linuxInfo;
-SystemInfoService *installed = nullptr;
+InstalledService<SystemInfoService> systemInfo(&linuxInfo);
 
 // A "Key:   1234 kB" line of /proc/meminfo in bytes; 0 when missing.
 uint64_t MemInfoBytes(const QString &meminfo, const QString &key)
@@ -90,10 +92,10 @@ MemoryStatus MemoryFromMemInfo(const QString &meminfo)
 
 void SetSystemInfoService(SystemInfoService *service)
 {
-    installed = service;
+    systemInfo.Install(service);
 }
 
 SystemInfoService &CurrentSystemInfo()
 {
-    return installed ? *installed : linuxInfo;
+    return *systemInfo.Find();
 }

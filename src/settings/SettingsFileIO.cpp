@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "platform/AtomicFile.h"
-
 #include "platform/Globals.h"
+#include "platform/RegularFile.h"
 
 namespace SettingsFileIO {
 
@@ -17,7 +17,7 @@ std::function<void()> collectHandler;
 // A damaged file may hold one huge line; no entry of the program comes near this.
 constexpr qint64 MaxEntryLength = 64 * 1024;
 
-QString SettingsPath() { return ProjectFile(QStringLiteral("Settings.dat")); }
+QString SettingsPath() { return ProjectFile(SettingsFileName); }
 } // namespace
 
 void SetApplyCollectHandlers(std::function<void()> apply, std::function<void()> collect)
@@ -28,9 +28,17 @@ void SetApplyCollectHandlers(std::function<void()> apply, std::function<void()> 
 
 bool ReadSettingsFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO, a device, a folder or a socket of that name is as good as no
+    // file: opening or reading one could wait for ever.
+    QFile file;
+    if (!OpenRegularFile(file, path, QIODevice::ReadOnly))
         return false;
+    ReadSettingsEntries(file);
+    return true;
+}
+
+void ReadSettingsEntries(QIODevice &file)
+{
     for (int index = 0; index < SettingsEntryCount && !file.atEnd(); ++index) {
         QByteArray line = file.readLine(MaxEntryLength);
         // An over-long line is cut at the limit; the rest of it is passed over
@@ -38,7 +46,8 @@ bool ReadSettingsFile(const QString &path)
         if (!line.endsWith('\n')) {
             while (!file.atEnd()) {
                 const QByteArray rest = file.readLine(MaxEntryLength);
-                if (rest.endsWith('\n'))
+                // Nothing read is a read error: stop rather than try for ever.
+                if (rest.isEmpty() || rest.endsWith('\n'))
                     break;
             }
         }
@@ -48,7 +57,6 @@ bool ReadSettingsFile(const QString &path)
             line.chop(1);
         ProgramSettings[static_cast<size_t>(index)] = QString::fromLatin1(line);
     }
-    return true;
 }
 
 bool WriteSettingsFile(const QString &path)

@@ -2,15 +2,15 @@
 // Settings.dat: the 23 entries the program remembers between runs.
 #pragma once
 
-#include <array>
 #include <functional>
 
+#include <QIODevice>
 #include <QString>
 
-constexpr int SettingsEntryCount = 23;
+#include "settings/SettingsEntries.h"
 
-// The entries of Settings.dat, index 0 to 22, all text; empty at start.
-inline std::array<QString, SettingsEntryCount> ProgramSettings;
+// The file in the working folder that holds the entries.
+inline const QString SettingsFileName = QStringLiteral("Settings.dat");
 
 namespace SettingsFileIO {
 
@@ -21,9 +21,13 @@ void LoadSettings();
 // Returns false when the file could not be written (the old file survives).
 bool SaveSettings();
 
-// The file operations alone, on any path.
+// The file operations alone, on any path. Reading a name that is not a
+// regular file (a FIFO, a device, a folder, a socket) fails as a missing
+// file does.
 bool ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path);
+// The entries from the lines of an open file, as the load reads them.
+void ReadSettingsEntries(QIODevice &file);
 
 // The program's windows install these so that LoadSettings applies the
 // entries and SaveSettings refreshes them first.

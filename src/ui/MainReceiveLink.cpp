@@ -2,10 +2,6 @@
 // The main window's receiving side: its receive state, reading log and what a record drives.
 #include "ui/MainReceiveLink.h"
 
-#include <QAction>
-#include <QLabel>
-#include <QTimer>
-
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ParameterSet.h"
 #include "link/TransmissionWatchdog.h"
@@ -15,11 +11,10 @@
 #include "platform/SerialPort.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/frmAcquiredPoints.h"
-#include "ui/frmMain.h"
 #include "ui/frmSystStatus.h"
 
-MainReceiveLink::MainReceiveLink(frmMain &window)
-    : QObject(&window), Receiver(*this), Log([](const QString &path, const QString &reason) {
+MainReceiveLink::MainReceiveLink(ReceiveWindow &window, QObject *parent)
+    : QObject(parent), Receiver(*this), Log([](const QString &path, const QString &reason) {
           MsgBox(ReadingLogFailedText(path, reason), MsgStyle::Exclamation, ReadingLogFailedTitle);
       }),
       window_(window)
@@ -29,27 +24,27 @@ MainReceiveLink::MainReceiveLink(frmMain &window)
 
 bool MainReceiveLink::SensingMode() const
 {
-    return window_.mnuSenseTemperature->isChecked();
+    return window_.Sensing();
 }
 
 bool MainReceiveLink::DownloadMode() const
 {
-    return window_.mnuDownloadData->isChecked();
+    return window_.Downloading();
 }
 
 bool MainReceiveLink::PlottingModeChecked() const
 {
-    return window_.mnuRealTimeGraphOn->isChecked() || window_.mnuAutoCompressed->isChecked();
+    return window_.PlottingModeChecked();
 }
 
 bool MainReceiveLink::PortIsOpen() const
 {
-    return window_.IR_Comm->IsOpen();
+    return window_.Port().IsOpen();
 }
 
 void MainReceiveLink::ClosePort()
 {
-    window_.IR_Comm->Close();
+    window_.Port().Close();
 }
 
 void MainReceiveLink::RecordReception()
@@ -102,7 +97,7 @@ void MainReceiveLink::ShowOnTemperatureBar(bool valid, int16_t reading)
 
 void MainReceiveLink::LogReading(const QString &text)
 {
-    if (IntervalKnown(window_.lblSystParameters[ParameterRow::Interval]->text()))
+    if (IntervalKnown(window_.IntervalCaption()))
         Log.Write(text);
 }
 
@@ -134,11 +129,7 @@ void MainReceiveLink::CheckInterval()
 
 void MainReceiveLink::ShowDownloadedRecord(const QString &text)
 {
-    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
-    points.AppendDataPoints(text);
-    points.lblAcquiredPoints->setText(frmAcquiredPoints::ReceivingCaption);
-    if (!points.BlinkTimer->isActive())
-        points.BlinkTimer->start();
+    frmAcquiredPoints::Instance().ShowReceivedRecord(text);
 }
 
 ParameterLineArray &MainReceiveLink::ParameterLines()

@@ -7,14 +7,38 @@
 #include "acquisition/ReadingLog.h"
 #include "link/ReceiveStateMachine.h"
 
-class frmMain;
+class SerialPort;
+
+// What the receiving side reads and drives on the main window.
+class ReceiveWindow {
+public:
+    virtual ~ReceiveWindow() = default;
+    // The check marks of SEND DATA IN REALTIME and DOWNLOAD STORED DATA, and
+    // whether either plotting mode is checked.
+    virtual bool Sensing() const = 0;
+    virtual bool Downloading() const = 0;
+    virtual bool PlottingModeChecked() const = 0;
+    // The thermometer's port (IR_Comm).
+    virtual SerialPort &Port() = 0;
+    // The STOP command.
+    virtual void mnuStop_Click() = 0;
+    // The INT (SECS) caption of the parameter panel.
+    virtual QString IntervalCaption() const = 0;
+    // A new parameter block: its values converted and shown in the panel.
+    virtual void ConvertParameterValues() = 0;
+    virtual void ShowParameters() = 0;
+    // A valid live reading: readout, alarm colours, beep timer, plot.
+    virtual void ShowLiveReading(int16_t temp) = 0;
+    // After every record while sensing: the INT (SECS) caption's check.
+    virtual void IntervalCheck() = 0;
+};
 
 // Lives as long as the main window (its child). Connects the receive state
 // machine to the window's mode items, port, readout, parameter panel, reading
 // log, temperature bar, chart and the download window.
 class MainReceiveLink : public QObject, public ReceiveHost {
 public:
-    explicit MainReceiveLink(frmMain &window);
+    MainReceiveLink(ReceiveWindow &window, QObject *parent);
 
     ReceiveStateMachine Receiver;
     ReadingLog Log;
@@ -52,6 +76,6 @@ public:
     ParameterLineArray &ParameterLines() override;
 
 private:
-    frmMain &window_;
+    ReceiveWindow &window_;
     bool receptionUnstamped_ = false;
 };

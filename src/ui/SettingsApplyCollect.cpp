@@ -3,152 +3,116 @@
 // back from it before every save.
 #include "ui/SettingsApplyCollect.h"
 
-#include <QAction>
-
+#include "chart/ChartCommands.h"
 #include "chart/ChartHost.h"
 #include "chart/GraphSettingsRules.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartComponent.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
+#include "settings/SettingsEntries.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmGraphSettings.h"
-#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace SettingsApplyCollect {
 
-namespace {
+using Settings::Flag;
+using Settings::SetFlag;
+using Settings::SetText;
+using Settings::Text;
+using Settings::Whole;
 
-// The entries by their roles.
-constexpr int YAxisMaxEntry = 0;
-constexpr int YAxisMinEntry = 1;
-constexpr int XAxisMaxEntry = 2;
-constexpr int XAxisMinEntry = 3;
-constexpr int YTitleEntry = 6;
-constexpr int XTitleEntry = 7;
-constexpr int AutoScaleAtStartEntry = 8;
-constexpr int AutoCompressedEntry = 9;
-constexpr int StripChartEntry = 10;
-constexpr int TimeUnitsEntry = 16;
-constexpr int AutoScaleEntry = 17;
-constexpr int AppearanceEntry = 18;
-constexpr int SerialPortEntry = 19;
-constexpr int FixedEntry = 20;
-constexpr int LimitMarkersEntry = 21;
-
-QString &Entry(int index)
+int16_t StrictPortNumber()
 {
-    return ProgramSettings[static_cast<size_t>(index)];
+    return NumberRules::ToInt16(Text(SettingsEntry::SerialPort));
 }
 
-QString Flag(bool on)
+void KeepAxisEntriesApart(SettingsEntry maximum, SettingsEntry minimum)
 {
-    return on ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-bool IsOne(int index)
-{
-    return Entry(index) == QLatin1String("1");
-}
-
-} // namespace
-
-double WholeAxisValue(const QString &entry)
-{
-    return NumberRules::TextToDouble(NumberRules::Format(NumberRules::LeadingValue(entry), QStringLiteral("0")));
-}
-
-int16_t StrictPortNumber(const QString &entry)
-{
-    return NumberRules::ToInt16(entry);
-}
-
-void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry)
-{
-    if (maximumEntry == minimumEntry)
-        maximumEntry = NumberRules::GeneralFormat(NumberRules::LeadingValue(maximumEntry) + 100.0);
+    if (Text(maximum) == Text(minimum))
+        SetText(maximum, NumberRules::GeneralFormat(Settings::Number(maximum) + 100.0));
 }
 
 void ApplySettings()
 {
-    frmMain &window = MainWindow();
-    ChartComponent &chart = GraphingFunctions::Chart();
+    ChartHost &host = GraphingFunctions::Host();
+    ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges, 2. the Y title.
-    chart.SetAxisMax(ChartAxis::Y, WholeAxisValue(Entry(YAxisMaxEntry)));
-    chart.SetAxisMin(ChartAxis::Y, WholeAxisValue(Entry(YAxisMinEntry)));
-    chart.SetAxisMax(ChartAxis::X, WholeAxisValue(Entry(XAxisMaxEntry)));
-    chart.SetAxisMin(ChartAxis::X, WholeAxisValue(Entry(XAxisMinEntry)));
-    chart.SetAxisTitle(ChartAxis::Y, Entry(YTitleEntry));
+    chart.SetAxisMax(ChartAxis::Y, Whole(SettingsEntry::ChartYMax));
+    chart.SetAxisMin(ChartAxis::Y, Whole(SettingsEntry::ChartYMin));
+    chart.SetAxisMax(ChartAxis::X, Whole(SettingsEntry::ChartXMax));
+    chart.SetAxisMin(ChartAxis::X, Whole(SettingsEntry::ChartXMin));
+    chart.SetAxisTitle(ChartAxis::Y, Text(SettingsEntry::ChartYTitle));
 
     // The chart parameters dialog, loaded by steps 5 and 6, sets the time
     // units from the chart as it finds it and writes them into entry 16
     // before step 8 reads that entry: the units saved in the file would be
     // lost on every start. Step 8 takes the entry as the file gave it.
-    const QString savedTimeUnits = Entry(TimeUnitsEntry);
+    const QString savedTimeUnits = Text(SettingsEntry::TimeUnits);
 
     // 3. The appearance preset, as if its item had been chosen.
-    const QString appearance = Entry(AppearanceEntry);
+    const QString appearance = Text(SettingsEntry::Appearance);
     if (appearance == QLatin1String("1"))
-        window.mnuPlainChart_Click();
+        ChartCommands::SelectPlainChart();
     else if (appearance == QLatin1String("2"))
-        window.mnuScopeChart_Click();
+        ChartCommands::SelectScopeChart();
     else if (appearance == QLatin1String("0"))
-        window.mnuStandardChart_Click();
+        ChartCommands::SelectStandardChart();
 
     // 4. The audible-alarm check box of the temperature bar settings.
     frmTempBarSettings::ApplyAudibleAlarmSetting();
 
     // 5. Auto-scaling restored, in the menu and in the chart parameters
     // dialog (whose check box's handler runs as for a click); any other text becomes "0".
-    if (IsOne(AutoScaleAtStartEntry)) {
-        window.mnuAutoScaleYAxis->setChecked(true);
+    if (Flag(SettingsEntry::AutoScaleAtStart)) {
+        host.SetMenuChecked(ChartMenuItem::AutoScaleYAxis, true);
         GraphSettings().SetAutoRangeChecked(true);
     } else {
-        Entry(AutoScaleAtStartEntry) = QStringLiteral("0");
+        SetFlag(SettingsEntry::AutoScaleAtStart, false);
     }
 
     // 6. The limit markers, in the menu and the dialog.
-    if (IsOne(LimitMarkersEntry)) {
-        window.mnuDispLimits->setChecked(true);
+    if (Flag(SettingsEntry::LimitMarkers)) {
+        host.SetMenuChecked(ChartMenuItem::DispLimits, true);
         GraphSettings().SetDisplayLimitsChecked(true);
     } else {
-        Entry(LimitMarkersEntry) = QStringLiteral("0");
-        window.mnuDispLimits->setChecked(false);
+        SetFlag(SettingsEntry::LimitMarkers, false);
+        host.SetMenuChecked(ChartMenuItem::DispLimits, false);
     }
 
     // 7. The two plotting modes.
-    window.mnuAutoCompressed->setChecked(IsOne(AutoCompressedEntry));
-    window.mnuRealTimeGraphOn->setChecked(IsOne(StripChartEntry));
+    host.SetMenuChecked(ChartMenuItem::AutoCompressed, Flag(SettingsEntry::AutoCompressed));
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, Flag(SettingsEntry::StripChart));
 
     // 8. The time units, naming the X axis when they are one of the four.
-    Entry(TimeUnitsEntry) = savedTimeUnits;
-    GraphingFunctions::TimeUnitsIndex = NumberRules::ToInt16(NumberRules::LeadingValue(savedTimeUnits));
+    SetText(SettingsEntry::TimeUnits, savedTimeUnits);
+    GraphingFunctions::TimeUnitsIndex = NumberRules::ToInt16(Settings::Number(SettingsEntry::TimeUnits));
     const QString unitTitle = GraphSettingsRules::TimeUnitsTitle(GraphingFunctions::TimeUnitsIndex);
     if (!unitTitle.isEmpty())
         chart.SetAxisTitle(ChartAxis::X, unitTitle);
 
     // 9. The port number: strict, a text that is not a number ends the applying here.
-    Globals::CommPortNumber = StrictPortNumber(Entry(SerialPortEntry));
+    Globals::CommPortNumber = StrictPortNumber();
 }
 
 void CollectSettings()
 {
-    frmMain &window = MainWindow();
-    const ChartComponent &chart = GraphingFunctions::Chart();
+    ChartHost &host = GraphingFunctions::Host();
+    const ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges as they are, 2. the titles.
-    Entry(YAxisMaxEntry) = NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::Y));
-    Entry(YAxisMinEntry) = NumberRules::GeneralFormat(chart.AxisMin(ChartAxis::Y));
-    Entry(XAxisMaxEntry) = NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::X));
-    Entry(XAxisMinEntry) = NumberRules::GeneralFormat(chart.AxisMin(ChartAxis::X));
-    Entry(YTitleEntry) = chart.AxisTitle(ChartAxis::Y);
-    Entry(XTitleEntry) = chart.AxisTitle(ChartAxis::X);
+    SetText(SettingsEntry::ChartYMax, NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::Y)));
+    SetText(SettingsEntry::ChartYMin, NumberRules::GeneralFormat(chart.AxisMin(ChartAxis::Y)));
+    SetText(SettingsEntry::ChartXMax, NumberRules::GeneralFormat(chart.AxisMax(ChartAxis::X)));
+    SetText(SettingsEntry::ChartXMin, NumberRules::GeneralFormat(chart.AxisMin(ChartAxis::X)));
+    SetText(SettingsEntry::ChartYTitle, chart.AxisTitle(ChartAxis::Y));
+    SetText(SettingsEntry::ChartXTitle, chart.AxisTitle(ChartAxis::X));
 
     // 3. No saved axis is empty.
-    KeepAxisEntriesApart(Entry(YAxisMaxEntry), Entry(YAxisMinEntry));
-    KeepAxisEntriesApart(Entry(XAxisMaxEntry), Entry(XAxisMinEntry));
+    KeepAxisEntriesApart(SettingsEntry::ChartYMax, SettingsEntry::ChartYMin);
+    KeepAxisEntriesApart(SettingsEntry::ChartXMax, SettingsEntry::ChartXMin);
 
     // 4. The audible-alarm check box.
     frmTempBarSettings::CollectAudibleAlarmSetting();
@@ -156,25 +120,26 @@ void CollectSettings()
     // 5. and 6. Auto-scaling and the limit markers: the menu item or the
     // chart parameters dialog's check box.
     frmGraphSettings &dialog = GraphSettings();
-    Entry(AutoScaleAtStartEntry) = Flag(window.mnuAutoScaleYAxis->isChecked() || dialog.AutoRangeChecked());
-    Entry(LimitMarkersEntry) = Flag(window.mnuDispLimits->isChecked() || dialog.DisplayLimitsChecked());
+    SetFlag(SettingsEntry::AutoScaleAtStart,
+            host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis) || dialog.AutoRangeChecked());
+    SetFlag(SettingsEntry::LimitMarkers, host.IsMenuChecked(ChartMenuItem::DispLimits) || dialog.DisplayLimitsChecked());
     // 7. and 8. The menu's own check marks.
-    Entry(AutoScaleEntry) = Flag(window.mnuAutoScaleYAxis->isChecked());
-    Entry(AutoCompressedEntry) = Flag(window.mnuAutoCompressed->isChecked());
-    Entry(StripChartEntry) = Flag(window.mnuRealTimeGraphOn->isChecked());
+    SetFlag(SettingsEntry::AutoScale, host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis));
+    SetFlag(SettingsEntry::AutoCompressed, host.IsMenuChecked(ChartMenuItem::AutoCompressed));
+    SetFlag(SettingsEntry::StripChart, host.IsMenuChecked(ChartMenuItem::RealTimeGraphOn));
 
     // 9. The appearance; none checked keeps the entry.
-    if (window.mnuPlainChart->isChecked())
-        Entry(AppearanceEntry) = QStringLiteral("1");
-    else if (window.mnuScopeChart->isChecked())
-        Entry(AppearanceEntry) = QStringLiteral("2");
-    else if (window.mnuStandardChart->isChecked())
-        Entry(AppearanceEntry) = QStringLiteral("0");
+    if (host.IsMenuChecked(ChartMenuItem::PlainChart))
+        SetText(SettingsEntry::Appearance, QStringLiteral("1"));
+    else if (host.IsMenuChecked(ChartMenuItem::ScopeChart))
+        SetText(SettingsEntry::Appearance, QStringLiteral("2"));
+    else if (host.IsMenuChecked(ChartMenuItem::StandardChart))
+        SetText(SettingsEntry::Appearance, QStringLiteral("0"));
 
     // 10. Units, port and the fixed entry.
-    Entry(TimeUnitsEntry) = QString::number(GraphingFunctions::TimeUnitsIndex);
-    Entry(SerialPortEntry) = QString::number(Globals::CommPortNumber);
-    Entry(FixedEntry) = QStringLiteral("300");
+    Settings::SetWhole(SettingsEntry::TimeUnits, GraphingFunctions::TimeUnitsIndex);
+    Settings::SetWhole(SettingsEntry::SerialPort, Globals::CommPortNumber);
+    Settings::SetWhole(SettingsEntry::Fixed, 300);
 }
 
 void InstallSettingsHandlers()

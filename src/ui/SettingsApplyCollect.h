@@ -7,19 +7,17 @@
 
 #include <QString>
 
-namespace SettingsApplyCollect {
+#include "settings/SettingsEntries.h"
 
-// An axis entry as the start applies it: its leading number rounded to a
-// whole number, halves away from zero (99.5 gives 100).
-double WholeAxisValue(const QString &entry);
+namespace SettingsApplyCollect {
 
 // The serial port entry, converted strictly: a text that is not a number as
 // a whole (or one beyond the 16-bit range) is a Failure.
-int16_t StrictPortNumber(const QString &entry);
+int16_t StrictPortNumber();
 
 // A saved axis never has its maximum equal to its minimum: when the two
 // entries hold the same text, the maximum becomes that number plus 100.
-void KeepAxisEntriesApart(QString &maximumEntry, const QString &minimumEntry);
+void KeepAxisEntriesApart(SettingsEntry maximum, SettingsEntry minimum);
 
 // Applies settings entries to the chart, the menus, the two dialogs' check
 // boxes, the time units and the port number, in the program's fixed order;

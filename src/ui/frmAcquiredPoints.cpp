@@ -211,6 +211,14 @@ void frmAcquiredPoints::AppendDataPoints(const QString &text)
     txtDataPointsDisplay->moveCursor(QTextCursor::End);
 }
 
+void frmAcquiredPoints::ShowReceivedRecord(const QString &text)
+{
+    AppendDataPoints(text);
+    lblAcquiredPoints->setText(ReceivingCaption);
+    if (!BlinkTimer->isActive())
+        BlinkTimer->start();
+}
+
 void frmAcquiredPoints::ClearDataPoints()
 {
     text_.clear();

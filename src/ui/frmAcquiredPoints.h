@@ -49,6 +49,8 @@ public:
     // The text of txtDataPointsDisplay, as appended.
     QString DataPointsText() const { return text_; }
     void AppendDataPoints(const QString &text);
+    // A memory record received: appended, and the caption blinks "RECEIVING...".
+    void ShowReceivedRecord(const QString &text);
     void ClearDataPoints();
 
     static inline const QString StartCaption = QStringLiteral("START RECEIVING");

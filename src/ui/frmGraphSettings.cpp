@@ -21,7 +21,7 @@
 #include "platform/ChartComponent.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/UpDownButtons.h"
@@ -31,9 +31,6 @@ using GraphSettingsRules::LimitField;
 
 namespace {
 
-constexpr int TimeUnitsEntry = 16;
-constexpr int AutoRangeEntry = 17;
-constexpr int DispLimitsEntry = 21;
 // The dialog opens this far below the main window's top edge.
 constexpr double TopOffsetTwips = 650.0;
 
@@ -248,8 +245,8 @@ void frmGraphSettings::Form_Load()
     Globals::GraphSettingsWindowOpen = true;
     RunCommand([this] {
         comTimeUnits->setEnabled(!Sensing());
-        chkAutoRange->setChecked(GraphSettingsRules::EntryIsOne(ProgramSettings[AutoRangeEntry]));
-        chkDispLimits->setChecked(GraphSettingsRules::EntryIsOne(ProgramSettings[DispLimitsEntry]));
+        chkAutoRange->setChecked(Settings::FlagByValue(SettingsEntry::AutoScale));
+        chkDispLimits->setChecked(Settings::FlagByValue(SettingsEntry::LimitMarkers));
     });
 }
 
@@ -352,7 +349,7 @@ void frmGraphSettings::comTimeUnits_Click()
     if (index < 0)
         return;
     GraphingFunctions::TimeUnitsIndex = static_cast<int16_t>(index);
-    ProgramSettings[TimeUnitsEntry] = QString::number(index);
+    Settings::SetWhole(SettingsEntry::TimeUnits, index);
     GraphingFunctions::Chart().SetAxisTitle(ChartAxis::X, GraphSettingsRules::TimeUnitsTitle(index));
     UpdateTimeUnitsAndPanel();
 }
@@ -360,7 +357,7 @@ void frmGraphSettings::comTimeUnits_Click()
 void frmGraphSettings::chkAutoRange_Click()
 {
     const bool on = chkAutoRange->isChecked();
-    ProgramSettings[AutoRangeEntry] = on ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::AutoScale, on);
     GraphingFunctions::Host().SetMenuChecked(ChartMenuItem::AutoScaleYAxis, on);
     txtMaxY->setEnabled(!on);
     txtMinY->setEnabled(!on);
@@ -369,7 +366,7 @@ void frmGraphSettings::chkAutoRange_Click()
 void frmGraphSettings::chkDispLimits_Click()
 {
     const bool on = chkDispLimits->isChecked();
-    ProgramSettings[DispLimitsEntry] = on ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::LimitMarkers, on);
     GraphingFunctions::Host().SetMenuChecked(ChartMenuItem::DispLimits, on);
     if (on)
         GraphingFunctions::ShowLimitMarkers();

@@ -10,7 +10,7 @@
 #include "platform/ChartComponent.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 using AxisStepping::ArrowAction;
 using AxisStepping::StepApply;
@@ -19,9 +19,6 @@ using NumberRules::IsNumeric;
 using NumberRules::TextToDouble;
 
 namespace {
-
-constexpr int YMaxEntry = 0;
-constexpr int XMaxEntry = 2;
 
 ChartComponent &Chart()
 {
@@ -75,7 +72,7 @@ void frmGraphSettings::LimitField_Enter(LimitField field)
         const double hi = Value(txtMaxX);
         if (!GraphingFunctions::RangeHoldsFullWindow(lo, hi)) {
             chart.SetAxisMax(ChartAxis::X, hi);
-            ProgramSettings[XMaxEntry] = GraphSettingsRules::StoredLimitText(hi);
+            Settings::SetText(SettingsEntry::ChartXMax, GraphSettingsRules::StoredLimitText(hi));
             GraphingFunctions::DrawLimitLines();
         } else {
             FitFieldsToWindow(true);
@@ -100,7 +97,7 @@ void frmGraphSettings::LimitField_Enter(LimitField field)
     case LimitField::MaxY:
         chart.SetAxisMax(ChartAxis::Y, Value(txtMaxY));
         // Enter keeps the text as typed; OK stores it through "#.#".
-        ProgramSettings[YMaxEntry] = txtMaxY->text();
+        Settings::SetText(SettingsEntry::ChartYMax, txtMaxY->text());
         UpdateTimeUnitsAndPanel();
         break;
     case LimitField::MinY:
@@ -137,9 +134,9 @@ void frmGraphSettings::cmdAccept_Click()
         chart.SetAxisMin(ChartAxis::X, Value(txtMinX));
         chart.SetAxisMax(ChartAxis::Y, Value(txtMaxY));
         chart.SetAxisMin(ChartAxis::Y, Value(txtMinY));
-        ProgramSettings[YMaxEntry] = GraphSettingsRules::StoredLimitText(Value(txtMaxY));
+        Settings::SetText(SettingsEntry::ChartYMax, GraphSettingsRules::StoredLimitText(Value(txtMaxY)));
         if (!fitted)
-            ProgramSettings[XMaxEntry] = GraphSettingsRules::StoredLimitText(Value(txtMaxX));
+            Settings::SetText(SettingsEntry::ChartXMax, GraphSettingsRules::StoredLimitText(Value(txtMaxX)));
     }
     Chart().SetAxisTitle(ChartAxis::Y, txtYTitle->text());
     close();

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include "platform/CommonDialog.h"
+#include "ui/MainReceiveLink.h"
 
 class ChartWidget;
 class QAction;
@@ -22,7 +23,6 @@ class QPushButton;
 class QTimer;
 class WatchdogTimer;
 class QVBoxLayout;
-class MainReceiveLink;
 class SerialPort;
 
 // The program's only main window. Its controls and menu items are public
@@ -37,7 +37,7 @@ class SerialPort;
 // A check item's command finds the mark as it was before the click and sets
 // it itself; choosing the item never flips the mark on its own, and setting
 // the mark from code never runs the command.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public ReceiveWindow {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
@@ -143,7 +143,7 @@ public:
     // Hidden items and submenu titles raise no command.
 
     // Port control, modes, STOP and watchdog: frmMainLink.cpp.
-    void mnuStop_Click();
+    void mnuStop_Click() override;
     void mnuSenseTemperature_Click();
     void mnuDownloadData_Click();
     void tmrCheckTransmission_Timer();
@@ -161,16 +161,22 @@ public:
     bool IsStoredDataPoint(const QString &line) const;
     // The receiving side's state: record being assembled, reading log.
     MainReceiveLink &ReceiveLink();
+    // What the receiving side reads of the window.
+    bool Sensing() const override;
+    bool Downloading() const override;
+    bool PlottingModeChecked() const override;
+    SerialPort &Port() override;
+    QString IntervalCaption() const override;
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
-    void ConvertParameterValues();
-    void ShowParameters();
+    void ConvertParameterValues() override;
+    void ShowParameters() override;
     void ClearParameterLabels();
     // A valid live reading: readout, alarm colours, beep timer, plot.
-    void ShowLiveReading(int16_t temp);
+    void ShowLiveReading(int16_t temp) override;
     // After every record while sensing: the INT (SECS) label's check.
-    void IntervalCheck();
+    void IntervalCheck() override;
 
     // Text files, Notepad viewing and spreadsheet export: frmMainFiles.cpp.
     void mnuLoadFile_Click();

@@ -8,6 +8,7 @@
 
 #include "chart/ChartHost.h"
 #include "chart/CursorReadout.h"
+#include "platform/BusyPointer.h"
 #include "platform/ChartActions.h"
 #include "platform/ChartComponent.h"
 #include "platform/ChartWidget.h"
@@ -144,11 +145,9 @@ void frmMain::TempChart_ModifyProgress()
 
 void frmMain::TempChart_ModifyEnd()
 {
-    // The arrow comes back in every case, also when the refresh fails.
-    struct ArrowAgain {
-        frmMain *window;
-        ~ArrowAgain() { SetBusyPointer(window, false); }
-    } arrow{this};
+    // The hourglass of the zoom lasts through the refresh; the arrow comes
+    // back in every case, also when the refresh fails.
+    BusyPointer busy(this);
     if (GraphingFunctions::AxisLimitsChanged()) {
         cmdResetChart->setVisible(true);
         GraphSettings().UpdatePanelWithCurrentChartSettings();

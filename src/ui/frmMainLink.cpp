@@ -12,8 +12,8 @@
 #include "link/PortControl.h"
 #include "link/TransmissionWatchdog.h"
 #include "link/WatchdogTimer.h"
+#include "platform/BusyPointer.h"
 #include "platform/Clock.h"
-#include "platform/Desktop.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
@@ -27,7 +27,7 @@
 MainReceiveLink &frmMain::ReceiveLink()
 {
     if (!receiveLink_)
-        receiveLink_ = new MainReceiveLink(*this);
+        receiveLink_ = new MainReceiveLink(*this, this);
     return *receiveLink_;
 }
 
@@ -112,9 +112,9 @@ void frmMain::mnuDownloadData_Click()
 
 void frmMain::mnuStop_Click()
 {
+    BusyPointer busy(this);
     try {
         tmrBeep->stop();
-        SetBusyPointer(this, true);
         if (Globals::SystemStatusWindowOpen)
             frmSystStatus::Instance().IRSystem1->SetToIdle();
         lblStatCurrentTemp->hide();
@@ -147,9 +147,8 @@ void frmMain::mnuStop_Click()
         ChartAndBar::OfferToSavePlot();
         ChartAndBar::SensingStopped();
     } catch (const Failure &) {
-        // The rest of the command is skipped; the pointer comes back below.
+        // The rest of the command is skipped; the guard brings the arrow back.
     }
-    SetBusyPointer(this, false);
 }
 
 void frmMain::tmrCheckTransmission_Timer()

@@ -3,8 +3,10 @@
 #include "ui/frmMain.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTimer>
 
+#include "acquisition/ParameterSet.h"
 #include "link/LinkMessages.h"
 #include "link/RecordParsers.h"
 #include "link/WatchdogTimer.h"
@@ -59,6 +61,31 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
     MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
            LinkMessages::PortOpenFailedTitle);
     mnuStop_Click();
+}
+
+bool frmMain::Sensing() const
+{
+    return mnuSenseTemperature->isChecked();
+}
+
+bool frmMain::Downloading() const
+{
+    return mnuDownloadData->isChecked();
+}
+
+bool frmMain::PlottingModeChecked() const
+{
+    return mnuRealTimeGraphOn->isChecked() || mnuAutoCompressed->isChecked();
+}
+
+SerialPort &frmMain::Port()
+{
+    return *IR_Comm;
+}
+
+QString frmMain::IntervalCaption() const
+{
+    return lblSystParameters[ParameterRow::Interval]->text();
 }
 
 bool frmMain::IsStoredDataPoint(const QString &line) const

@@ -12,7 +12,7 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/frmMain.h"
@@ -27,12 +27,11 @@ constexpr int TwipsBelowOwnerTop = 650;
 
 const QColor WindowGrey{192, 192, 192};
 
-// A settings entry read as a number and rounded to a whole number, halves
-// away from zero, as the bar's range and limits are stored.
-int16_t WholeEntry(int index)
+// The bar's range and limits are whole 16-bit numbers; one that does not fit
+// is a failure that ends the set-up.
+int16_t WholeEntry(SettingsEntry entry)
 {
-    const double value = NumberRules::LeadingValue(ProgramSettings[index]);
-    return NumberRules::ToInt16(NumberRules::Format(value, QStringLiteral("0")));
+    return NumberRules::ToInt16(Settings::Whole(entry));
 }
 
 } // namespace
@@ -105,11 +104,11 @@ void frmTempBar::Form_Load()
     try {
         TempBar1->ClearTemp();
         TempBar1->SetProjPath(Globals::ProjectPath);
-        TempBar1->SetMaxTemp(WholeEntry(11));
-        TempBar1->SetMinTemp(WholeEntry(12));
-        TempBar1->SetHighLimit(WholeEntry(13));
-        TempBar1->SetLowLimit(WholeEntry(14));
-        TempBar1->EnableAlarmLimits(NumberRules::FlagIsOn(ProgramSettings[15]));
+        TempBar1->SetMaxTemp(WholeEntry(SettingsEntry::BarMax));
+        TempBar1->SetMinTemp(WholeEntry(SettingsEntry::BarMin));
+        TempBar1->SetHighLimit(WholeEntry(SettingsEntry::HighAlarm));
+        TempBar1->SetLowLimit(WholeEntry(SettingsEntry::LowAlarm));
+        TempBar1->EnableAlarmLimits(Settings::Flag(SettingsEntry::AlarmIndicators));
     } catch (const Failure &) {
     }
 }

@@ -16,7 +16,7 @@
 #include "platform/Failure.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/TempBarSettingsChecks.h"
@@ -32,12 +32,6 @@ const QColor LightOrange{255, 192, 128};
 const QColor Yellow{255, 255, 0};
 const QColor Green{0, 255, 0};
 const QColor Red{255, 0, 0};
-
-// A settings flag that counts as on only when it is a number equal to 1.
-bool EqualsOne(const QString &entry)
-{
-    return NumberRules::IsNumeric(entry) && NumberRules::TextToDouble(entry) == 1.0;
-}
 
 TempBar &Bar()
 {
@@ -62,14 +56,14 @@ void frmTempBarSettings::ApplyAudibleAlarmSetting()
 {
     frmTempBarSettings &dialog = Instance();
     dialog.Load();
-    dialog.chkAudibleAlarms->setChecked(NumberRules::FlagIsOn(ProgramSettings[22]));
+    dialog.chkAudibleAlarms->setChecked(Settings::Flag(SettingsEntry::AudibleAlarms));
 }
 
 void frmTempBarSettings::CollectAudibleAlarmSetting()
 {
     frmTempBarSettings &dialog = Instance();
     dialog.Load();
-    ProgramSettings[22] = dialog.chkAudibleAlarms->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::AudibleAlarms, dialog.chkAudibleAlarms->isChecked());
 }
 
 frmTempBarSettings::frmTempBarSettings(QWidget *owner)
@@ -223,14 +217,14 @@ void frmTempBarSettings::Form_Load()
     TempBar &bar = Bar();
     txtMaxTemp->setText(QString::number(bar.GetMaxTemp()));
     txtMinTemp->setText(QString::number(bar.GetMinTemp()));
-    if (EqualsOne(ProgramSettings[15])) {
+    if (Settings::FlagByValue(SettingsEntry::AlarmIndicators)) {
         chkEnableAlarms->setChecked(true);
         bar.EnableAlarmLimits(true);
     } else {
         bar.EnableAlarmLimits(false);
         chkEnableAlarms->setChecked(false);
     }
-    chkAudibleAlarms->setChecked(EqualsOne(ProgramSettings[22]));
+    chkAudibleAlarms->setChecked(Settings::FlagByValue(SettingsEntry::AudibleAlarms));
     txtHighLimit->setText(QString::number(bar.GetHighLimit()));
     txtLowLimit->setText(QString::number(bar.GetLowLimit()));
 }
@@ -238,24 +232,24 @@ void frmTempBarSettings::Form_Load()
 void frmTempBarSettings::Form_Unload()
 {
     const TempBar &bar = Bar();
-    ProgramSettings[11] = QString::number(bar.GetMaxTemp());
-    ProgramSettings[12] = QString::number(bar.GetMinTemp());
-    ProgramSettings[13] = QString::number(bar.GetHighLimit());
-    ProgramSettings[14] = QString::number(bar.GetLowLimit());
-    ProgramSettings[15] = bar.IsAlarmOn() ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetWhole(SettingsEntry::BarMax, bar.GetMaxTemp());
+    Settings::SetWhole(SettingsEntry::BarMin, bar.GetMinTemp());
+    Settings::SetWhole(SettingsEntry::HighAlarm, bar.GetHighLimit());
+    Settings::SetWhole(SettingsEntry::LowAlarm, bar.GetLowLimit());
+    Settings::SetFlag(SettingsEntry::AlarmIndicators, bar.IsAlarmOn());
 }
 
 void frmTempBarSettings::chkEnableAlarms_Click()
 {
     const bool on = chkEnableAlarms->isChecked();
     Bar().EnableAlarmLimits(on);
-    ProgramSettings[15] = on ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::AlarmIndicators, on);
     frmTempBar::Instance().Refresh();
 }
 
 void frmTempBarSettings::chkAudibleAlarms_Click()
 {
-    ProgramSettings[22] = chkAudibleAlarms->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    Settings::SetFlag(SettingsEntry::AudibleAlarms, chkAudibleAlarms->isChecked());
     frmTempBar::Instance().Refresh();
 }
 
@@ -278,8 +272,8 @@ void frmTempBarSettings::cmdAccept_Click()
         // Placing the limits showed their markers; with the indicators off
         // they are hidden again.
         bar.EnableAlarmLimits(bar.IsAlarmOn());
-        ProgramSettings[13] = texts.highLimit;
-        ProgramSettings[14] = texts.lowLimit;
+        Settings::SetText(SettingsEntry::HighAlarm, texts.highLimit);
+        Settings::SetText(SettingsEntry::LowAlarm, texts.lowLimit);
         if (drawLimitLines)
             drawLimitLines();
     } catch (const Failure &) {

@@ -4,21 +4,20 @@
 
 #include <gtest/gtest.h>
 
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 
 namespace {
 
 class LiveReadoutTest : public ::testing::Test {
 protected:
-    void SetUp() override { saved = ProgramSettings; }
-    void TearDown() override { ProgramSettings = saved; }
-    std::array<QString, SettingsEntryCount> saved;
+    SettingsScope settings;
 };
 
 TEST_F(LiveReadoutTest, ColoursAndBeepAgainstSettingsLimits)
 {
-    ProgramSettings[14] = QStringLiteral("50");
-    ProgramSettings[13] = QStringLiteral("100");
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("50"));
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("100"));
     struct Case {
         int16_t reading;
         AlarmState state;
@@ -48,8 +47,8 @@ TEST_F(LiveReadoutTest, CrossedLimitsTestTheLowLimitFirst)
 
 TEST_F(LiveReadoutTest, LimitsThatAreNoNumbersReadAsZero)
 {
-    ProgramSettings[13] = QString();
-    ProgramSettings[14] = QStringLiteral("abc");
+    Settings::SetText(SettingsEntry::HighAlarm, QString());
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("abc"));
     const AlarmLimits limits = ReadoutAlarmLimits();
     EXPECT_EQ(ClassifyReading(-1, limits), AlarmState::UnderLimit);
     EXPECT_EQ(ClassifyReading(0, limits), AlarmState::WithinLimits);
@@ -58,8 +57,8 @@ TEST_F(LiveReadoutTest, LimitsThatAreNoNumbersReadAsZero)
 
 TEST_F(LiveReadoutTest, LimitsReadTheirLeadingNumber)
 {
-    ProgramSettings[14] = QStringLiteral(" 50.5 DEG");
-    ProgramSettings[13] = QStringLiteral("1e2");
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral(" 50.5 DEG"));
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("1e2"));
     const AlarmLimits limits = ReadoutAlarmLimits();
     EXPECT_DOUBLE_EQ(limits.low, 50.5);
     EXPECT_DOUBLE_EQ(limits.high, 100.0);
@@ -68,11 +67,11 @@ TEST_F(LiveReadoutTest, LimitsReadTheirLeadingNumber)
 
 TEST_F(LiveReadoutTest, TheBeepSoundsOnlyWithAudibleAlarms)
 {
-    ProgramSettings[22] = QStringLiteral("1");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("1"));
     EXPECT_TRUE(AudibleAlarmsOn());
-    ProgramSettings[22] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("0"));
     EXPECT_FALSE(AudibleAlarmsOn());
-    ProgramSettings[22] = QString();
+    Settings::SetText(SettingsEntry::AudibleAlarms, QString());
     EXPECT_FALSE(AudibleAlarmsOn());
 }
 

@@ -2,6 +2,10 @@
 // The reading log file: exact bytes, header, and logs that cannot be written.
 #include "acquisition/ReadingLog.h"
 
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,11 +105,54 @@ TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
     log.Write(QStringLiteral("72"));
     log.Write(QStringLiteral("73"));
-    EXPECT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 1u);
+    // The real reason and where, not "Unknown error".
+    EXPECT_TRUE(reports[0].reason.contains(QLatin1String("No space left on device"))) << reports[0].reason.toStdString();
+    EXPECT_TRUE(reports[0].reason.contains(folder.path())) << reports[0].reason.toStdString();
     log.Close();
     // The next run reports again.
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
     EXPECT_EQ(reports.size(), 2u);
+}
+
+// Keeps the process's file size limit for one test and ignores the signal
+// that would otherwise end the process when a write passes it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ReadingLogTest, ALineCutOffByAFullFileIsTakenBackToTheLastCompleteLine)
+{
+    const QString path = folder.filePath(ReadingLogFileName);
+    {
+        // Room for the header, one reading and half of the next.
+        const FileSizeLimit limit(3 + 4 + 2);
+        ASSERT_TRUE(log.Create(path, QStringLiteral("H")));
+        log.Write(QStringLiteral("72"));
+        log.Write(QStringLiteral("73"));
+        log.Write(QStringLiteral("74"));
+        log.Close();
+    }
+    EXPECT_EQ(ReadBack(path), QByteArray("H\r\n72\r\n"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].reason.contains(QLatin1String("too large"))) << reports[0].reason.toStdString();
 }
 
 } // namespace

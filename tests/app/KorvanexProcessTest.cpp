@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real korvanex program, started offscreen in a folder of its own, ended
 // by a signal: once it has loaded its settings, SIGTERM writes Settings.dat
-// and ends it normally; during the splash window it ends without touching the file.
+// and ends it normally; during the splash window it ends without touching the
+// file. The start clears what saves cut off by a kill left behind.
 #include <csignal>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -177,6 +183,84 @@ TEST_F(KorvanexProcess, SigtermDuringTheSplashWindowLeavesSettingsDatAlone)
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     ExpectNormalEnd();
     EXPECT_EQ(folder.Read("Settings.dat"), before);
+}
+
+TEST_F(KorvanexProcess, TheStartRemovesOnlyTheLeftoversOfSavesCutOffInItsFolder)
+{
+    // Hidden temporary files of saves a kill cut off, this release's naming
+    // and the earlier one of Settings.dat, beside files of the user's own.
+    const QStringList leftovers{".Settings.dat.korvanex-Ab12Cd", ".Settings.dat.x9Y8z7", ".plot.rec.korvanex-000000"};
+    const QStringList kept{".notes.txt.Ab12Cd", ".vimrc.backup", "plot.rec", "sub/.Settings.dat.korvanex-Ab12Cd"};
+    ASSERT_TRUE(QDir(folder.Path()).mkdir("sub"));
+    for (const QString &name : leftovers + kept)
+        folder.Write(name, "bytes");
+    Start();
+    const qint64 pid = program.processId();
+    // The leftovers go before the terminate handler is installed.
+    ASSERT_TRUE(WaitUntil([pid] { return Catches(pid, SIGTERM); }, 60000)) << "no SIGTERM handler installed";
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(folder.File(name))) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_EQ(folder.Read(name), "bytes") << name.toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
+    ExpectNormalEnd();
+}
+
+TEST(KorvanexProcessKilled, AKillDuringTheSettingsSaveLeavesTheOldFileOrTheNewOneNeverABrokenOne)
+{
+    // Several programs at once, each killed at another moment after its
+    // SIGTERM, so that some kills land before, some during and some after the save.
+    constexpr int Programs = 8;
+    struct Run {
+        TempFolder folder;
+        simulator::PseudoTerminal terminal;
+        QProcess program;
+    };
+    std::vector<std::unique_ptr<Run>> runs;
+    std::vector<std::unique_ptr<ReadWatch>> watches;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (int i = 0; i < Programs; ++i) {
+        auto run = std::make_unique<Run>();
+        run->folder.Write("Settings.dat", SettingsWithMarkers());
+        run->terminal.LinkAs(run->folder.File("COM1"));
+        run->program.setProcessEnvironment(environment);
+        run->program.setWorkingDirectory(run->folder.Path());
+        run->program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        watches.push_back(std::make_unique<ReadWatch>(run->folder.Path(), "Settings.dat"));
+        ASSERT_TRUE(watches.back()->Valid());
+        run->program.start(KORVANEX_PROGRAM, QStringList());
+        ASSERT_TRUE(run->program.waitForStarted(20000));
+        runs.push_back(std::move(run));
+    }
+    for (int i = 0; i < Programs; ++i)
+        ASSERT_TRUE(watches[static_cast<size_t>(i)]->WaitForRead(120000)) << "program " << i << " never read its settings";
+
+    const QByteArray old = SettingsWithMarkers();
+    for (int i = 0; i < Programs; ++i) {
+        const auto pid = static_cast<pid_t>(runs[static_cast<size_t>(i)]->program.processId());
+        ASSERT_EQ(::kill(pid, SIGTERM), 0);
+        // 0, 5, 10, 20 ... 320 ms after the request to end.
+        if (i > 0)
+            ::usleep(static_cast<useconds_t>(2500 << i));
+        ::kill(pid, SIGKILL);
+    }
+    int rewritten = 0;
+    for (int i = 0; i < Programs; ++i) {
+        Run &run = *runs[static_cast<size_t>(i)];
+        ASSERT_TRUE(run.program.waitForFinished(60000));
+        const QByteArray now = run.folder.Read("Settings.dat");
+        if (now == old)
+            continue;
+        ++rewritten;
+        // The new file is whole: 23 lines, each ended by CR LF, as collected.
+        const QStringList lines = QString::fromLatin1(now).split("\r\n");
+        ASSERT_EQ(lines.size(), 24) << "program " << i << " left a broken Settings.dat: " << now.toStdString();
+        EXPECT_EQ(lines[7], "SECONDS") << "program " << i;
+        EXPECT_EQ(lines[20], "300") << "program " << i;
+    }
+    // Not a check of timing, only of what the file can be: old or whole.
+    std::printf("%d of %d killed programs had saved their settings\n", rewritten, Programs);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsFileIO.h"
+#include "support/SettingsScope.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "tempbar/TempBar.h"
@@ -35,7 +36,6 @@ protected:
         previousFolder = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(folder.Path()));
         Globals::ProjectPath = StartUp::CurrentFolder(); // as the start procedure takes it
-        ProgramSettings.fill(QString());
         Globals::CommPortNumber = 1;
         GraphingFunctions::TimeUnitsIndex = 0;
         ShutDown::SetProgramEnd([] {});
@@ -50,6 +50,7 @@ protected:
     }
     ChartComponent &Chart() { return GraphingFunctions::Chart(); }
 
+    SettingsScope settings;
     TempFolder folder;
     QString previousFolder;
     FakeSystemInfo machine{1ULL << 33, 1ULL << 32};
@@ -106,19 +107,20 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
     frmMain &window = MainWindow();
     // Nothing but the port fallback and the chart parameters dialog's load
     // (which writes the time units it shows) put anything into the entries.
-    for (size_t i = 0; i < ProgramSettings.size(); ++i) {
-        if (i != 16 && i != 19) {
-            EXPECT_EQ(ProgramSettings[i], QString()) << "entry " << i;
+    for (int i = 0; i < SettingsEntryCount; ++i) {
+        const auto entry = static_cast<SettingsEntry>(i);
+        if (entry != SettingsEntry::TimeUnits && entry != SettingsEntry::SerialPort) {
+            EXPECT_EQ(Settings::Text(entry), QString()) << "entry " << i;
         }
     }
-    EXPECT_EQ(ProgramSettings[16], "0");
+    EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), "0");
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 0);
     // Port 0 is refused with the port message; port 1 is taken instead.
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, ProgramTitle);
     EXPECT_EQ(Globals::CommPortNumber, 1);
     EXPECT_EQ(window.IR_Comm->PortNumber(), 1);
-    EXPECT_EQ(ProgramSettings[19], "1");
+    EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), "1");
     EXPECT_EQ(Chart().AxisMax(ChartAxis::X), 0);
     EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), 0);
     EXPECT_FALSE(window.mnuAutoScaleYAxis->isChecked());

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "support/QtPrinting.h"
+#include "support/SettingsScope.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -17,11 +18,31 @@ TEST(StartUpRules, ThePortNumberIsTheEntrysLeadingNumberRoundedHalfToEven)
         const char *entry;
         int16_t port;
     } cases[] = {
-        {"1", 1},   {"2", 2}, {"", 0},          {"abc", 0},   {"2.5", 2},   {"3.5", 4},    {" 2 COM", 2},
-        {"-1", -1}, {"0", 0}, {"32767", 32767}, {"32768", 0}, {"99999", 0}, {"-40000", 0}, {"1e3", 1000},
+        {"1", 1},
+        {"2", 2},
+        {"", 0},
+        {"abc", 0},
+        {"2.5", 2},
+        {"3.5", 4},
+        {" 2 COM", 2},
+        {"-1", -1},
+        {"0", 0},
+        {"32767", 32767},
+        {"32768", 0},
+        {"99999", 0},
+        {"-40000", 0},
+        {"1e3", 1000},
+        // Beyond any number: no number at all, never the end of the program.
+        {"1e309", 0},
+        {"-1e309", 0},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(StartUp::PortNumberFromSettings(QString::fromLatin1(c.entry)), c.port) << c.entry;
+    const SettingsScope settings;
+    for (const auto &c : cases) {
+        Settings::SetText(SettingsEntry::SerialPort, QString::fromLatin1(c.entry));
+        EXPECT_EQ(StartUp::PortNumberFromSettings(), c.port) << c.entry;
+    }
+    Settings::SetText(SettingsEntry::SerialPort, QString(400, QLatin1Char('9')));
+    EXPECT_EQ(StartUp::PortNumberFromSettings(), 0);
 }
 
 TEST(StartUpRules, TheWorkingFolderHasNoTrailingSeparator)

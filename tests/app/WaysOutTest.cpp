@@ -18,7 +18,7 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
@@ -68,7 +68,7 @@ protected:
         ASSERT_EQ(window->IR_Comm->DeviceName(), terminal.DeviceName());
         ASSERT_TRUE(terminal.WaitForListener(20000));
         // A change the shutdown must save: nothing else writes entry 5.
-        ProgramSettings[5] = "changed before leaving";
+        Settings::SetText(SettingsEntry::Unused5, "changed before leaving");
     }
     void TearDown() override
     {
@@ -127,7 +127,7 @@ TEST_F(WaysOut, TheTerminateEventOfEachSignal)
             ends = 0;
             window->IR_Comm->Open();
             ASSERT_TRUE(terminal.WaitForListener(20000));
-            ProgramSettings[5] = "changed before leaving";
+            Settings::SetText(SettingsEntry::Unused5, "changed before leaving");
             folder.Write("Settings.dat", ShippedSettings());
         }
         StartUp::InstallTerminateEvent();
@@ -142,7 +142,7 @@ TEST_F(WaysOut, TheShutdownRunsOnceWhateverFollows)
 {
     window->mnuExit->trigger();
     ASSERT_EQ(ends, 1);
-    ProgramSettings[5] = "after the end";
+    Settings::SetText(SettingsEntry::Unused5, "after the end");
     ShutDownProgram();
     window->show();
     window->close();

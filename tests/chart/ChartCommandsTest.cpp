@@ -12,7 +12,7 @@
 #include "platform/MsgBox.h"
 #include "platform/RecordingDesktop.h"
 #include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;
 
@@ -22,10 +22,10 @@ TEST(ChartCommands, AutoScaleYAxisTogglesItsMarkTheDialogAndEntry17)
     RecordingPanel panel;
     ChartCommands::ToggleAutoScaleYAxis();
     EXPECT_TRUE(host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis));
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("1"));
     ChartCommands::ToggleAutoScaleYAxis();
     EXPECT_FALSE(host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis));
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("0"));
     EXPECT_EQ(panel.autoRange, (std::vector<bool>{true, false}));
     EXPECT_EQ(host.Chart().AxisMax(ChartAxis::Y), 120.0) << "the axes wait for the next reading";
 }
@@ -36,12 +36,12 @@ TEST(ChartCommands, DisplayLimitMarkersTogglesTheLinesAndEntry21AtOnce)
     host.SetMenuChecked(ChartMenuItem::DispLimits, true);
     ChartCommands::ToggleDisplayLimitMarkers();
     EXPECT_FALSE(host.IsMenuChecked(ChartMenuItem::DispLimits));
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("0"));
     EXPECT_FALSE(host.Chart().SeriesShown(2));
     EXPECT_FALSE(host.Chart().SeriesShown(3));
     ChartCommands::ToggleDisplayLimitMarkers();
     EXPECT_TRUE(host.IsMenuChecked(ChartMenuItem::DispLimits));
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("1"));
     EXPECT_TRUE(host.Chart().SeriesShown(2));
     EXPECT_TRUE(host.Chart().SeriesShown(3));
 }

@@ -4,24 +4,18 @@
 
 #include "chart/GraphingFunctions.h"
 #include "platform/Globals.h"
-#include "settings/SettingsFileIO.h"
 
-ChartTestHost::ChartTestHost() : window_(std::make_unique<QWidget>())
+ChartTestHost::ChartTestHost()
+    : settings_{{SettingsEntry::ChartYMax, "120"}, {SettingsEntry::ChartYMin, "40"},  {SettingsEntry::ChartXMax, "100"},
+                {SettingsEntry::ChartXMin, "0"},   {SettingsEntry::HighAlarm, "100"}, {SettingsEntry::LowAlarm, "60"},
+                {SettingsEntry::TimeUnits, "0"},   {SettingsEntry::LimitMarkers, "1"}},
+      window_(std::make_unique<QWidget>())
 {
     widget_ = new ChartWidget(window_.get());
     window_->resize(640, 480);
     widget_->setGeometry(0, 0, 640, 480);
     window_->show();
 
-    ProgramSettings = {};
-    ProgramSettings[0] = QStringLiteral("120");
-    ProgramSettings[1] = QStringLiteral("40");
-    ProgramSettings[2] = QStringLiteral("100");
-    ProgramSettings[3] = QStringLiteral("0");
-    ProgramSettings[13] = QStringLiteral("100");
-    ProgramSettings[14] = QStringLiteral("60");
-    ProgramSettings[16] = QStringLiteral("0");
-    ProgramSettings[21] = QStringLiteral("1");
     GraphingFunctions::TimeUnitsIndex = 0;
     GraphingFunctions::ChartHoldsPlot = false;
     Globals::GraphSettingsWindowOpen = false;

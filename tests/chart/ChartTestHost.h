@@ -11,6 +11,7 @@
 #include "chart/ChartHost.h"
 #include "platform/ChartWidget.h"
 #include "platform/CommonDialog.h"
+#include "support/SettingsScope.h"
 
 class ChartTestHost : public ChartHost {
 public:
@@ -45,6 +46,8 @@ public:
     void PlotMany(int count, int reading, float intervalSeconds);
 
 private:
+    // The chart's entries as the tests expect them, and as they were afterwards.
+    SettingsScope settings_;
     std::unique_ptr<QWidget> window_;
     ChartWidget *widget_;
     std::map<ChartMenuItem, bool> checks_;

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr double Hole = 999999999.0;
+constexpr double Hole = ChartHoleValue;
 
 bool SameBits(double a, double b)
 {

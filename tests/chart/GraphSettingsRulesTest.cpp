@@ -146,13 +146,8 @@ TEST(GraphSettingsRules, NumberTextsOfFieldsAndSettings)
     }
 }
 
-TEST(GraphSettingsRules, FlagEntriesAndUnitWords)
+TEST(GraphSettingsRules, UnitWords)
 {
-    EXPECT_TRUE(EntryIsOne(QStringLiteral("1")));
-    EXPECT_TRUE(EntryIsOne(QStringLiteral(" 1.0 ")));
-    EXPECT_FALSE(EntryIsOne(QStringLiteral("0")));
-    EXPECT_FALSE(EntryIsOne(QStringLiteral("yes")));
-    EXPECT_FALSE(EntryIsOne(QString()));
     EXPECT_EQ(TimeUnitsIndexOfTitle(QStringLiteral("SECONDS")), 0);
     EXPECT_EQ(TimeUnitsIndexOfTitle(QStringLiteral("DAYS")), 3);
     EXPECT_EQ(TimeUnitsIndexOfTitle(QStringLiteral("Minutes")), -1);

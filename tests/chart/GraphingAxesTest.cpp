@@ -11,7 +11,7 @@
 #include "ChartTestHost.h"
 #include "platform/Failure.h"
 #include "platform/NumberRules.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;
 
@@ -28,7 +28,7 @@ void PlaceReadings(ChartTestHost &host, const std::vector<double> &xs)
 {
     ChartComponent &chart = host.Chart();
     chart.SetPointCount(1, 1);
-    chart.SetX(1, 1, HoleValue);
+    chart.SetX(1, 1, ChartHoleValue);
     for (size_t i = 0; i < xs.size(); ++i) {
         const int m = static_cast<int>(i) + 1;
         chart.SetX(1, m, xs[i]);
@@ -106,7 +106,7 @@ TEST(AxisScrolling, ScrollXForwardMovesOneWidthOrStartsAtTheLastReadingWhenSensi
     for (const auto &c : cases) {
         ChartTestHost host;
         host.SetMenuChecked(ChartMenuItem::SenseTemperature, c.sensing);
-        ProgramSettings[16] = QString::fromLatin1(c.unitEntry);
+        Settings::SetText(SettingsEntry::TimeUnits, QString::fromLatin1(c.unitEntry));
         PlaceReadings(host, {0, c.lastX});
         SetAxis(host, ChartAxis::X, c.min, c.max);
         ScrollXForward();
@@ -268,8 +268,8 @@ TEST(LimitLines, ReachTwentyPercentBeyondTheRoundedBounds)
     } cases[] = {{0, 100, 0, 120}, {50, 150, 40, 180}, {0.5, 10.5, 0, 12}, {1.5, 99.5, 1.6, 120}};
     for (const auto &c : cases) {
         ChartTestHost host;
-        ProgramSettings[13] = QStringLiteral("95");
-        ProgramSettings[14] = QStringLiteral("-5.5");
+        Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("95"));
+        Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("-5.5"));
         SetAxis(host, ChartAxis::X, c.min, c.max);
         DrawLimitLines();
         ChartComponent &chart = host.Chart();

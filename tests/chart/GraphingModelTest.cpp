@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestHost.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;
 
 TEST(ChartModel, StartsEmptyWithTheAxesOfTheSettings)
 {
     ChartTestHost host;
-    ProgramSettings[2] = QStringLiteral("100");
-    ProgramSettings[0] = QStringLiteral("1000");
+    Settings::SetText(SettingsEntry::ChartXMax, QStringLiteral("100"));
+    Settings::SetText(SettingsEntry::ChartYMax, QStringLiteral("1000"));
     InitializeChart();
     ResetChartData();
     ChartComponent &chart = host.Chart();
@@ -23,7 +23,7 @@ TEST(ChartModel, StartsEmptyWithTheAxesOfTheSettings)
     EXPECT_EQ(chart.AxisMax(ChartAxis::Y), 1000.0);
     EXPECT_EQ(chart.SeriesCount(), 3);
     EXPECT_EQ(chart.PointCount(1), 1);
-    EXPECT_EQ(chart.X(1, 1), HoleValue);
+    EXPECT_EQ(chart.X(1, 1), ChartHoleValue);
     EXPECT_FALSE(ChartHasPoints());
     EXPECT_EQ(chart.SeriesLineWidth(2), 2);
     EXPECT_EQ(chart.SeriesLineWidth(3), 2);
@@ -43,8 +43,8 @@ TEST(ChartModel, AxisMaximaAreTheEntriesRoundedToTwoDecimals)
     } cases[] = {{"12.347", 12.35}, {"abc", 0.0}, {"", 0.0}, {" 7.5 units", 7.5}, {"99.994", 99.99}, {"-3.456", -3.46}};
     ChartTestHost host;
     for (const auto &c : cases) {
-        ProgramSettings[2] = QString::fromLatin1(c.entry);
-        ProgramSettings[0] = QString::fromLatin1(c.entry);
+        Settings::SetText(SettingsEntry::ChartXMax, QString::fromLatin1(c.entry));
+        Settings::SetText(SettingsEntry::ChartYMax, QString::fromLatin1(c.entry));
         InitializeChart();
         EXPECT_DOUBLE_EQ(host.Chart().AxisMax(ChartAxis::X), c.maximum) << c.entry;
         EXPECT_DOUBLE_EQ(host.Chart().AxisMax(ChartAxis::Y), c.maximum) << c.entry;
@@ -54,9 +54,9 @@ TEST(ChartModel, AxisMaximaAreTheEntriesRoundedToTwoDecimals)
 TEST(ChartModel, LimitLinesOfInitializeChartEndAtTheRoundedBoundsThoseOfDrawLimitLinesReachBeyond)
 {
     ChartTestHost host;
-    ProgramSettings[2] = QStringLiteral("10.5");
-    ProgramSettings[13] = QStringLiteral("100");
-    ProgramSettings[14] = QStringLiteral("60.5");
+    Settings::SetText(SettingsEntry::ChartXMax, QStringLiteral("10.5"));
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("100"));
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("60.5"));
     InitializeChart();
     ChartComponent &chart = host.Chart();
     EXPECT_EQ(chart.X(2, 1), 0.0);
@@ -78,7 +78,7 @@ TEST(ChartModel, LimitLinesShownOnlyWhenEntry21IsOne)
     } cases[] = {{"1", true}, {"0", false}, {" 1 ", true}, {"yes", false}, {"", false}, {"2", false}};
     ChartTestHost host;
     for (const auto &c : cases) {
-        ProgramSettings[21] = QString::fromLatin1(c.entry);
+        Settings::SetText(SettingsEntry::LimitMarkers, QString::fromLatin1(c.entry));
         InitializeChart();
         EXPECT_EQ(host.Chart().SeriesShown(2), c.shown) << c.entry;
         EXPECT_EQ(host.Chart().SeriesShown(3), c.shown) << c.entry;
@@ -88,8 +88,8 @@ TEST(ChartModel, LimitLinesShownOnlyWhenEntry21IsOne)
 TEST(ChartModel, NonNumericLimitsCountAsZero)
 {
     ChartTestHost host;
-    ProgramSettings[13] = QStringLiteral("hot");
-    ProgramSettings[14] = QStringLiteral("12abc");
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("hot"));
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("12abc"));
     InitializeChart();
     EXPECT_EQ(host.Chart().Y(2, 1), 0.0);
     EXPECT_EQ(host.Chart().Y(3, 1), 0.0);
@@ -108,7 +108,7 @@ TEST(ChartModel, ResetChartDataEmptiesTheReadingsAndDrawsNothing)
     host.SetResetChartVisible(true);
     ResetChartData();
     EXPECT_EQ(host.Chart().PointCount(1), 1);
-    EXPECT_EQ(host.Chart().X(1, 1), HoleValue);
+    EXPECT_EQ(host.Chart().X(1, 1), ChartHoleValue);
     EXPECT_EQ(host.Chart().Y(1, 1), 50.0) << "point 1 keeps its Y; its X is the hole";
     EXPECT_FALSE(ChartHasPoints());
     EXPECT_FALSE(host.ResetChartVisible());

@@ -6,7 +6,7 @@
 
 #include "ChartTestHost.h"
 #include "RecordingPanel.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;
 
@@ -37,7 +37,7 @@ TEST(PlotReading, TheFirstReadingGoesToZeroWithoutUsingTheInterval)
     PlotReading(reading, interval);
     EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}}));
     EXPECT_EQ(host.Chart().PointCount(1), 2);
-    EXPECT_EQ(host.Chart().X(1, 2), HoleValue) << "the open slot";
+    EXPECT_EQ(host.Chart().X(1, 2), ChartHoleValue) << "the open slot";
     EXPECT_EQ(interval, 7.0f);
 }
 
@@ -147,7 +147,7 @@ TEST(PlotReading, MinutesCompareTheLastXRoundedHalfToEven)
         ChartTestHost host;
         host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
         host.SetMenuChecked(ChartMenuItem::SenseTemperature, true);
-        ProgramSettings[16] = QStringLiteral("1");
+        Settings::SetText(SettingsEntry::TimeUnits, QStringLiteral("1"));
         TimeUnitsIndex = 1;
         SetXWindow(host, 0, c.xMax);
         host.Plot({20}, 30.0f);

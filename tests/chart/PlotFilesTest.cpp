@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -15,12 +17,9 @@
 #include "chart/PlotFileTrailer.h"
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
-#include "platform/Globals.h"
 #include "platform/MsgBox.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
-#include "support/TempFolder.h"
+#include "settings/SettingsEntries.h"
+#include "support/FileCommandScripts.h"
 
 using namespace GraphingFunctions;
 
@@ -31,17 +30,15 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-class PlotFiles : public ::testing::Test {
+class PlotFiles : public ::testing::Test, protected FileCommandScripts {
 protected:
     PlotFiles()
     {
-        Globals::ProjectPath = folder.Path();
         host.Chart().SetAxisTitle(ChartAxis::Y, QStringLiteral("TEMPERATURE"));
         host.Chart().SetAxisTitle(ChartAxis::X, QStringLiteral("SECONDS"));
         host.SetParameterCaption(1, QStringLiteral("F"));
         host.SetParameterCaption(2, QStringLiteral("5"));
     }
-    ~PlotFiles() override { Globals::ProjectPath.clear(); }
 
     // Everything of series 1, open slot included.
     std::vector<std::pair<double, double>> Series1()
@@ -52,10 +49,7 @@ protected:
         return out;
     }
 
-    TempFolder folder;
     ChartTestHost host;
-    ScriptedMessageBoxes boxes;
-    ScriptedFileDialog dialogs;
 };
 
 } // namespace
@@ -81,7 +75,7 @@ TEST_F(PlotFiles, ThreeReadingsComeBackWithTheirOpenSlotTitlesAndCaptions)
         EXPECT_TRUE(SameBits(loaded[i].first, saved[i].first)) << i;
         EXPECT_TRUE(SameBits(loaded[i].second, saved[i].second)) << i;
     }
-    EXPECT_EQ(loaded.back().first, HoleValue) << "the open slot after the readings";
+    EXPECT_EQ(loaded.back().first, ChartHoleValue) << "the open slot after the readings";
     EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::Y), QStringLiteral("TEMPERATURE"));
     EXPECT_EQ(host.Chart().AxisTitle(ChartAxis::X), QStringLiteral("SECONDS"));
     EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("F"));
@@ -166,8 +160,8 @@ TEST_F(PlotFiles, LimitLinesAfterALoadFollowTheCurrentAlarmLimits)
 {
     host.Plot({25, 26});
     SavePlotFile(folder.File("limits.rec"));
-    ProgramSettings[13] = QStringLiteral("88");
-    ProgramSettings[14] = QStringLiteral("11");
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("88"));
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("11"));
     LoadPlotFile(folder.File("limits.rec"));
     EXPECT_EQ(host.Chart().Y(2, 1), 88.0);
     EXPECT_EQ(host.Chart().Y(3, 2), 11.0);
@@ -206,6 +200,19 @@ TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
                         "0\r\nEND CHART DATA\r\n" +
                             trailer},
         {"empty.rec", QByteArray()},
+        // Values the reader takes but no chart arithmetic can: refused before the chart changes.
+        {"huge-x.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 3\r\n0 25\r\n1e+300 26\r\n2 "
+                       "27\r\nPOINTS 0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                           trailer},
+        {"infinite-y.rec", "KORVANEX CHART DATA 1\r\nHOLE 999999999\r\nSERIES 3\r\nPOINTS 3\r\n0 25\r\n1 "
+                           "0x7FF0000000000000\r\n2 27\r\nPOINTS 0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                               trailer},
+        {"nan-hole.rec", "KORVANEX CHART DATA 1\r\nHOLE 0x7FF8000000000000\r\nSERIES 3\r\nPOINTS 1\r\n0 "
+                         "0\r\nPOINTS 0\r\nPOINTS 0\r\nEND CHART DATA\r\n" +
+                             trailer},
+        // A trailer line far longer than any title or caption.
+        {"long-trailer.rec", good.left(good.indexOf("END CHART DATA\r\n") + 16) + "\r\nT\r\n\r\nSECONDS\r\nF\r\n" +
+                                 QByteArray(10 * 1024 * 1024, '5') + "\r\n"},
     };
     GraphingFunctions::ChartHoldsPlot = false;
     for (const auto &f : files) {
@@ -223,7 +230,18 @@ TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
         EXPECT_EQ(host.Chart().PointCount(1), 4) << f.name;
         EXPECT_FALSE(host.PointerBusy()) << f.name;
         EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot) << f.name;
-        EXPECT_EQ(boxes.Count(), 0) << f.name;
+        EXPECT_EQ(messages.Count(), 0) << f.name;
+    }
+}
+
+TEST_F(PlotFiles, ASpecialFileChosenAsAPlotIsRefusedWithoutWaiting)
+{
+    host.Plot({25, 26});
+    const QString fifo = folder.File(QStringLiteral("pipe.rec"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &name : {fifo, folder.Path()}) {
+        EXPECT_THROW(LoadPlotFile(name), Failure) << name.toStdString();
+        EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {1, 26}}));
     }
 }
 
@@ -247,7 +265,7 @@ TEST_F(PlotFiles, SavePlotToFileAsksWithTheSaveDialogAndMarksThePlotSaved)
     EXPECT_FALSE(host.PointerBusy());
 
     ChartCommands::OfferToSavePlot();
-    EXPECT_EQ(boxes.Count(), 0) << "a saved plot is not offered again";
+    EXPECT_EQ(messages.Count(), 0) << "a saved plot is not offered again";
 }
 
 TEST_F(PlotFiles, ANoToTheOverwriteQuestionLeavesTheFileAndTheFlag)
@@ -255,17 +273,17 @@ TEST_F(PlotFiles, ANoToTheOverwriteQuestionLeavesTheFileAndTheFlag)
     host.Plot({25, 26});
     folder.Write("old.rec", "precious");
     dialogs.Choose(folder.File("old.rec"));
-    boxes.Answer(MsgAnswer::No);
+    messages.Answer(MsgAnswer::No);
     ChartCommands::SavePlotToFile();
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"));
-    EXPECT_EQ(boxes.Last().title, QStringLiteral("DUPLICATE FILE FOUND"));
-    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo);
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().text, QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"));
+    EXPECT_EQ(messages.Last().title, QStringLiteral("DUPLICATE FILE FOUND"));
+    EXPECT_EQ(messages.Last().style, MsgStyle::YesNo);
     EXPECT_EQ(folder.Read("old.rec"), QByteArray("precious"));
     EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
 
     dialogs.Choose(folder.File("old.rec"));
-    boxes.Answer(MsgAnswer::Yes);
+    messages.Answer(MsgAnswer::Yes);
     ChartCommands::SavePlotToFile();
     EXPECT_TRUE(folder.Read("old.rec").startsWith("KORVANEX CHART DATA 1"));
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
@@ -274,10 +292,10 @@ TEST_F(PlotFiles, ANoToTheOverwriteQuestionLeavesTheFileAndTheFlag)
 TEST_F(PlotFiles, AnEmptyChartIsNotSavedAndACancelledDialogWritesNothing)
 {
     ChartCommands::SavePlotToFile();
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("THERE IS NO PLOT DATA TO SAVE"));
-    EXPECT_EQ(boxes.Last().title, QStringLiteral("PLOT IS EMPTY NOTIFICATION"));
-    EXPECT_EQ(boxes.Last().style, MsgStyle::OKOnly);
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().text, QStringLiteral("THERE IS NO PLOT DATA TO SAVE"));
+    EXPECT_EQ(messages.Last().title, QStringLiteral("PLOT IS EMPTY NOTIFICATION"));
+    EXPECT_EQ(messages.Last().style, MsgStyle::OKOnly);
     EXPECT_EQ(dialogs.Count(), 0);
 
     host.Plot({25, 26});
@@ -310,7 +328,7 @@ TEST_F(PlotFiles, LoadPlotFileCommandMarksThePlotAndRefreshesAnOpenDialog)
     EXPECT_FALSE(host.PointerBusy());
 
     ChartCommands::OfferToSavePlot();
-    EXPECT_EQ(boxes.Count(), 0) << "STOP does not offer to save a loaded plot";
+    EXPECT_EQ(messages.Count(), 0) << "STOP does not offer to save a loaded plot";
 }
 
 TEST_F(PlotFiles, ACancelledOpenDialogLoadsNothingAndLeavesTheCaptions)
@@ -327,18 +345,18 @@ TEST_F(PlotFiles, ACancelledOpenDialogLoadsNothingAndLeavesTheCaptions)
 TEST_F(PlotFiles, StopOffersToSaveANewPlot)
 {
     ChartCommands::OfferToSavePlot();
-    EXPECT_EQ(boxes.Count(), 0) << "nothing to offer on an empty chart";
+    EXPECT_EQ(messages.Count(), 0) << "nothing to offer on an empty chart";
 
     host.Plot({25, 26});
-    boxes.Answer(MsgAnswer::No);
+    messages.Answer(MsgAnswer::No);
     ChartCommands::OfferToSavePlot();
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("DO YOU WISH TO SAVE THIS PLOT DATA TO A FILE?"));
-    EXPECT_EQ(boxes.Last().title, QStringLiteral("SAVE PLOTTED DATA TO FILE?"));
-    EXPECT_EQ(boxes.Last().style, MsgStyle::YesNo);
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().text, QStringLiteral("DO YOU WISH TO SAVE THIS PLOT DATA TO A FILE?"));
+    EXPECT_EQ(messages.Last().title, QStringLiteral("SAVE PLOTTED DATA TO FILE?"));
+    EXPECT_EQ(messages.Last().style, MsgStyle::YesNo);
     EXPECT_EQ(dialogs.Count(), 0);
 
-    boxes.Answer(MsgAnswer::Yes);
+    messages.Answer(MsgAnswer::Yes);
     dialogs.Choose(QStringLiteral("stopped"));
     ChartCommands::OfferToSavePlot();
     EXPECT_EQ(dialogs.Count(), 1);

@@ -4,30 +4,17 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include "platform/CommonDialog.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
-#include "support/TempFolder.h"
+#include "support/FileCommandScripts.h"
 
-class ExportFixture : public ::testing::Test {
+class ExportFixture : public ::testing::Test, protected FileCommandScripts {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
     QString Path(const QString &name) const { return folder.File(name); }
     void WriteFile(const QString &name, const QByteArray &bytes) const { folder.Write(name, bytes); }
     QByteArray ReadFile(const QString &name) const { return folder.Read(name); }
-    // Names in the working folder, hidden ones included.
-    QStringList FolderEntries() const;
 
-    TempFolder folder;
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialog dialogs;
-    RecordingDesktop desktop;
     CommonDialog dialog; // the main window's dialog, reused between commands
 };

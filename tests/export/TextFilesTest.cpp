@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving the downloaded data as a text file: content, append, replace, cancel.
+#include <sys/stat.h>
+
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include "ExportFixture.h"
@@ -21,6 +25,16 @@ TEST_F(TextFilesTest, CreateTextFile2WritesTheTextAndOneCrLf)
     EXPECT_EQ(ReadFile(QStringLiteral("a.txt")), QByteArray("new\r\n"));
     EXPECT_FALSE(TextFiles::CreateTextFile2(Path(QStringLiteral("missing/a.txt")), false, QStringLiteral("x")));
     EXPECT_FALSE(TextFiles::CreateTextFile2(Path(QStringLiteral("missing/a.txt")), true, QStringLiteral("x")));
+}
+
+TEST_F(TextFilesTest, AFifoIsNeitherAppendedToNorReadAndNothingWaits)
+{
+    const QString fifo = Path(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_FALSE(TextFiles::CreateTextFile2(fifo, true, QStringLiteral("x")));
+    QString content = QStringLiteral("kept");
+    EXPECT_FALSE(TextFiles::ReadLatin1File(fifo, content));
+    EXPECT_EQ(content, QStringLiteral("kept"));
 }
 
 TEST_F(TextFilesTest, SavingANewFileAsksNothingAndPreparesTheDialog)

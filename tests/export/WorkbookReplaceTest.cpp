@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A failed workbook replacement leaves the old file and no temporary file behind.
-#include <csignal>
-
-#include <sys/resource.h>
-
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -11,10 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "export/ReplaceThroughTemporary.h"
 #include "export/SheetRows.h"
 #include "export/WorkbookFile.h"
-#include "platform/Failure.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -39,39 +34,6 @@ protected:
     QString target;
 };
 
-TEST_F(WorkbookReplaceTest, SuccessReplacesTheFileAndLeavesNothingElse)
-{
-    EXPECT_TRUE(ReplaceThroughTemporary(target, [](const QString &tempPath) {
-        QFile file(tempPath);
-        return file.open(QIODevice::WriteOnly) && file.write("new") == 3;
-    }));
-    EXPECT_EQ(TargetContent(), "new");
-    EXPECT_EQ(Entries(), QStringList{"data.xls"});
-}
-
-TEST_F(WorkbookReplaceTest, AWriterThatFailsHalfWayChangesNothing)
-{
-    const auto partial = [](const QString &tempPath) {
-        QFile file(tempPath);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("partial");
-        return false;
-    };
-    EXPECT_FALSE(ReplaceThroughTemporary(target, partial));
-    EXPECT_EQ(TargetContent(), "old content");
-    EXPECT_EQ(Entries(), QStringList{"data.xls"});
-
-    const auto throwing = [](const QString &tempPath) -> bool {
-        QFile file(tempPath);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("partial");
-        throw Failure(QStringLiteral("write failed"));
-    };
-    EXPECT_THROW(ReplaceThroughTemporary(target, throwing), Failure);
-    EXPECT_EQ(TargetContent(), "old content");
-    EXPECT_EQ(Entries(), QStringList{"data.xls"});
-}
-
 TEST_F(WorkbookReplaceTest, AMissingFolderOrADirectoryTargetFails)
 {
     const Sheet sheet(SheetRows::WorksheetName, 1);
@@ -81,28 +43,6 @@ TEST_F(WorkbookReplaceTest, AMissingFolderOrADirectoryTargetFails)
     EXPECT_FALSE(WorkbookFile::Write(sheet, folder.filePath(QStringLiteral("sub.xls"))));
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("sub.xls"))).isDir());
 }
-
-// Makes every write beyond a small size fail, the way a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        previous_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = old_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, previous_);
-    }
-
-private:
-    rlimit old_{};
-    void (*previous_)(int) = nullptr;
-};
 
 TEST_F(WorkbookReplaceTest, AWorkbookThatDoesNotFitOnTheDiskLeavesTheOldFileIntact)
 {

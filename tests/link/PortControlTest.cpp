@@ -12,7 +12,8 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
@@ -25,21 +26,16 @@ protected:
     {
         host.machine = &machine;
         port.SetDeviceFolder(folder.Path());
-        savedSettings = ProgramSettings;
         savedPort = Globals::CommPortNumber;
     }
-    ~PortControlTest() override
-    {
-        ProgramSettings = savedSettings;
-        Globals::CommPortNumber = savedPort;
-    }
+    ~PortControlTest() override { Globals::CommPortNumber = savedPort; }
 
     TempFolder folder;
     ScriptedMessageBoxes boxes;
     SerialPort port;
     RecordingReceiveHost host;
     ReceiveStateMachine machine;
-    std::array<QString, SettingsEntryCount> savedSettings;
+    SettingsScope settings;
     int16_t savedPort = 1;
 };
 
@@ -48,7 +44,7 @@ TEST_F(PortControlTest, ARejectedPortFallsBackToPortOne)
     for (const int16_t rejected : {int16_t(0), int16_t(-3), int16_t(256)}) {
         boxes.Clear();
         Globals::CommPortNumber = rejected;
-        ProgramSettings[19] = QString::number(rejected);
+        Settings::SetText(SettingsEntry::SerialPort, QString::number(rejected));
         port.SetPortNumber(4);
         SetCommPort(port, rejected);
         ASSERT_EQ(boxes.Count(), 1) << rejected;
@@ -58,19 +54,19 @@ TEST_F(PortControlTest, ARejectedPortFallsBackToPortOne)
         EXPECT_FALSE(boxes.Last().text.contains(QLatin1Char('\n')));
         EXPECT_EQ(Globals::CommPortNumber, 1);
         EXPECT_EQ(port.PortNumber(), 1);
-        EXPECT_EQ(ProgramSettings[19], QStringLiteral("1"));
+        EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), QStringLiteral("1"));
     }
 }
 
 TEST_F(PortControlTest, AnAcceptedPortIsSelectedWithoutOpeningIt)
 {
     Globals::CommPortNumber = 3;
-    ProgramSettings[19] = QStringLiteral("3");
+    Settings::SetText(SettingsEntry::SerialPort, QStringLiteral("3"));
     SetCommPort(port, 3);
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(port.PortNumber(), 3);
     EXPECT_FALSE(port.IsOpen());
-    EXPECT_EQ(ProgramSettings[19], QStringLiteral("3"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), QStringLiteral("3"));
 }
 
 TEST_F(PortControlTest, SelectingClosesAnOpenPort)

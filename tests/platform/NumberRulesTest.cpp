@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -125,6 +126,18 @@ TEST(NumberRules, FormatPatternsRoundHalvesAwayAndKeepThePoint)
             << c.value << " " << c.pattern;
 }
 
+TEST(NumberRules, FormatTakesAnyDoubleAndFailsOnlyWithoutDigits)
+{
+    EXPECT_EQ(Format(1e300, QStringLiteral("0")), QStringLiteral("1") + QString(300, QLatin1Char('0')));
+    EXPECT_EQ(Format(-1.7976931348623157e308, QStringLiteral("0.##")).size(), 1 + 309 + 1);
+    EXPECT_EQ(Format(4.9e-324, QStringLiteral("0.00")), QStringLiteral("0.00"));
+    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()}) {
+        for (const char *pattern : {"0", "0.##", "#.#"})
+            EXPECT_THROW(Format(value, QString::fromLatin1(pattern)), Failure) << value << " " << pattern;
+    }
+}
+
 TEST(NumberRules, GeneralFormatIsTheShortestText)
 {
     const struct {
@@ -138,7 +151,4 @@ TEST(NumberRules, GeneralFormatIsTheShortestText)
         EXPECT_EQ(GeneralFormat(c.value), QString::fromLatin1(c.expected)) << c.value;
     EXPECT_EQ(GeneralFormatSingle(0.1f), QStringLiteral("0.1"));
     EXPECT_EQ(GeneralFormatSingle(1.0f / 60.0f), QStringLiteral("0.01666667"));
-    EXPECT_TRUE(FlagIsOn(QStringLiteral("1")));
-    EXPECT_FALSE(FlagIsOn(QStringLiteral("yes")));
-    EXPECT_FALSE(FlagIsOn(QString()));
 }

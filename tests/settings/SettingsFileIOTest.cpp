@@ -9,10 +9,20 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/Globals.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -54,13 +64,13 @@ TEST_F(SettingsFile, ReadsAtMostTwentyThreeEntriesAndLeavesTheRestEmpty)
 {
     write(lines(30));
     SettingsFileIO::LoadSettings();
-    EXPECT_EQ(ProgramSettings[0], QStringLiteral("line0"));
-    EXPECT_EQ(ProgramSettings[22], QStringLiteral("line22"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("line0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("line22"));
 
     ProgramSettings.fill(QString());
     write(lines(10));
     SettingsFileIO::LoadSettings();
-    EXPECT_EQ(ProgramSettings[9], QStringLiteral("line9"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoCompressed), QStringLiteral("line9"));
     for (int i = 10; i < SettingsEntryCount; ++i)
         EXPECT_TRUE(ProgramSettings[static_cast<size_t>(i)].isEmpty()) << i;
 }
@@ -69,9 +79,9 @@ TEST_F(SettingsFile, LastLineWithoutLineEndAndBareLineFeedsAreRead)
 {
     write("100\n0\r\n 60");
     SettingsFileIO::LoadSettings();
-    EXPECT_EQ(ProgramSettings[0], QStringLiteral("100"));
-    EXPECT_EQ(ProgramSettings[1], QStringLiteral("0"));
-    EXPECT_EQ(ProgramSettings[2], QStringLiteral(" 60"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("100"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMin), QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral(" 60"));
 }
 
 TEST_F(SettingsFile, MissingFileLeavesEverythingEmptyAndAppliesNothing)
@@ -82,6 +92,62 @@ TEST_F(SettingsFile, MissingFileLeavesEverythingEmptyAndAppliesNothing)
     EXPECT_FALSE(applied);
     for (const QString &entry : ProgramSettings)
         EXPECT_TRUE(entry.isEmpty());
+}
+
+TEST_F(SettingsFile, ANameThatIsNoRegularFileIsTreatedAsAMissingFile)
+{
+    const std::string name = path().toStdString();
+    const struct {
+        const char *kind;
+        std::function<bool()> make;
+    } cases[] = {
+        {"FIFO", [&] { return ::mkfifo(name.c_str(), 0600) == 0; }},
+        {"folder", [&] { return QDir(dir.path()).mkdir(QStringLiteral("Settings.dat")); }},
+        {"socket",
+         [&] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.c_str());
+             const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+             ::close(fd);
+             return bound;
+         }},
+        {"link to a FIFO",
+         [&] {
+             const std::string target = dir.filePath(QStringLiteral("pipe")).toStdString();
+             return ::mkfifo(target.c_str(), 0600) == 0 && ::symlink(target.c_str(), name.c_str()) == 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QFile::remove(path());
+        QDir(dir.path()).rmdir(QStringLiteral("Settings.dat"));
+        QFile::remove(dir.filePath(QStringLiteral("pipe")));
+        ASSERT_TRUE(c.make());
+        // Should the load wait on a FIFO after all, a writer lets it go on
+        // after a while, so that the test fails instead of hanging.
+        std::atomic<bool> done{false};
+        std::thread rescue([&] {
+            for (int i = 0; i < 200 && !done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (done)
+                return;
+            const int fd = ::open(name.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                (void)!::write(fd, "waited\r\n", 8);
+                ::close(fd);
+            }
+        });
+        bool applied = false;
+        SettingsFileIO::SetApplyCollectHandlers([&] { applied = true; }, nullptr);
+        SettingsFileIO::LoadSettings();
+        done = true;
+        rescue.join();
+        EXPECT_FALSE(applied);
+        for (const QString &entry : ProgramSettings)
+            EXPECT_TRUE(entry.isEmpty());
+    }
 }
 
 TEST_F(SettingsFile, UnusedEntriesSurviveLoadAndSaveByteForByte)
@@ -116,12 +182,12 @@ TEST_F(SettingsFile, DamagedFilesLoadWithoutHarm)
         for (const QString &entry : ProgramSettings)
             EXPECT_LE(entry.size(), 64 * 1024);
     }
-    EXPECT_EQ(ProgramSettings[1], QString::fromLatin1("\xff\xfe"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMin), QString::fromLatin1("\xff\xfe"));
 }
 
 TEST_F(SettingsFile, SaveWritesTwentyThreeCrLfLinesAndNeverALineBreakInsideAnEntry)
 {
-    ProgramSettings[6] = QStringLiteral("TEMP\r\nDEG F");
+    Settings::SetText(SettingsEntry::ChartYTitle, QStringLiteral("TEMP\r\nDEG F"));
     ASSERT_TRUE(SettingsFileIO::SaveSettings());
     const QByteArray bytes = read();
     EXPECT_EQ(bytes.count("\r\n"), 23);
@@ -132,19 +198,11 @@ TEST_F(SettingsFile, AFullDiskLeavesTheOldFileIntact)
 {
     write(lines(23));
     ProgramSettings.fill(QString(100, QLatin1Char('n')));
-    // A file size limit makes every write past 64 bytes fail, as a full disk does.
-    struct sigaction ignore {};
-    struct sigaction previous {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGXFSZ, &ignore, &previous);
-    rlimit old {};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool saved = SettingsFileIO::SaveSettings();
-    setrlimit(RLIMIT_FSIZE, &old);
-    sigaction(SIGXFSZ, &previous, nullptr);
+    bool saved = true;
+    {
+        const FileSizeLimit full(64);
+        saved = SettingsFileIO::SaveSettings();
+    }
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(), lines(23));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.dat")});

@@ -5,34 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "platform/Globals.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
-#include "support/TempFolder.h"
+#include "support/FileCommandScripts.h"
 #include "ui/frmAcquiredPoints.h"
 
 namespace {
 
 const QString Downloaded = QStringLiteral("\r\n\t#\r\n\t12\r\n\t75 DEG F\r\n\r\nEMPTY LOCATION - NO DATA.\r\n");
 
-class AcquiredPointsSaveTest : public MainWindowTest {
+class AcquiredPointsSaveTest : public MainWindowTest, protected FileCommandScripts {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        Globals::ProjectPath = folder.Path();
         points = &frmAcquiredPoints::Instance();
         points->ShowWindow();
     }
-    void TearDown() override
-    {
-        Globals::ProjectPath.clear();
-        MainWindowTest::TearDown();
-    }
 
-    TempFolder folder;
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialog dialogs;
     frmAcquiredPoints *points = nullptr;
 };
 

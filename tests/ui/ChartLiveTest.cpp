@@ -36,7 +36,7 @@ TEST_F(ChartLiveTest, ReadingsFromThePortLandOnTheChartAtTheIntervalSteps)
     EXPECT_EQ(chart.Y(1, 2), 72.0);
     EXPECT_EQ(chart.X(1, 3), 10.0);
     EXPECT_EQ(chart.Y(1, 3), 73.0);
-    EXPECT_EQ(chart.X(1, 4), GraphingFunctions::HoleValue) << "the open slot";
+    EXPECT_EQ(chart.X(1, 4), ChartHoleValue) << "the open slot";
 }
 
 TEST_F(ChartLiveTest, StopOffersToSaveThePlotOnceAndASavedPlotIsNotOfferedAgain)

@@ -12,40 +12,24 @@
 #include "chart/ChartCommands.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
-#include "platform/Globals.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
-#include "support/TempFolder.h"
+#include "settings/SettingsEntries.h"
+#include "support/FileCommandScripts.h"
+#include "support/SettingsScope.h"
 
 namespace {
 
-class ChartMenuTest : public MainWindowTest {
+class ChartMenuTest : public MainWindowTest, protected FileCommandScripts {
 protected:
     void SetUp() override
     {
-        ProgramSettings = {};
-        ProgramSettings[0] = QStringLiteral("120");
-        ProgramSettings[2] = QStringLiteral("100");
-        ProgramSettings[13] = QStringLiteral("100");
-        ProgramSettings[14] = QStringLiteral("60");
-        ProgramSettings[21] = QStringLiteral("1");
         GraphingFunctions::ChartHoldsPlot = false;
         GraphingFunctions::TimeUnitsIndex = 0;
-        Globals::ProjectPath = folder.Path();
         MainWindowTest::SetUp();
         window->show();
         chart = window->TempChart;
         window->lblSystParameters[1]->setText(QStringLiteral("F"));
         window->lblSystParameters[2]->setText(QStringLiteral("5"));
     }
-    void TearDown() override
-    {
-        MainWindowTest::TearDown();
-        Globals::ProjectPath.clear();
-    }
-
     void Plot(std::initializer_list<int> readings)
     {
         for (const int r : readings) {
@@ -55,9 +39,11 @@ protected:
         }
     }
 
-    TempFolder folder;
-    ScriptedMessageBoxes boxes;
-    ScriptedFileDialog dialogs;
+    SettingsScope settings{{SettingsEntry::ChartYMax, "120"},
+                           {SettingsEntry::ChartXMax, "100"},
+                           {SettingsEntry::HighAlarm, "100"},
+                           {SettingsEntry::LowAlarm, "60"},
+                           {SettingsEntry::LimitMarkers, "1"}};
     ChartWidget *chart = nullptr;
 };
 
@@ -88,18 +74,18 @@ TEST_F(ChartMenuTest, AutoScaleAndLimitMarkerItemsToggleTheirMarksAndEntries)
 {
     window->mnuAutoScaleYAxis->trigger();
     EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("1"));
     window->mnuAutoScaleYAxis->trigger();
     EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("0"));
 
     window->mnuDispLimits->trigger();
     EXPECT_TRUE(window->mnuDispLimits->isChecked());
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("1"));
     EXPECT_TRUE(chart->SeriesShown(2));
     window->mnuDispLimits->trigger();
     EXPECT_FALSE(window->mnuDispLimits->isChecked());
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("0"));
     EXPECT_FALSE(chart->SeriesShown(2));
     EXPECT_FALSE(chart->SeriesShown(3));
 }
@@ -107,9 +93,9 @@ TEST_F(ChartMenuTest, AutoScaleAndLimitMarkerItemsToggleTheirMarksAndEntries)
 TEST_F(ChartMenuTest, ShowAllPointsThenResetChart)
 {
     window->mnuShowAllPts->trigger();
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.Last().text, QStringLiteral("YOU HAVE NO DATA TO CHART"));
-    EXPECT_EQ(boxes.Last().title, QStringLiteral("KORVANEX"));
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().text, QStringLiteral("YOU HAVE NO DATA TO CHART"));
+    EXPECT_EQ(messages.Last().title, QStringLiteral("KORVANEX"));
 
     Plot({50, 20, 30});
     window->mnuShowAllPts->trigger();
@@ -157,7 +143,6 @@ TEST_F(ChartMenuTest, AppearanceItemsSwitchPresetsAndMarks)
 
 TEST_F(ChartMenuTest, RefreshRedrawsAndCopyPutsThePictureOnTheClipboard)
 {
-    RecordingDesktop desktop;
     int redraws = 0;
     QObject::connect(chart, &QCustomPlot::afterReplot, chart, [&] { ++redraws; });
     QApplication::processEvents();
@@ -194,5 +179,5 @@ TEST_F(ChartMenuTest, APlotSavedFromTheMenuLoadsBackFromTheMenu)
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
 
     ChartCommands::OfferToSavePlot();
-    EXPECT_EQ(boxes.Count(), 0) << "STOP would not offer to save a loaded plot";
+    EXPECT_EQ(messages.Count(), 0) << "STOP would not offer to save a loaded plot";
 }

@@ -16,7 +16,8 @@
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 #include "ui/frmMarkerData.h"
@@ -25,15 +26,6 @@ class ChartUiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedSettings = ProgramSettings;
-        ProgramSettings = {};
-        ProgramSettings[0] = QStringLiteral("120");
-        ProgramSettings[2] = QStringLiteral("100");
-        ProgramSettings[13] = QStringLiteral("100");
-        ProgramSettings[14] = QStringLiteral("60");
-        ProgramSettings[16] = QStringLiteral("0");
-        ProgramSettings[17] = QStringLiteral("0");
-        ProgramSettings[21] = QStringLiteral("0");
         GraphingFunctions::TimeUnitsIndex = 0;
         GraphingFunctions::ChartHoldsPlot = false;
 
@@ -56,7 +48,6 @@ protected:
         UnloadMainWindow(); // the dialogs go with it
         QApplication::processEvents();
         Globals::GraphSettingsWindowOpen = false;
-        ProgramSettings = savedSettings;
     }
 
     // Series 1 holds these readings at X = 0, spacing, 2 x spacing, ...
@@ -72,5 +63,8 @@ protected:
     frmMain *window = nullptr;
     ::ChartWidget *chart = nullptr;
     ScriptedMessageBoxes boxes;
-    std::array<QString, SettingsEntryCount> savedSettings;
+    SettingsScope settings{{SettingsEntry::ChartYMax, "120"}, {SettingsEntry::ChartXMax, "100"},
+                           {SettingsEntry::HighAlarm, "100"}, {SettingsEntry::LowAlarm, "60"},
+                           {SettingsEntry::TimeUnits, "0"},   {SettingsEntry::AutoScale, "0"},
+                           {SettingsEntry::LimitMarkers, "0"}};
 };

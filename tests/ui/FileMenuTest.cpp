@@ -9,34 +9,19 @@
 
 #include "MainWindowFixture.h"
 #include "export/TextViewer.h"
-#include "platform/Globals.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
-#include "support/TempFolder.h"
+#include "support/FileCommandScripts.h"
 
 namespace {
 
-class FileMenuTest : public MainWindowTest {
+class FileMenuTest : public MainWindowTest, protected FileCommandScripts {
 protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        Globals::ProjectPath = folder.Path();
         folder.Write(QStringLiteral("viewer"), "#!/bin/sh\n");
         QFile::setPermissions(folder.File(QStringLiteral("viewer")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    void TearDown() override
-    {
-        Globals::ProjectPath.clear();
-        MainWindowTest::TearDown();
-    }
-
-    TempFolder folder;
-    ScriptedMessageBoxes messages;
-    ScriptedFileDialog dialogs;
-    RecordingDesktop desktop;
 };
 
 TEST_F(FileMenuTest, LoadFileStartsTheRememberedViewerWithTheChosenFile)

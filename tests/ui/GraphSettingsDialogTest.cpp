@@ -179,17 +179,17 @@ TEST_F(GraphSettingsTest, EnterComparesLimitsAsWholeNumbers)
 TEST_F(GraphSettingsTest, EnterAppliesEachFieldAndWritesItsSettingsEntry)
 {
     frmGraphSettings &d = Shown();
-    ProgramSettings[2] = QStringLiteral("old");
+    Settings::SetText(SettingsEntry::ChartXMax, QStringLiteral("old"));
     Enter(d.txtMaxY, QStringLiteral("100"));
     EXPECT_EQ(YMax(), 100.0);
-    EXPECT_EQ(ProgramSettings[0], QStringLiteral("100")) << "Enter stores the text as typed";
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("100")) << "Enter stores the text as typed";
     EXPECT_EQ(d.txtMaxY->text(), QStringLiteral("100."));
 
     Enter(d.txtMinY, QStringLiteral("-20"));
     EXPECT_EQ(YMin(), -20.0);
     Enter(d.txtMaxX, QStringLiteral("50"));
     EXPECT_EQ(XMax(), 50.0);
-    EXPECT_EQ(ProgramSettings[2], QStringLiteral("50."));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("50."));
     // The limit lines follow the new range: 0 - 0 to 50 + 10.
     EXPECT_EQ(chart->X(2, 2), 60.0);
     Enter(d.txtMinX, QStringLiteral("10"));
@@ -253,8 +253,8 @@ TEST_F(GraphSettingsTest, AcceptAppliesAllLimitsAndStoresThemWithAPoint)
     EXPECT_EQ(XMax(), 60.0);
     EXPECT_EQ(YMin(), -10.0);
     EXPECT_EQ(YMax(), 100.0);
-    EXPECT_EQ(ProgramSettings[0], QStringLiteral("100."));
-    EXPECT_EQ(ProgramSettings[2], QStringLiteral("60."));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("100."));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("60."));
     EXPECT_EQ(chart->AxisTitle(ChartAxis::Y), QStringLiteral("KELVIN"));
     EXPECT_FALSE(GraphSettingsLoaded());
     EXPECT_FALSE(Globals::GraphSettingsWindowOpen);
@@ -266,14 +266,14 @@ TEST_F(GraphSettingsTest, RangeOfThreeHundredReadingsIsNarrowedToTheWindow)
 {
     PutManyReadings(1200, 1.0, 70.0);
     frmGraphSettings &d = Shown();
-    ProgramSettings[2] = QStringLiteral("old");
+    Settings::SetText(SettingsEntry::ChartXMax, QStringLiteral("old"));
     // A new maximum keeps itself and moves the minimum up.
     Enter(d.txtMaxX, QStringLiteral("1000"));
     EXPECT_EQ(XMax(), 1000.0);
     EXPECT_EQ(XMin(), 700.0);
     EXPECT_EQ(d.txtMaxX->text(), QStringLiteral("1000."));
     EXPECT_EQ(d.txtMinX->text(), QStringLiteral("700."));
-    EXPECT_EQ(ProgramSettings[2], QStringLiteral("old"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("old"));
     // The limit lines span the applied range: 700 - 140 to 1000 + 200.
     EXPECT_EQ(chart->X(2, 1), 560.0);
     EXPECT_EQ(chart->X(2, 2), 1200.0);
@@ -285,14 +285,14 @@ TEST_F(GraphSettingsTest, RangeOfThreeHundredReadingsIsNarrowedToTheWindow)
     Enter(d.txtMaxX, QStringLiteral("350"));
     EXPECT_EQ(XMin(), 100.0);
     EXPECT_EQ(XMax(), 350.0);
-    EXPECT_EQ(ProgramSettings[2], QStringLiteral("350."));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("350."));
     // OK narrows the same way and leaves entry 2 alone.
     Type(d.txtMinX, QStringLiteral("0"));
     Type(d.txtMaxX, QStringLiteral("900"));
     QTest::mouseClick(d.cmdAccept, Qt::LeftButton);
     EXPECT_EQ(XMin(), 600.0);
     EXPECT_EQ(XMax(), 900.0);
-    EXPECT_EQ(ProgramSettings[2], QStringLiteral("350."));
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("350."));
     EXPECT_EQ(boxes.Count(), 0);
 }
 
@@ -352,18 +352,18 @@ TEST_F(GraphSettingsTest, UnitsHandlerRunsOnEveryChangeOfTheSelection)
     frmGraphSettings &d = Dialog();
     d.comTimeUnits->setCurrentIndex(2);
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
-    EXPECT_EQ(ProgramSettings[16], QStringLiteral("2"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), QStringLiteral("2"));
     EXPECT_EQ(chart->AxisTitle(ChartAxis::X), QStringLiteral("HOURS"));
     // Choosing the entry it already has runs nothing.
-    ProgramSettings[16] = QStringLiteral("unchanged");
+    Settings::SetText(SettingsEntry::TimeUnits, QStringLiteral("unchanged"));
     d.comTimeUnits->setCurrentIndex(2);
-    EXPECT_EQ(ProgramSettings[16], QStringLiteral("unchanged"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), QStringLiteral("unchanged"));
     // A chart title naming a unit selects it when the panel is refreshed.
     chart->SetAxisTitle(ChartAxis::X, QStringLiteral("MINUTES"));
     d.UpdatePanelWithCurrentChartSettings();
     EXPECT_EQ(d.comTimeUnits->currentIndex(), 1);
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 1);
-    EXPECT_EQ(ProgramSettings[16], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), QStringLiteral("1"));
     // Any other title leaves the selection unchanged.
     chart->SetAxisTitle(ChartAxis::X, QStringLiteral("ELAPSED"));
     d.UpdatePanelWithCurrentChartSettings();
@@ -377,7 +377,7 @@ TEST_F(GraphSettingsTest, LoadTakesTheUnitFromTheTitleOrGivesTheTitleTheUnit)
     GraphingFunctions::TimeUnitsIndex = 1;
     EXPECT_EQ(Dialog().comTimeUnits->currentIndex(), 3);
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 3);
-    EXPECT_EQ(ProgramSettings[16], QStringLiteral("3"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), QStringLiteral("3"));
     Dialog().close();
 
     chart->SetAxisTitle(ChartAxis::X, QStringLiteral("TIME"));
@@ -388,8 +388,8 @@ TEST_F(GraphSettingsTest, LoadTakesTheUnitFromTheTitleOrGivesTheTitleTheUnit)
 
 TEST_F(GraphSettingsTest, CheckBoxesRunTheirHandlersForCodeAndClicks)
 {
-    ProgramSettings[21] = QStringLiteral("1");
-    ProgramSettings[17] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::LimitMarkers, QStringLiteral("1"));
+    Settings::SetText(SettingsEntry::AutoScale, QStringLiteral("0"));
     frmGraphSettings &d = Dialog();
     // Loading with entry 21 = "1" checks the box, which shows the lines and checks the menu item.
     EXPECT_TRUE(d.DisplayLimitsChecked());
@@ -402,19 +402,19 @@ TEST_F(GraphSettingsTest, CheckBoxesRunTheirHandlersForCodeAndClicks)
     QTest::mouseClick(d.chkDispLimits, Qt::LeftButton);
     EXPECT_FALSE(chart->SeriesShown(2));
     EXPECT_FALSE(window->mnuDispLimits->isChecked());
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("0"));
 
     d.SetAutoRangeChecked(true);
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("1"));
     EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
     EXPECT_FALSE(d.txtMaxY->isEnabled());
     EXPECT_FALSE(d.txtMinY->isEnabled());
     // Setting the state it already has runs nothing.
-    ProgramSettings[17] = QStringLiteral("kept");
+    Settings::SetText(SettingsEntry::AutoScale, QStringLiteral("kept"));
     d.SetAutoRangeChecked(true);
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("kept"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("kept"));
     QTest::mouseClick(d.chkAutoRange, Qt::LeftButton);
-    EXPECT_EQ(ProgramSettings[17], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("0"));
     EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
     EXPECT_TRUE(d.txtMaxY->isEnabled());
 }
@@ -431,7 +431,7 @@ TEST_F(GraphSettingsTest, CancelKeepsWhatWasAlreadyApplied)
     EXPECT_EQ(YMax(), 90.0);
     EXPECT_EQ(XMax(), 120.0);
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 1);
-    EXPECT_EQ(ProgramSettings[21], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("1"));
     EXPECT_TRUE(chart->SeriesShown(2));
 }
 

@@ -112,7 +112,7 @@ TEST_F(SensingTest, TheBeepSoundsOnlyWithAudibleAlarms)
     window->tmrBeep_Timer();
     window->tmrBeep_Timer();
     EXPECT_EQ(desktop.Beeps(), 2);
-    ProgramSettings[22] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("0"));
     window->tmrBeep_Timer();
     EXPECT_EQ(desktop.Beeps(), 2);
     EXPECT_TRUE(window->tmrBeep->isActive());

@@ -16,16 +16,9 @@
 
 void LinkFixture::SetUp()
 {
-    savedSettings_ = ProgramSettings;
     savedProjectPath_ = Globals::ProjectPath;
     folder = std::make_unique<TempFolder>();
     Globals::ProjectPath = folder->Path();
-    // The shipped settings, with the readout's low limit at 50.
-    const char *const entries[SettingsEntryCount] = {
-        "120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
-        "40",  "100", "50",  "1", "0", "0", "0",           "1",       "300", "1", "1"};
-    for (int i = 0; i < SettingsEntryCount; ++i)
-        ProgramSettings[i] = QString::fromLatin1(entries[i]);
     SetClock(&clock);
     line = std::make_unique<simulator::PseudoTerminal>();
     line->LinkAs(folder->File(QStringLiteral("COM1")));
@@ -46,7 +39,6 @@ void LinkFixture::TearDown()
     UnloadMainWindow();
     line.reset();
     SetClock(nullptr);
-    ProgramSettings = savedSettings_;
     Globals::ProjectPath = savedProjectPath_;
     folder.reset();
 }

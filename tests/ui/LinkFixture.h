@@ -14,9 +14,10 @@
 #include "platform/RecordingDesktop.h"
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"
+#include "support/SettingsScope.h"
 #include "support/TempFolder.h"
 
 class frmMain;
@@ -61,6 +62,8 @@ protected:
     simulator::ParameterSet parameters;
 
 private:
-    std::array<QString, SettingsEntryCount> savedSettings_;
+    // The shipped settings, with the readout's low limit at 50.
+    SettingsScope settings_{{"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
+                             "40",  "100", "50",  "1", "0", "0", "0",           "1",       "300", "1", "1"}};
     QString savedProjectPath_;
 };

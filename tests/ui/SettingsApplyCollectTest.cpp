@@ -13,6 +13,7 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
+#include "support/SettingsScope.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "ui/frmGraphSettings.h"
@@ -30,20 +31,30 @@ TEST(SettingsRules, AxisEntriesAreAppliedAsWholeNumbersHalvesAwayFromZero)
     const struct {
         const char *entry;
         double value;
-    } cases[] = {{"99.5", 100}, {"100.4", 100}, {"-2.5", -3},   {"2.5", 3},
-                 {"abc", 0},    {"", 0},        {" 12.5x", 13}, {"120", 120}};
-    for (const auto &c : cases)
-        EXPECT_EQ(WholeAxisValue(QString::fromLatin1(c.entry)), c.value) << c.entry;
+    } cases[] = {{"99.5", 100}, {"100.4", 100}, {"-2.5", -3}, {"2.5", 3},   {"abc", 0},
+                 {"", 0},       {" 12.5x", 13}, {"120", 120}, {"1e309", 0}, {"-1e309", 0}};
+    SettingsScope settings;
+    for (const auto &c : cases) {
+        Settings::SetText(SettingsEntry::ChartXMax, QString::fromLatin1(c.entry));
+        EXPECT_EQ(Settings::Whole(SettingsEntry::ChartXMax), c.value) << c.entry;
+    }
 }
 
 TEST(SettingsRules, ThePortEntryMustBeANumberAsAWhole)
 {
-    EXPECT_EQ(StrictPortNumber("2"), 2);
-    EXPECT_EQ(StrictPortNumber(" 7 "), 7);
-    EXPECT_EQ(StrictPortNumber("2.5"), 2); // halves to even
-    EXPECT_EQ(StrictPortNumber("3.5"), 4);
-    for (const char *bad : {"", "abc", "1x", "COM1", "99999"})
-        EXPECT_THROW(StrictPortNumber(QString::fromLatin1(bad)), Failure) << bad;
+    SettingsScope settings;
+    const struct {
+        const char *entry;
+        int16_t port;
+    } accepted[] = {{"2", 2}, {" 7 ", 7}, {"2.5", 2} /* halves to even */, {"3.5", 4}};
+    for (const auto &c : accepted) {
+        Settings::SetText(SettingsEntry::SerialPort, QString::fromLatin1(c.entry));
+        EXPECT_EQ(StrictPortNumber(), c.port) << c.entry;
+    }
+    for (const char *bad : {"", "abc", "1x", "COM1", "99999", "1e309", "-1e309"}) {
+        Settings::SetText(SettingsEntry::SerialPort, QString::fromLatin1(bad));
+        EXPECT_THROW(StrictPortNumber(), Failure) << bad;
+    }
 }
 
 TEST(SettingsRules, ASavedAxisNeverHasItsMaximumEqualToItsMinimum)
@@ -57,10 +68,14 @@ TEST(SettingsRules, ASavedAxisNeverHasItsMaximumEqualToItsMinimum)
         {"2.5", "2.5", "102.5"}, {"50", "50.0", "50"}, // different texts are left alone
         {"120", "40", "120"},
     };
+    const SettingsScope settings;
     for (const auto &c : cases) {
-        QString maximum = QString::fromLatin1(c.maximum);
-        KeepAxisEntriesApart(maximum, QString::fromLatin1(c.minimum));
-        EXPECT_EQ(maximum, QString::fromLatin1(c.saved)) << c.maximum << " " << c.minimum;
+        Settings::SetText(SettingsEntry::ChartYMax, QString::fromLatin1(c.maximum));
+        Settings::SetText(SettingsEntry::ChartYMin, QString::fromLatin1(c.minimum));
+        KeepAxisEntriesApart(SettingsEntry::ChartYMax, SettingsEntry::ChartYMin);
+        EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QString::fromLatin1(c.saved))
+            << c.maximum << " " << c.minimum;
+        EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMin), QString::fromLatin1(c.minimum));
     }
 }
 
@@ -71,10 +86,6 @@ protected:
         Globals::ProjectPath = folder.Path();
         UnloadMainWindow();
         window = &MainWindow();
-        const char *shipped[] = {"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
-                                 "40",  "100", "60",  "1", "0", "0", "0",           "1",       "300", "1", "1"};
-        for (int i = 0; i < SettingsEntryCount; ++i)
-            ProgramSettings[static_cast<size_t>(i)] = QString::fromLatin1(shipped[i]);
         Globals::CommPortNumber = 1;
         GraphingFunctions::TimeUnitsIndex = 0;
     }
@@ -82,6 +93,8 @@ protected:
 
     ChartComponent &Chart() { return GraphingFunctions::Chart(); }
 
+    SettingsScope settings{{"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
+                            "40",  "100", "60",  "1", "0", "0", "0",           "1",       "300", "1", "1"}};
     TempFolder folder;
     ScriptedMessageBoxes boxes;
     frmMain *window = nullptr;
@@ -89,19 +102,19 @@ protected:
 
 TEST_F(ApplyAndCollect, ApplyingPutsEveryEntryInPlace)
 {
-    ProgramSettings[0] = "1000";
-    ProgramSettings[1] = "-20";
-    ProgramSettings[2] = "99.5";
-    ProgramSettings[3] = "10";
-    ProgramSettings[6] = "DEG F";
-    ProgramSettings[8] = "1";
-    ProgramSettings[9] = "1";
-    ProgramSettings[10] = "0";
-    ProgramSettings[16] = "2";
-    ProgramSettings[18] = "2";
-    ProgramSettings[19] = "2";
-    ProgramSettings[21] = "1";
-    ProgramSettings[22] = "0";
+    Settings::SetText(SettingsEntry::ChartYMax, "1000");
+    Settings::SetText(SettingsEntry::ChartYMin, "-20");
+    Settings::SetText(SettingsEntry::ChartXMax, "99.5");
+    Settings::SetText(SettingsEntry::ChartXMin, "10");
+    Settings::SetText(SettingsEntry::ChartYTitle, "DEG F");
+    Settings::SetText(SettingsEntry::AutoScaleAtStart, "1");
+    Settings::SetText(SettingsEntry::AutoCompressed, "1");
+    Settings::SetText(SettingsEntry::StripChart, "0");
+    Settings::SetText(SettingsEntry::TimeUnits, "2");
+    Settings::SetText(SettingsEntry::Appearance, "2");
+    Settings::SetText(SettingsEntry::SerialPort, "2");
+    Settings::SetText(SettingsEntry::LimitMarkers, "1");
+    Settings::SetText(SettingsEntry::AudibleAlarms, "0");
     ApplySettings();
     EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), 1000);
     EXPECT_EQ(Chart().AxisMin(ChartAxis::Y), -20);
@@ -126,13 +139,13 @@ TEST_F(ApplyAndCollect, ApplyingPutsEveryEntryInPlace)
     EXPECT_FALSE(GraphSettings().isVisible());
     EXPECT_TRUE(GraphSettings().AutoRangeChecked());
     EXPECT_TRUE(GraphSettings().DisplayLimitsChecked());
-    EXPECT_EQ(ProgramSettings[17], "1"); // the check box's own handler ran
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), "1"); // the check box's own handler ran
 }
 
 TEST_F(ApplyAndCollect, FlagsThatAreOffLeaveTheChartParametersDialogUnloaded)
 {
-    ProgramSettings[8] = "0";
-    ProgramSettings[21] = "0";
+    Settings::SetText(SettingsEntry::AutoScaleAtStart, "0");
+    Settings::SetText(SettingsEntry::LimitMarkers, "0");
     ApplySettings();
     EXPECT_FALSE(GraphSettingsLoaded());
 }
@@ -146,19 +159,19 @@ TEST_F(ApplyAndCollect, TheDialogsCheckBoxesCountForTheRestoredFlags)
     window->mnuAutoScaleYAxis->setChecked(false);
     window->mnuDispLimits->setChecked(false);
     CollectSettings();
-    EXPECT_EQ(ProgramSettings[8], "1");
-    EXPECT_EQ(ProgramSettings[21], "1");
-    EXPECT_EQ(ProgramSettings[17], "0"); // the live state is the menu item's alone
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScaleAtStart), "1");
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), "1");
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), "0"); // the live state is the menu item's alone
 }
 
 TEST_F(ApplyAndCollect, AFlagOtherThanOneIsRewrittenAsZero)
 {
-    ProgramSettings[8] = "yes";
-    ProgramSettings[21] = "on";
+    Settings::SetText(SettingsEntry::AutoScaleAtStart, "yes");
+    Settings::SetText(SettingsEntry::LimitMarkers, "on");
     window->mnuDispLimits->setChecked(true);
     ApplySettings();
-    EXPECT_EQ(ProgramSettings[8], "0");
-    EXPECT_EQ(ProgramSettings[21], "0");
+    EXPECT_EQ(Settings::Text(SettingsEntry::AutoScaleAtStart), "0");
+    EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), "0");
     EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
     EXPECT_FALSE(window->mnuDispLimits->isChecked());
 }
@@ -166,8 +179,8 @@ TEST_F(ApplyAndCollect, AFlagOtherThanOneIsRewrittenAsZero)
 TEST_F(ApplyAndCollect, AnUnknownTimeUnitLeavesTheXTitleAlone)
 {
     Chart().SetAxisTitle(ChartAxis::X, "ELAPSED");
-    ProgramSettings[21] = "0"; // the chart parameters dialog stays unloaded
-    ProgramSettings[16] = "5";
+    Settings::SetText(SettingsEntry::LimitMarkers, "0"); // the chart parameters dialog stays unloaded
+    Settings::SetText(SettingsEntry::TimeUnits, "5");
     ApplySettings();
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 5);
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "ELAPSED");
@@ -175,19 +188,19 @@ TEST_F(ApplyAndCollect, AnUnknownTimeUnitLeavesTheXTitleAlone)
 
 TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
 {
-    for (const char *flag : {"8", "21"}) {
-        SCOPED_TRACE(flag);
+    for (const SettingsEntry flag : {SettingsEntry::AutoScaleAtStart, SettingsEntry::LimitMarkers}) {
+        SCOPED_TRACE(static_cast<int>(flag));
         UnloadMainWindow();
         window = &MainWindow();
-        ProgramSettings[8] = "0";
-        ProgramSettings[21] = "0";
-        ProgramSettings[QString::fromLatin1(flag).toInt()] = "1";
-        ProgramSettings[16] = "2";
+        Settings::SetText(SettingsEntry::AutoScaleAtStart, "0");
+        Settings::SetText(SettingsEntry::LimitMarkers, "0");
+        Settings::SetText(flag, "1");
+        Settings::SetText(SettingsEntry::TimeUnits, "2");
         GraphingFunctions::TimeUnitsIndex = 0;
         ApplySettings();
         ASSERT_TRUE(GraphSettingsLoaded());
         EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
-        EXPECT_EQ(ProgramSettings[16], "2");
+        EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), "2");
         EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "HOURS");
     }
 }
@@ -195,7 +208,7 @@ TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
 TEST_F(ApplyAndCollect, AnUnknownAppearanceChangesNothing)
 {
     window->mnuPlainChart_Click();
-    ProgramSettings[18] = "7";
+    Settings::SetText(SettingsEntry::Appearance, "7");
     ApplySettings();
     EXPECT_TRUE(window->mnuPlainChart->isChecked());
     EXPECT_FALSE(window->mnuStandardChart->isChecked());
@@ -225,10 +238,10 @@ TEST_F(ApplyAndCollect, BothFiftyIsSavedAsOneHundredFiftyAndFifty)
     Chart().SetAxisMin(ChartAxis::X, 0);
     Chart().SetAxisMax(ChartAxis::X, 0);
     CollectSettings();
-    EXPECT_EQ(ProgramSettings[0], "150");
-    EXPECT_EQ(ProgramSettings[1], "50");
-    EXPECT_EQ(ProgramSettings[2], "100");
-    EXPECT_EQ(ProgramSettings[3], "0");
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), "150");
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMin), "50");
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), "100");
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMin), "0");
 }
 
 TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
@@ -247,8 +260,8 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
     frmTempBarSettings::Instance().chkAudibleAlarms->setChecked(false);
     GraphingFunctions::TimeUnitsIndex = 1;
     Globals::CommPortNumber = 2;
-    ProgramSettings[4] = "kept";
-    ProgramSettings[20] = "999";
+    Settings::SetText(SettingsEntry::Unused4, "kept");
+    Settings::SetText(SettingsEntry::Fixed, "999");
     CollectSettings();
     const QStringList expected = {"212.25", "-5", "12.5", "0",   "kept", "",    "FURNACE", "MINUTES",
                                   "1",      "1",  "0",    "120", "40",   "100", "60",      "1",
@@ -262,9 +275,9 @@ TEST_F(ApplyAndCollect, WithNoPresetCheckedTheAppearanceEntryKeepsItsValue)
     window->mnuStandardChart->setChecked(false);
     window->mnuScopeChart->setChecked(false);
     window->mnuPlainChart->setChecked(false);
-    ProgramSettings[18] = "kept";
+    Settings::SetText(SettingsEntry::Appearance, "kept");
     CollectSettings();
-    EXPECT_EQ(ProgramSettings[18], "kept");
+    EXPECT_EQ(Settings::Text(SettingsEntry::Appearance), "kept");
 }
 
 } // namespace

@@ -7,23 +7,18 @@
 #include "platform/ChartWidget.h"
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "ui/frmMain.h"
 #include "ui/frmTempBar.h"
 #include "ui/frmTempBarSettings.h"
 
 TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
 {
-    const auto saved = ProgramSettings;
-    ProgramSettings = {};
-    ProgramSettings[0] = QStringLiteral("120");
-    ProgramSettings[2] = QStringLiteral("100");
-    ProgramSettings[11] = QStringLiteral("100");
-    ProgramSettings[12] = QStringLiteral("0");
-    ProgramSettings[13] = QStringLiteral("85");
-    ProgramSettings[14] = QStringLiteral("25");
-    ProgramSettings[15] = QStringLiteral("1");
-    ProgramSettings[21] = QStringLiteral("1");
+    const SettingsScope settings{{SettingsEntry::ChartYMax, "120"},     {SettingsEntry::ChartXMax, "100"},
+                                 {SettingsEntry::BarMax, "100"},        {SettingsEntry::BarMin, "0"},
+                                 {SettingsEntry::HighAlarm, "85"},      {SettingsEntry::LowAlarm, "25"},
+                                 {SettingsEntry::AlarmIndicators, "1"}, {SettingsEntry::LimitMarkers, "1"}};
     ScriptedMessageBoxes boxes;
     UnloadMainWindow();
     frmMain &main = MainWindow();
@@ -47,5 +42,4 @@ TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
     }
     UnloadMainWindow();
     Globals::TempBarWindowOpen = false;
-    ProgramSettings = saved;
 }

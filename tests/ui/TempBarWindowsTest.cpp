@@ -21,7 +21,8 @@
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/ScriptedMessageBoxes.h"
-#include "settings/SettingsFileIO.h"
+#include "settings/SettingsEntries.h"
+#include "support/SettingsScope.h"
 #include "tempbar/TempBar.h"
 #include "tempbar/TempBarGeometry.h"
 #include "ui/ControlColors.h"
@@ -36,24 +37,16 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        savedSettings = ProgramSettings;
-        ProgramSettings = {};
-        ProgramSettings[11] = QStringLiteral("100");
-        ProgramSettings[12] = QStringLiteral("0");
-        ProgramSettings[13] = QStringLiteral("85");
-        ProgramSettings[14] = QStringLiteral("25");
-        ProgramSettings[15] = QStringLiteral("1");
-        ProgramSettings[22] = QStringLiteral("1");
         Globals::TempBarWindowOpen = false;
         window->setGeometry(200, 150, 800, 600);
-        frmTempBarSettings::SetDrawLimitLines([this] { limitLinesDrawnAt.push_back(ProgramSettings[13]); });
+        frmTempBarSettings::SetDrawLimitLines(
+            [this] { limitLinesDrawnAt.push_back(Settings::Text(SettingsEntry::HighAlarm)); });
     }
 
     void TearDown() override
     {
         frmTempBarSettings::SetDrawLimitLines(nullptr);
         MainWindowTest::TearDown(); // takes both windows with it
-        ProgramSettings = savedSettings;
         Globals::TempBarWindowOpen = false;
     }
 
@@ -77,7 +70,9 @@ protected:
         Dialog().txtMinTemp->setText(min);
     }
 
-    std::array<QString, SettingsEntryCount> savedSettings;
+    SettingsScope settings{{SettingsEntry::BarMax, "100"},        {SettingsEntry::BarMin, "0"},
+                           {SettingsEntry::HighAlarm, "85"},      {SettingsEntry::LowAlarm, "25"},
+                           {SettingsEntry::AlarmIndicators, "1"}, {SettingsEntry::AudibleAlarms, "1"}};
     ScriptedMessageBoxes boxes;
     std::vector<QString> limitLinesDrawnAt;
 };
@@ -96,11 +91,11 @@ TEST_F(TempBarWindows, WindowHasItsCaptionMenuAndBar)
 
 TEST_F(TempBarWindows, LoadSetsTheBarUpFromTheSettings)
 {
-    ProgramSettings[11] = QStringLiteral("250.5");
-    ProgramSettings[12] = QStringLiteral(" -40");
-    ProgramSettings[13] = QStringLiteral("98.5");
-    ProgramSettings[14] = QStringLiteral("12.4 degrees");
-    ProgramSettings[15] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::BarMax, QStringLiteral("250.5"));
+    Settings::SetText(SettingsEntry::BarMin, QStringLiteral(" -40"));
+    Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("98.5"));
+    Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("12.4 degrees"));
+    Settings::SetText(SettingsEntry::AlarmIndicators, QStringLiteral("0"));
     Bar().SetTemp(150);
     Window().Load();
     EXPECT_TRUE(Window().IsLoaded());
@@ -125,8 +120,9 @@ TEST_F(TempBarWindows, LoadSetsTheBarUpFromTheSettings)
 
 TEST_F(TempBarWindows, EmptySettingsGiveAnEmptyBarWithoutMarkers)
 {
-    for (int i : {11, 12, 13, 14, 15})
-        ProgramSettings[i].clear();
+    for (SettingsEntry entry : {SettingsEntry::BarMax, SettingsEntry::BarMin, SettingsEntry::HighAlarm,
+                                SettingsEntry::LowAlarm, SettingsEntry::AlarmIndicators})
+        Settings::SetText(entry, QString());
     Window().Load();
     EXPECT_EQ(Bar().GetMaxTemp(), 0);
     EXPECT_EQ(Bar().GetMinTemp(), 0);
@@ -140,8 +136,8 @@ TEST_F(TempBarWindows, EmptySettingsGiveAnEmptyBarWithoutMarkers)
 
 TEST_F(TempBarWindows, LoadStopsQuietlyAtAnEntryTheBarCannotHold)
 {
-    ProgramSettings[11] = QStringLiteral("40000");
-    ProgramSettings[15] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::BarMax, QStringLiteral("40000"));
+    Settings::SetText(SettingsEntry::AlarmIndicators, QStringLiteral("0"));
     EXPECT_NO_THROW(Window().Load());
     EXPECT_TRUE(Window().IsLoaded());
     // Nothing after the failing entry was taken.
@@ -211,8 +207,8 @@ TEST_F(TempBarWindows, DialogLoadShowsWhatTheBarHolds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.entry15.toStdString());
-        ProgramSettings[15] = c.entry15;
-        ProgramSettings[22] = c.entry22;
+        Settings::SetText(SettingsEntry::AlarmIndicators, c.entry15);
+        Settings::SetText(SettingsEntry::AudibleAlarms, c.entry22);
         frmTempBarSettings &dialog = OpenDialog();
         EXPECT_EQ(dialog.txtMaxTemp->text(), QStringLiteral("100"));
         EXPECT_EQ(dialog.txtMinTemp->text(), QStringLiteral("0"));
@@ -281,8 +277,8 @@ TEST_F(TempBarWindows, OkChecksTheValuesInOrder)
 {
     for (const CheckCase &c : CheckCases) {
         SCOPED_TRACE(c.name);
-        ProgramSettings[11] = QStringLiteral("100");
-        ProgramSettings[13] = QStringLiteral("85");
+        Settings::SetText(SettingsEntry::BarMax, QStringLiteral("100"));
+        Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("85"));
         frmTempBarSettings &dialog = OpenDialog();
         Bar().SetMaxTemp(100);
         Bar().SetMinTemp(0);
@@ -310,8 +306,8 @@ TEST_F(TempBarWindows, OkChecksTheValuesInOrder)
         EXPECT_TRUE(limitLinesDrawnAt.empty());
         EXPECT_EQ(Bar().GetMaxTemp(), 100);
         EXPECT_EQ(Bar().GetHighLimit(), 85);
-        EXPECT_EQ(ProgramSettings[11], QStringLiteral("100"));
-        EXPECT_EQ(ProgramSettings[13], QStringLiteral("85"));
+        EXPECT_EQ(Settings::Text(SettingsEntry::BarMax), QStringLiteral("100"));
+        EXPECT_EQ(Settings::Text(SettingsEntry::HighAlarm), QStringLiteral("85"));
         dialog.cmdCancel_Click();
     }
 }
@@ -337,23 +333,23 @@ TEST_F(TempBarWindows, OkAppliesRoundsAndStoresTheValues)
     // on closing the entries hold what the bar holds.
     ASSERT_EQ(limitLinesDrawnAt.size(), 1u);
     EXPECT_EQ(limitLinesDrawnAt[0], QStringLiteral("12.5"));
-    EXPECT_EQ(ProgramSettings[11], QStringLiteral("150"));
-    EXPECT_EQ(ProgramSettings[12], QStringLiteral("-20"));
-    EXPECT_EQ(ProgramSettings[13], QStringLiteral("12"));
-    EXPECT_EQ(ProgramSettings[14], QStringLiteral("-4"));
-    EXPECT_EQ(ProgramSettings[15], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::BarMax), QStringLiteral("150"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::BarMin), QStringLiteral("-20"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::HighAlarm), QStringLiteral("12"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::LowAlarm), QStringLiteral("-4"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("1"));
 }
 
 TEST_F(TempBarWindows, OkWithIndicatorsOffKeepsTheMarkersHidden)
 {
-    ProgramSettings[15] = QStringLiteral("0");
+    Settings::SetText(SettingsEntry::AlarmIndicators, QStringLiteral("0"));
     frmTempBarSettings &dialog = OpenDialog();
     Fill(QStringLiteral("90"), QStringLiteral("20"), QStringLiteral("100"), QStringLiteral("0"));
     dialog.cmdAccept_Click();
     EXPECT_EQ(Bar().GetHighLimit(), 90);
     EXPECT_FALSE(Bar().Model().HighMarker().visible);
     EXPECT_FALSE(Bar().Model().LowMarker().visible);
-    EXPECT_EQ(ProgramSettings[15], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("0"));
 }
 
 TEST_F(TempBarWindows, EnterInAnyTextBoxDoesOkOnce)
@@ -387,16 +383,16 @@ TEST_F(TempBarWindows, CheckBoxesActWithoutOk)
     EXPECT_FALSE(Bar().IsAlarmOn());
     EXPECT_FALSE(Bar().Model().HighMarker().visible);
     EXPECT_FALSE(Bar().Model().LowMarker().visible);
-    EXPECT_EQ(ProgramSettings[15], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("0"));
 
     dialog.chkAudibleAlarms->click();
-    EXPECT_EQ(ProgramSettings[22], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("0"));
 
     // CANCEL keeps what the check boxes did.
     dialog.cmdCancel->click();
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(ProgramSettings[15], QStringLiteral("0"));
-    EXPECT_EQ(ProgramSettings[22], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("0"));
     Bar().SetTemp(50);
     EXPECT_EQ(Bar().Model().ColumnColour(), TempBarColours::Cyan);
 
@@ -405,8 +401,8 @@ TEST_F(TempBarWindows, CheckBoxesActWithoutOk)
     again.chkEnableAlarms->click();
     again.chkAudibleAlarms->click();
     EXPECT_TRUE(Bar().Model().HighMarker().visible);
-    EXPECT_EQ(ProgramSettings[15], QStringLiteral("1"));
-    EXPECT_EQ(ProgramSettings[22], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("1"));
 }
 
 TEST_F(TempBarWindows, EveryWayOfClosingStoresWhatTheBarHolds)
@@ -414,10 +410,10 @@ TEST_F(TempBarWindows, EveryWayOfClosingStoresWhatTheBarHolds)
     enum class Way { Cancel, CloseBox, Escape };
     for (Way way : {Way::Cancel, Way::CloseBox, Way::Escape}) {
         SCOPED_TRACE(static_cast<int>(way));
-        ProgramSettings[11] = QStringLiteral("100.4");
-        ProgramSettings[12] = QStringLiteral("0.0");
-        ProgramSettings[13] = QStringLiteral("85 ");
-        ProgramSettings[14] = QStringLiteral("twenty-five");
+        Settings::SetText(SettingsEntry::BarMax, QStringLiteral("100.4"));
+        Settings::SetText(SettingsEntry::BarMin, QStringLiteral("0.0"));
+        Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("85 "));
+        Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("twenty-five"));
         frmTempBarSettings &dialog = OpenDialog();
         dialog.txtMaxTemp->setText(QStringLiteral("500"));
         switch (way) {
@@ -435,11 +431,11 @@ TEST_F(TempBarWindows, EveryWayOfClosingStoresWhatTheBarHolds)
         }
         EXPECT_FALSE(dialog.isVisible());
         EXPECT_FALSE(dialog.IsLoaded());
-        EXPECT_EQ(ProgramSettings[11], QString::number(Bar().GetMaxTemp()));
-        EXPECT_EQ(ProgramSettings[12], QStringLiteral("0"));
-        EXPECT_EQ(ProgramSettings[13], QStringLiteral("85"));
-        EXPECT_EQ(ProgramSettings[14], QString::number(Bar().GetLowLimit()));
-        EXPECT_EQ(ProgramSettings[15], QStringLiteral("1"));
+        EXPECT_EQ(Settings::Text(SettingsEntry::BarMax), QString::number(Bar().GetMaxTemp()));
+        EXPECT_EQ(Settings::Text(SettingsEntry::BarMin), QStringLiteral("0"));
+        EXPECT_EQ(Settings::Text(SettingsEntry::HighAlarm), QStringLiteral("85"));
+        EXPECT_EQ(Settings::Text(SettingsEntry::LowAlarm), QString::number(Bar().GetLowLimit()));
+        EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("1"));
         EXPECT_NE(Bar().GetMaxTemp(), 500);
         Window().Unload();
     }
@@ -447,7 +443,7 @@ TEST_F(TempBarWindows, EveryWayOfClosingStoresWhatTheBarHolds)
 
 TEST_F(TempBarWindows, SettingsLoaderStepsUseTheAudibleAlarmCheckBox)
 {
-    ProgramSettings[22] = QStringLiteral("1");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("1"));
     frmTempBarSettings::ApplyAudibleAlarmSetting();
     EXPECT_TRUE(Dialog().IsLoaded());
     EXPECT_FALSE(Dialog().isVisible());
@@ -456,15 +452,15 @@ TEST_F(TempBarWindows, SettingsLoaderStepsUseTheAudibleAlarmCheckBox)
     EXPECT_TRUE(Window().IsLoaded());
     EXPECT_FALSE(Window().isVisible());
 
-    ProgramSettings[22] = QStringLiteral("true");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("true"));
     frmTempBarSettings::ApplyAudibleAlarmSetting();
     EXPECT_FALSE(Dialog().chkAudibleAlarms->isChecked());
-    EXPECT_EQ(ProgramSettings[22], QStringLiteral("0"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("0"));
 
     Dialog().chkAudibleAlarms->setChecked(true);
-    ProgramSettings[22] = QStringLiteral("junk");
+    Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("junk"));
     frmTempBarSettings::CollectAudibleAlarmSetting();
-    EXPECT_EQ(ProgramSettings[22], QStringLiteral("1"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("1"));
 }
 
 TEST_F(TempBarWindows, TempBarCommandOpensAndClosesTheWindow)
@@ -493,7 +489,7 @@ TEST_F(TempBarWindows, ClosingTheWindowByItsCloseBoxUnchecksTempBar)
     EXPECT_FALSE(Window().IsLoaded());
 
     // It opens again from the menu, set up afresh from the settings.
-    ProgramSettings[11] = QStringLiteral("250");
+    Settings::SetText(SettingsEntry::BarMax, QStringLiteral("250"));
     window->mnuViewTempBar->trigger();
     EXPECT_TRUE(Window().isVisible());
     EXPECT_TRUE(window->mnuViewTempBar->isChecked());

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The working-folder fixture of the export tests.
-#include "ExportFixture.h"
+// The working folder and the scripted services of a file command's test.
+#include "support/FileCommandScripts.h"
 
 #include <QDir>
 
 #include "platform/Globals.h"
 
-void ExportFixture::SetUp()
+FileCommandScripts::FileCommandScripts()
 {
     Globals::ProjectPath = folder.Path();
 }
 
-void ExportFixture::TearDown()
+FileCommandScripts::~FileCommandScripts()
 {
     Globals::ProjectPath.clear();
 }
 
-QStringList ExportFixture::FolderEntries() const
+QStringList FileCommandScripts::FolderEntries() const
 {
     return QDir(folder.Path())
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Opening the program's own and the user's files only when they are ordinary files.
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+// Opens path in mode (ReadOnly, or WriteOnly | Append) only when it names a
+// regular file, or a link to one. A FIFO, a device, a directory or a socket
+// is refused at once instead of blocking the window in open() or read(), and
+// a device is never opened at all. Appending to a missing file creates it. On refusal, or when the file cannot be
+// opened, false is returned and, when given, error holds the reason.
+bool OpenRegularFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString *error = nullptr);
