@@ -45,7 +45,7 @@ double ResidentBytes()
 // readings, a cleared chart.
 frmMain &PreparedWindow()
 {
-    UnloadMainWindow();
+    MainWindow.Destroy();
     static std::optional<SettingsScope> settings;
     settings.reset();
     settings.emplace(std::initializer_list<SettingsScope::EntryText>{{SettingsEntry::ChartYMax, "120"},
@@ -57,9 +57,9 @@ frmMain &PreparedWindow()
     GraphingFunctions::TimeUnitsIndex = 0;
     frmMain &window = MainWindow();
     window.show();
-    window.mnuRealTimeGraphOn->setChecked(true);
-    window.lblSystParameters[1]->setText(QStringLiteral("F"));
-    window.lblSystParameters[2]->setText(QStringLiteral("1"));
+    window.findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
+    window.findChild<QLabel *>(QStringLiteral("lblSystParameters_1"))->setText(QStringLiteral("F"));
+    window.findChild<QLabel *>(QStringLiteral("lblSystParameters_2"))->setText(QStringLiteral("1"));
     ChartCommands::ClearChart();
     QApplication::processEvents();
     return window;
@@ -76,7 +76,7 @@ void PlotOne(int i)
 // view where the last 300 readings are.
 void Fill(frmMain &window, int count)
 {
-    ChartWidget &chart = *window.TempChart;
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
     chart.SetChartRedrawDeferred(true);
     chart.SetDataRedrawDeferred(true);
     for (int i = 0; i < count; ++i)
@@ -92,7 +92,7 @@ void BM_PlotReadingWithRedraw(benchmark::State &state)
     frmMain &window = PreparedWindow();
     const int count = static_cast<int>(state.range(0));
     Fill(window, count);
-    ChartWidget &chart = *window.TempChart;
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
     int i = count;
     for (auto _ : state) {
         PlotOne(i++);
@@ -113,7 +113,7 @@ BENCHMARK(BM_PlotReadingWithRedraw)
 void BM_BareQCustomPlotRedraw(benchmark::State &state)
 {
     frmMain &window = PreparedWindow();
-    const QSize size = window.TempChart->size();
+    const QSize size = window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->size();
     QCustomPlot plot;
     plot.resize(size);
     plot.show();
@@ -139,7 +139,7 @@ void BM_RedrawAllReadingsInView(benchmark::State &state)
     frmMain &window = PreparedWindow();
     Fill(window, static_cast<int>(state.range(0)));
     ChartCommands::ShowAllPoints();
-    ChartWidget &chart = *window.TempChart;
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
     for (auto _ : state)
         chart.RedrawNow();
     QApplication::processEvents();
@@ -156,7 +156,7 @@ void BM_SaveAndLoadPlotFile(benchmark::State &state)
         GraphingFunctions::SavePlotFile(file);
         GraphingFunctions::LoadPlotFile(file);
     }
-    state.counters["points"] = window.TempChart->PointCount(1);
+    state.counters["points"] = window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->PointCount(1);
     state.counters["file_MB"] = static_cast<double>(QFileInfo(file).size()) / 1e6;
     QApplication::processEvents();
 }
@@ -174,7 +174,7 @@ void BM_MemoryPerReading(benchmark::State &state)
         malloc_trim(0);
         const double before = ResidentBytes();
         Fill(window, count);
-        window.TempChart->RedrawNow();
+        window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->RedrawNow();
         QApplication::processEvents();
         const double after = ResidentBytes();
         grown = (after - before) / count;

@@ -26,7 +26,7 @@ namespace {
 // view, and the cursor switched on.
 frmMain &PreparedWindow(int count)
 {
-    UnloadMainWindow();
+    MainWindow.Destroy();
     static std::optional<SettingsScope> settings;
     settings.reset();
     settings.emplace(std::initializer_list<SettingsScope::EntryText>{{SettingsEntry::ChartYMax, "120"},
@@ -38,7 +38,7 @@ frmMain &PreparedWindow(int count)
     window.show();
     GraphingFunctions::InitializeChart();
     GraphingFunctions::ResetChartData();
-    ChartWidget &chart = *window.TempChart;
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
     chart.SetChartRedrawDeferred(true);
     chart.SetDataRedrawDeferred(true);
     chart.SetPointCount(1, count + 1);
@@ -55,16 +55,17 @@ frmMain &PreparedWindow(int count)
     return window;
 }
 
-// A pointer move across the plotting region, as the chart reports it.
+// A pointer move across the plotting region, as the chart reports it to the window.
 void BM_PointerMoveReadout(benchmark::State &state)
 {
     frmMain &window = PreparedWindow(static_cast<int>(state.range(0)));
-    const QRect area = window.TempChart->PlotAreaRect();
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
+    const QRect area = chart.PlotAreaRect();
     const float y = static_cast<float>((area.top() + area.height() / 2) * TwipsPerPixelY());
     int step = 0;
     for (auto _ : state) {
         const int px = area.left() + (step++ * 7) % area.width();
-        window.TempChart_MouseMove(0, 0, static_cast<float>(px * TwipsPerPixelX()), y);
+        emit chart.MouseMove(0, 0, static_cast<float>(px * TwipsPerPixelX()), y);
     }
     QApplication::processEvents();
 }
@@ -80,7 +81,7 @@ void BM_CursorTemperature(benchmark::State &state)
 {
     const int count = static_cast<int>(state.range(0));
     frmMain &window = PreparedWindow(count);
-    window.TempChart->SetAxisMin(ChartAxis::X, 0);
+    window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->SetAxisMin(ChartAxis::X, 0);
     int step = 0;
     for (auto _ : state) {
         bool found = false;

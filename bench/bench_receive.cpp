@@ -38,8 +38,8 @@ namespace {
 // window's chart, and an interval caption that keeps the engine from plotting.
 class ChartKeptOut : public ChartHost {
 public:
-    explicit ChartKeptOut(frmMain &window) : window_(window) {}
-    ChartComponent &Chart() override { return *window_.TempChart; }
+    explicit ChartKeptOut(ChartHost &windowHost) : windowHost_(windowHost), chart_(windowHost.Chart()) {}
+    ChartComponent &Chart() override { return chart_; }
     bool IsMenuChecked(ChartMenuItem) const override { return false; }
     void SetMenuChecked(ChartMenuItem, bool) override {}
     QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
@@ -47,10 +47,11 @@ public:
     void ClearParameterLabels() override {}
     void SetResetChartVisible(bool) override {}
     void SetBusyPointer(bool) override {}
-    CommonDialog &FileDialog() override { return window_.CommDiag1; }
+    CommonDialog &FileDialog() override { return windowHost_.FileDialog(); }
 
 private:
-    frmMain &window_;
+    ChartHost &windowHost_;
+    ChartComponent &chart_;
 };
 
 // A sensing run on a pseudo-terminal, with the reading log in a scratch folder.
@@ -64,30 +65,31 @@ public:
         line_.LinkAs(QDir(folder_.path()).filePath(QStringLiteral("COM1")));
         window_ = &MainWindow();
         // The readout follows the readings only while a plotting mode is chosen.
-        window_->mnuRealTimeGraphOn->setChecked(true);
-        window_->mnuSenseTemperature->trigger();
+        window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
+        sensing_ = window_->findChild<QAction *>(QStringLiteral("mnuSenseTemperature"));
+        sensing_->trigger();
         line_.WaitForListener(5000);
         simulator::ParameterSet parameters;
         parameters.intervalSeconds = 1;
         Feed(simulator::ParameterBlock(parameters));
         windowChartHost_ = &GraphingFunctions::Host();
-        keptOut_ = std::make_unique<ChartKeptOut>(*window_);
+        keptOut_ = std::make_unique<ChartKeptOut>(*windowChartHost_);
         GraphingFunctions::SetChartHost(keptOut_.get());
     }
     ~SensingRun()
     {
         GraphingFunctions::SetChartHost(windowChartHost_);
         window_->mnuStop_Click();
-        UnloadMainWindow();
+        MainWindow.Destroy();
     }
 
     // Writes the bytes as the line takes them and handles the receive events
     // until every byte has been through IR_Comm_OnComm.
     void Feed(const QByteArray &bytes)
     {
-        const qint64 target = window_->IR_Comm->InputCount() + bytes.size();
+        const qint64 target = window_->Port().InputCount() + bytes.size();
         qsizetype sent = 0;
-        while (window_->IR_Comm->InputCount() < target) {
+        while (window_->Port().InputCount() < target) {
             if (sent < bytes.size()) {
                 const qsizetype n = line_.WriteSome(bytes.mid(sent, 16384));
                 if (n > 0)
@@ -95,13 +97,13 @@ public:
             }
             QCoreApplication::processEvents(sent < bytes.size() ? QEventLoop::AllEvents
                                                                 : QEventLoop::WaitForMoreEvents);
-            if (!window_->mnuSenseTemperature->isChecked())
+            if (!sensing_->isChecked())
                 break; // the run stopped: the benchmark's input is wrong
         }
     }
 
     frmMain &Window() { return *window_; }
-    bool Running() const { return window_->mnuSenseTemperature->isChecked(); }
+    bool Running() const { return sensing_->isChecked(); }
 
 private:
     QTemporaryDir folder_;
@@ -109,6 +111,7 @@ private:
     ScriptedMessageBoxes boxes_;
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
+    QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
     ChartHost *windowChartHost_ = nullptr;
     std::unique_ptr<ChartKeptOut> keptOut_;
 };

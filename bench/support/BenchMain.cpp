@@ -17,7 +17,7 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The main window goes before the application it lives in.
-    if (MainWindowLoaded())
-        UnloadMainWindow();
+    if (MainWindow.Exists())
+        MainWindow.Destroy();
     return 0;
 }

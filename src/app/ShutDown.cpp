@@ -107,11 +107,11 @@ void ShutDownProgram()
         return;
     started = true;
     if (settingsLoaded) {
-        if (MainWindowLoaded()) {
-            SerialPort *port = MainWindow().IR_Comm;
+        if (frmMain *window = MainWindow.Existing()) {
+            SerialPort &port = window->Port();
             try {
-                if (port && port->IsOpen())
-                    port->Close();
+                if (port.IsOpen())
+                    port.Close();
             } catch (const Failure &) {
                 // A port that fails to close is closed by the end of the program.
             }

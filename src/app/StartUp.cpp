@@ -111,20 +111,20 @@ void LoadMainWindow()
     // 6. The port number from the settings, 7. that port selected, not opened
     // (a number the system rejects brings its message and port 1).
     Globals::CommPortNumber = PortNumberFromSettings();
-    RunCommand([&window] { SetCommPort(*window.IR_Comm, Globals::CommPortNumber); });
+    RunCommand([&window] { SetCommPort(window.Port(), Globals::CommPortNumber); });
     // 8. The chart reacts to the mouse only through the program's own handlers.
     RunCommand([] { GraphingFunctions::Chart().RemoveAllActions(); });
     // 9. The chart parameters dialog loaded and unloaded once, so that its
     // load takes the units and check boxes from the chart and the settings.
     RunCommand([] {
-        GraphSettings();
-        UnloadGraphSettings();
+        GraphSettingsWindow();
+        GraphSettingsWindow.Close();
     });
     // 10. The temperature bar window loaded and unloaded once, so that the bar
     // takes its range, limits and indicators from the settings. The window is
     // not open for the user yet, so the unload leaves the menu alone.
     RunCommand([] {
-        frmTempBar &bar = frmTempBar::Instance();
+        frmTempBar &bar = TempBarWindow();
         bar.Load();
         bar.Unload();
     });
@@ -134,8 +134,8 @@ void TearDown()
 {
     TerminateSignals::Uninstall();
     delete splashWindow.data();
-    UnloadAboutWindow();
-    UnloadMainWindow();
+    AboutWindow.Destroy();
+    MainWindow.Destroy();
 }
 
 } // namespace StartUp

@@ -9,17 +9,17 @@ namespace ChartAndBar {
 
 void SetBarTemperature(int16_t reading)
 {
-    frmTempBar::Instance().TempBar1->SetTemp(reading);
+    TempBarWindow().TempBar1->SetTemp(reading);
 }
 
 void ClearBarTemperature()
 {
-    frmTempBar::Instance().TempBar1->ClearTemp();
+    TempBarWindow().TempBar1->ClearTemp();
 }
 
 void SetBarUnits(bool fahrenheit)
 {
-    TempBar *bar = frmTempBar::Instance().TempBar1;
+    TempBar *bar = TempBarWindow().TempBar1;
     if (fahrenheit)
         bar->SetUnitsDegF();
     else

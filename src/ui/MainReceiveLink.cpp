@@ -62,12 +62,12 @@ void MainReceiveLink::StampReception()
 
 bool MainReceiveLink::StatusWindowOpen() const
 {
-    return Globals::SystemStatusWindowOpen;
+    return SystStatusWindow.Loaded();
 }
 
 void MainReceiveLink::CloseStatusWindow()
 {
-    frmSystStatus::Instance().CloseWindow();
+    SystStatusWindow().CloseWindow();
 }
 
 void MainReceiveLink::ShowHaltMessage(const QString &text, const QString &title)
@@ -129,7 +129,7 @@ void MainReceiveLink::CheckInterval()
 
 void MainReceiveLink::ShowDownloadedRecord(const QString &text)
 {
-    frmAcquiredPoints::Instance().ShowReceivedRecord(text);
+    AcquiredPointsWindow().ShowReceivedRecord(text);
 }
 
 ParameterLineArray &MainReceiveLink::ParameterLines()

@@ -68,7 +68,7 @@ void ApplySettings()
     // dialog (whose check box's handler runs as for a click); any other text becomes "0".
     if (Flag(SettingsEntry::AutoScaleAtStart)) {
         host.SetMenuChecked(ChartMenuItem::AutoScaleYAxis, true);
-        GraphSettings().SetAutoRangeChecked(true);
+        GraphSettingsWindow().SetAutoRangeChecked(true);
     } else {
         SetFlag(SettingsEntry::AutoScaleAtStart, false);
     }
@@ -76,7 +76,7 @@ void ApplySettings()
     // 6. The limit markers, in the menu and the dialog.
     if (Flag(SettingsEntry::LimitMarkers)) {
         host.SetMenuChecked(ChartMenuItem::DispLimits, true);
-        GraphSettings().SetDisplayLimitsChecked(true);
+        GraphSettingsWindow().SetDisplayLimitsChecked(true);
     } else {
         SetFlag(SettingsEntry::LimitMarkers, false);
         host.SetMenuChecked(ChartMenuItem::DispLimits, false);
@@ -119,10 +119,11 @@ void CollectSettings()
 
     // 5. and 6. Auto-scaling and the limit markers: the menu item or the
     // chart parameters dialog's check box.
-    frmGraphSettings &dialog = GraphSettings();
+    frmGraphSettings &dialog = GraphSettingsWindow();
     SetFlag(SettingsEntry::AutoScaleAtStart,
             host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis) || dialog.AutoRangeChecked());
-    SetFlag(SettingsEntry::LimitMarkers, host.IsMenuChecked(ChartMenuItem::DispLimits) || dialog.DisplayLimitsChecked());
+    SetFlag(SettingsEntry::LimitMarkers,
+            host.IsMenuChecked(ChartMenuItem::DispLimits) || dialog.DisplayLimitsChecked());
     // 7. and 8. The menu's own check marks.
     SetFlag(SettingsEntry::AutoScale, host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis));
     SetFlag(SettingsEntry::AutoCompressed, host.IsMenuChecked(ChartMenuItem::AutoCompressed));

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,6 +26,7 @@ void AboutLogo::paintEvent(QPaintEvent *)
 
 frmAbout::frmAbout(QWidget *parent) : QWidget(parent, Qt::Dialog)
 {
+    AboutWindow.Attach(this);
     setWindowTitle(QStringLiteral("ABOUT KORVANEX"));
 
     Picture1 = new AboutLogo(this);
@@ -88,19 +88,5 @@ bool frmAbout::GetKeyValue(uint32_t rootKey, const QString &keyName, const QStri
     return SystemInfoTool::GetKeyValue(rootKey, keyName, valueName, value);
 }
 
-namespace {
 // The about box has no owner; the program deletes it at its end.
-QPointer<frmAbout> aboutWindow;
-} // namespace
-
-frmAbout &AboutWindow()
-{
-    if (!aboutWindow)
-        aboutWindow = new frmAbout();
-    return *aboutWindow;
-}
-
-void UnloadAboutWindow()
-{
-    delete aboutWindow.data();
-}
+WindowSlot<frmAbout> AboutWindow([] { return new frmAbout(); });

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include "ui/WindowSlot.h"
+
 class QLabel;
 class QPushButton;
 
@@ -45,7 +47,6 @@ public:
     static bool GetKeyValue(uint32_t rootKey, const QString &keyName, const QString &valueName, QString &value);
 };
 
-// The about box, created on first use.
-frmAbout &AboutWindow();
-// Deletes the about box if it exists (at the end of the program, and in tests).
-void UnloadAboutWindow();
+// The about box, made on first use; AboutWindow.Destroy() deletes it (at
+// the end of the program, and in tests).
+extern WindowSlot<frmAbout> AboutWindow;

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,11 +14,8 @@
 #include "platform/Globals.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
-#include "ui/frmMain.h"
 
 namespace {
-QPointer<frmAcquiredPoints> acquiredPointsInstance;
-
 constexpr int BlinkIntervalMs = 500;
 const QColor Black(0, 0, 0);
 const QColor Yellow(255, 255, 0);
@@ -44,22 +40,16 @@ QString DisplayForm(const QString &text)
 }
 } // namespace
 
-frmAcquiredPoints &frmAcquiredPoints::Instance()
-{
-    if (!acquiredPointsInstance)
-        acquiredPointsInstance = new frmAcquiredPoints(&MainWindow());
-    return *acquiredPointsInstance;
-}
-
-frmAcquiredPoints::frmAcquiredPoints(QWidget *owner)
+frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     : QWidget(owner, Qt::Dialog), txtDataPointsDisplay(new QPlainTextEdit(this)),
       lblAcquiredPoints(new QLabel(QStringLiteral("ACQUIRED DATA POINTS..."), this)),
       cmdStartDownload(MakeButton(this, "cmdStartDownload", StartCaption)),
       cmdClearAcqPts(MakeButton(this, "cmdClearAcqPts", QStringLiteral("CLEAR DISPLAY"))),
       cmdSaveToTxtFile(MakeButton(this, "cmdSaveToTxtFile", QStringLiteral("SAVE TO TXT FILE "))),
       cmdSaveToExcel(MakeButton(this, "cmdSaveToExcel", QStringLiteral("SAVE TO EXCEL FILE"))),
-      BlinkTimer(new QTimer(this))
+      BlinkTimer(new QTimer(this)), main_(main)
 {
+    AcquiredPointsWindow.Attach(this);
     setObjectName(QStringLiteral("frmAcquiredPoints"));
     setWindowTitle(QStringLiteral("STORED DATA POINTS"));
     setWindowModality(Qt::WindowModal);
@@ -102,15 +92,16 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner)
     layout->addWidget(cmdSaveToExcel, 3, 1);
 }
 
-frmAcquiredPoints::~frmAcquiredPoints()
+frmAcquiredPoints::~frmAcquiredPoints() = default;
+
+bool frmAcquiredPoints::IsLoaded() const
 {
-    if (loaded_)
-        Globals::AcquiredPointsWindowOpen = false;
+    return AcquiredPointsWindow.IsLoaded(this);
 }
 
 void frmAcquiredPoints::ShowWindow()
 {
-    if (!loaded_)
+    if (!IsLoaded())
         Form_Load();
     show();
     raise();
@@ -119,7 +110,7 @@ void frmAcquiredPoints::ShowWindow()
 
 void frmAcquiredPoints::CloseWindow()
 {
-    if (!loaded_)
+    if (!IsLoaded())
         return;
     closingByCommand_ = true;
     Form_Unload();
@@ -129,8 +120,7 @@ void frmAcquiredPoints::CloseWindow()
 
 void frmAcquiredPoints::Form_Load()
 {
-    loaded_ = true;
-    Globals::AcquiredPointsWindowOpen = true;
+    AcquiredPointsWindow.SetLoaded(this, true);
     ClearDataPoints();
     lblAcquiredPoints->setText(IdleCaption);
     SetForeColor(lblAcquiredPoints, Yellow);
@@ -142,15 +132,14 @@ void frmAcquiredPoints::Form_Load()
 void frmAcquiredPoints::Form_Unload()
 {
     BlinkTimer->stop();
-    loaded_ = false;
-    Globals::AcquiredPointsWindowOpen = false;
+    AcquiredPointsWindow.SetLoaded(this, false);
     if (!closingByCommand_)
-        MainWindow().mnuDownloadData_Click();
+        main_.mnuDownloadData_Click();
 }
 
 void frmAcquiredPoints::closeEvent(QCloseEvent *event)
 {
-    if (loaded_)
+    if (IsLoaded())
         Form_Unload();
     event->accept();
 }
@@ -162,13 +151,12 @@ bool frmAcquiredPoints::Receiving() const
 
 void frmAcquiredPoints::cmdStartDownload_Click()
 {
-    frmMain &main = MainWindow();
     if (!Receiving()) {
         SetForeColor(lblAcquiredPoints, Red);
         lblAcquiredPoints->setText(WaitingCaption);
         cmdStartDownload->setText(StopCaption);
         SetBackColor(cmdStartDownload, Red);
-        if (!main.AcquireData(true)) {
+        if (!main_.AcquireData(true)) {
             // The port would not open (already reported): not receiving.
             SetForeColor(lblAcquiredPoints, Yellow);
             lblAcquiredPoints->setText(IdleCaption);
@@ -177,16 +165,16 @@ void frmAcquiredPoints::cmdStartDownload_Click()
             return;
         }
         Globals::LastReceptionTime = TransmissionWatchdog::Now();
-        main.tmrCheckTransmission->Start();
+        main_.SetWatchdogRunning(true);
         SetSaveAndClearEnabled(false);
     } else {
-        main.AcquireData(false);
+        main_.AcquireData(false);
         SetForeColor(lblAcquiredPoints, Yellow);
         lblAcquiredPoints->setText(IdleCaption);
         cmdStartDownload->setText(StartCaption);
         SetBackColor(cmdStartDownload, Green);
         Globals::LastReceptionTime = TransmissionWatchdog::Now();
-        main.tmrCheckTransmission->Stop();
+        main_.SetWatchdogRunning(false);
         SetSaveAndClearEnabled(true);
         BlinkTimer->stop();
     }

@@ -4,11 +4,29 @@
 
 #include <QWidget>
 
+#include "ui/WindowSlot.h"
+
+class CommonDialog;
 class QCloseEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
+
+// What the STORED DATA POINTS window needs of the main window.
+class AcquiredPointsOwner {
+public:
+    virtual ~AcquiredPointsOwner() = default;
+    // The DOWNLOAD STORED DATA command: download mode ends when the user
+    // closes the window.
+    virtual void mnuDownloadData_Click() = 0;
+    // Opens (start) or closes the port; false when it would not open (reported already).
+    virtual bool AcquireData(bool start) = 0;
+    // The transmission watchdog runs while the window receives.
+    virtual void SetWatchdogRunning(bool running) = 0;
+    // The main window's file dialog, shared by the save buttons.
+    virtual CommonDialog &FileDialog() = 0;
+};
 
 // Modal to the main window while open. The receiving state is the caption of
 // cmdStartDownload: "START RECEIVING" while not receiving, "STOP RECEIVING"
@@ -18,10 +36,8 @@ class QTimer;
 class frmAcquiredPoints : public QWidget {
     Q_OBJECT
 public:
-    // The one window, owned by the main window, created on first use.
-    static frmAcquiredPoints &Instance();
-
-    explicit frmAcquiredPoints(QWidget *owner);
+    // A window of owner, modal to it while shown.
+    frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main);
     ~frmAcquiredPoints() override;
 
     // Loads the window if needed and shows it modal to its owner.
@@ -29,7 +45,7 @@ public:
     // Closes the window for the DOWNLOAD STORED DATA command, which is
     // already ending download mode and so is not run again by the unload.
     void CloseWindow();
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const;
 
     void Form_Load();
     // The user closed the window: download mode ends through the main
@@ -73,7 +89,11 @@ protected:
 private:
     void SetSaveAndClearEnabled(bool enabled);
 
+    AcquiredPointsOwner &main_;
     QString text_;
-    bool loaded_ = false;
     bool closingByCommand_ = false;
 };
+
+// The one window, made on first use by the main window, which owns it;
+// loaded exactly while AcquiredPointsWindowOpen is set.
+extern WindowSlot<frmAcquiredPoints> AcquiredPointsWindow;

@@ -4,14 +4,13 @@
 
 #include "export/SpreadsheetExport.h"
 #include "export/TextFiles.h"
-#include "ui/frmMain.h"
 
 void frmAcquiredPoints::cmdSaveToTxtFile_Click()
 {
-    TextFiles::SaveDataPointsAsText(DataPointsText(), MainWindow().CommDiag1);
+    TextFiles::SaveDataPointsAsText(DataPointsText(), main_.FileDialog());
 }
 
 void frmAcquiredPoints::cmdSaveToExcel_Click()
 {
-    SpreadsheetExport::SaveDataPointsToWorkbook(DataPointsText(), MainWindow().CommDiag1, this);
+    SpreadsheetExport::SaveDataPointsToWorkbook(DataPointsText(), main_.FileDialog(), this);
 }

@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,12 +19,10 @@
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartComponent.h"
 #include "platform/Desktop.h"
-#include "platform/Globals.h"
 #include "settings/SettingsEntries.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/UpDownButtons.h"
-#include "ui/frmMain.h"
 
 using GraphSettingsRules::LimitField;
 
@@ -36,9 +33,6 @@ constexpr double TopOffsetTwips = 650.0;
 
 const QColor Green(0, 192, 0);
 const QColor Red(255, 0, 0);
-
-// The loaded dialog; cleared the moment it unloads, so the next use loads a fresh one.
-QPointer<frmGraphSettings> loaded;
 
 QLabel *MakeLabel(const QString &caption, QWidget *parent)
 {
@@ -80,6 +74,8 @@ bool Sensing()
 
 frmGraphSettings::frmGraphSettings(QWidget *owner) : QWidget(owner, Qt::Dialog)
 {
+    // Anyone reaching for the dialog while it loads finds this one.
+    GraphSettingsWindow.Attach(this);
     setObjectName(QStringLiteral("frmGraphSettings"));
     setWindowTitle(QStringLiteral("GRAPH SETTINGS"));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -227,8 +223,6 @@ void frmGraphSettings::ConnectHandlers()
 
 void frmGraphSettings::Form_Load()
 {
-    // Anyone reaching for the dialog while it loads finds this one.
-    loaded = this;
     if (QWidget *owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();
         move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
@@ -242,7 +236,7 @@ void frmGraphSettings::Form_Load()
         if (!GraphSettingsRules::TimeUnitsTitle(index).isEmpty())
             comTimeUnits->setCurrentIndex(index);
     });
-    Globals::GraphSettingsWindowOpen = true;
+    GraphSettingsWindow.SetLoaded(this, true);
     RunCommand([this] {
         comTimeUnits->setEnabled(!Sensing());
         chkAutoRange->setChecked(Settings::FlagByValue(SettingsEntry::AutoScale));
@@ -255,9 +249,8 @@ void frmGraphSettings::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    if (loaded == this) {
-        loaded = nullptr;
-        Globals::GraphSettingsWindowOpen = false;
+    if (GraphSettingsWindow.Existing() == this) {
+        GraphSettingsWindow.Release(this);
         GraphingFunctions::SetGraphSettingsPanel(nullptr);
     }
 }
@@ -408,28 +401,9 @@ GraphSettingsRules::LimitTexts frmGraphSettings::Texts() const
     return GraphSettingsRules::LimitTexts{txtMinX->text(), txtMaxX->text(), txtMinY->text(), txtMaxY->text()};
 }
 
-frmGraphSettings &GraphSettings()
+void frmGraphSettings::ShowWindow()
 {
-    if (!loaded)
-        new frmGraphSettings(&MainWindow());
-    return *loaded;
-}
-
-bool GraphSettingsLoaded()
-{
-    return !loaded.isNull();
-}
-
-void ShowGraphSettings()
-{
-    frmGraphSettings &dialog = GraphSettings();
-    dialog.show();
-    dialog.raise();
-    dialog.activateWindow();
-}
-
-void UnloadGraphSettings()
-{
-    if (loaded)
-        loaded->close();
+    show();
+    raise();
+    activateWindow();
 }

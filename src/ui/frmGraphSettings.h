@@ -7,6 +7,7 @@
 #include "chart/AxisStepping.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphSettingsRules.h"
+#include "ui/WindowSlot.h"
 
 class QCheckBox;
 class QComboBox;
@@ -32,6 +33,10 @@ public:
     // Loads the dialog (hidden) as a window owned by owner.
     explicit frmGraphSettings(QWidget *owner);
     ~frmGraphSettings() override;
+
+    // Shows the dialog modeless in front of its owner and makes it the
+    // active window.
+    void ShowWindow();
 
     // ----- Controls ----------------------------------------------------------
     QGroupBox *fraXAxis = nullptr; // "X AXIS SETTINGS"
@@ -113,12 +118,8 @@ private:
     bool unloaded_ = false;
 };
 
-// The dialog, loaded hidden on first use.
-frmGraphSettings &GraphSettings();
-// True while the dialog is loaded (GraphSettingsWindowOpen).
-bool GraphSettingsLoaded();
-// Shows the dialog modeless in front of the main window (loading it first if
-// needed) and makes it the active window.
-void ShowGraphSettings();
-// Unloads the dialog if it is loaded, as its close box does.
-void UnloadGraphSettings();
+// The dialog, made (and so loaded, hidden) on first use by the main window,
+// which owns it; loaded exactly while GraphSettingsWindowOpen is set.
+// Closing discards it: GraphSettingsWindow.Close() unloads it as its close
+// box does.
+extern WindowSlot<frmGraphSettings> GraphSettingsWindow;

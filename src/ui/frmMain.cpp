@@ -4,7 +4,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -17,6 +16,7 @@
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
+    MainWindow.Attach(this);
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("KORVANEX"));
     setWindowIcon(ProgramIcon());
@@ -86,24 +86,5 @@ void frmMain::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-namespace {
-QPointer<frmMain> mainWindowInstance;
-}
-
-frmMain &MainWindow()
-{
-    // A top-level window: it has no parent and lives until the program ends.
-    if (!mainWindowInstance)
-        mainWindowInstance = new frmMain;
-    return *mainWindowInstance;
-}
-
-bool MainWindowLoaded()
-{
-    return !mainWindowInstance.isNull();
-}
-
-void UnloadMainWindow()
-{
-    delete mainWindowInstance.data();
-}
+// A top-level window: it has no parent and lives until the program ends.
+WindowSlot<frmMain> MainWindow([] { return new frmMain; });

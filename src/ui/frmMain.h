@@ -8,10 +8,15 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QObject>
 #include <QPointer>
 
 #include "platform/CommonDialog.h"
 #include "ui/MainReceiveLink.h"
+#include "ui/WindowSlot.h"
+#include "ui/frmAcquiredPoints.h"
+#include "ui/frmMarkerData.h"
+#include "ui/frmTempBar.h"
 
 class ChartWidget;
 class QAction;
@@ -25,24 +30,75 @@ class WatchdogTimer;
 class QVBoxLayout;
 class SerialPort;
 
-// The program's only main window. Its controls and menu items are public
-// members under their design names; their captions, check marks, visibility,
-// enabled states and colours are the program's state, read and set by the
-// handlers below and by the other windows.
+// The program's only main window. Its controls and menu items are private
+// members under their design names; their captions, check marks,
+// visibility, enabled states and colours are the program's state, read and
+// set by the handlers below. Every other window and module sees the window
+// only through the small interface of what it needs: the chart engine its
+// ChartHost, the receiving side its ReceiveWindow, each tool window its
+// owner's interface (TempBarOwner, AcquiredPointsOwner, MarkerDataOwner).
+// Only the files that build the window and the start-up include this header.
 //
 // Extending it: a subsystem defines its handlers of frmMain in its own file
 // (named below, next to each group of declarations) and connects them in its
 // own section of frmMainCommands.cpp with ConnectCommand (CommandBinding.h).
-// A command declared here but not yet defined is simply not connected.
 // A check item's command finds the mark as it was before the click and sets
 // it itself; choosing the item never flips the mark on its own, and setting
 // the mark from code never runs the command.
-class frmMain : public QMainWindow, public ReceiveWindow {
+class frmMain : public QMainWindow,
+                public ReceiveWindow,
+                public TempBarOwner,
+                public AcquiredPointsOwner,
+                public MarkerDataOwner {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
     ~frmMain() override;
 
+    // ----- What the start-up and the other windows call ---------------------
+    // Each command can be called directly, as if its item had been chosen.
+
+    void mnuStop_Click() override;
+    void mnuDownloadData_Click() override;
+    void mnuViewTempBar_Click() override;
+    void mnuClearChart_Click();
+    void mnuStandardChart_Click();
+    void mnuScopeChart_Click();
+    void mnuPlainChart_Click();
+    void cmdMarkers_Click() override;
+
+    // start: opens the closed port (a port that will not open is reported
+    // and false returned); not start: closes the open port.
+    bool AcquireData(bool start) override;
+    // Empties the port's receive buffers (start-up does it once).
+    void ClearPortBuffers();
+    // IR_Comm, the thermometer's serial port, closed at start.
+    SerialPort &Port() override;
+    // The receiving side's state: record being assembled, reading log.
+    MainReceiveLink &ReceiveLink();
+    // True when the line holds a "#": a reading from the thermometer's memory.
+    bool IsStoredDataPoint(const QString &line) const;
+    // Exports the reading log to the workbook fileName (nothing for an empty name).
+    void CreateExcelFile_New(const QString &fileName);
+    // Writes the STORED DATA POINTS text and one CR LF to fileName, appended
+    // or replacing it; false (no message) when the file cannot be written.
+    bool CreateTextFile2(const QString &fileName, bool append);
+    // The text viewer found or chosen during this run, remembered until the end.
+    QString NotepadPath;
+
+    // Puts the chart widget into the chart's place (the window takes it over;
+    // a chart put there earlier is deleted).
+    void SetChartWidget(QWidget *chart);
+    QWidget *ChartWidget() const;
+
+    // The shutdown sequence, installed by the start-up code. Empty: the
+    // window just closes. Closing cannot be cancelled.
+    std::function<void()> ShutDownProgram;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // ----- Controls (created in frmMainControls.cpp) -------------------------
 
     QFrame *Frame3 = nullptr;             // dark blue container of all but cmdExit
@@ -76,11 +132,6 @@ public:
 
     // The strip chart, in chartHost; created with the window (frmMainChart.cpp).
     ::ChartWidget *TempChart = nullptr;
-
-    // Puts the chart widget into chartHost (the window takes it over; a chart
-    // put there earlier is deleted).
-    void SetChartWidget(QWidget *chart);
-    QWidget *ChartWidget() const;
 
     // ----- Menu items (created in frmMainMenus.cpp) --------------------------
     // A submenu has its QMenu (…Menu) and its menu item under the design name;
@@ -138,34 +189,23 @@ public:
     QAction *mnuCreateSettingsFile = nullptr; // "CREATE SETTINGS FILE"
     QAction *mnuIniChart = nullptr;           // "INITIALIZE CHART"
 
-    // ----- Commands and handlers, by the subsystem that defines them ---------
-    // Each can also be called directly, as if the item had been chosen.
+    // ----- Handlers, by the subsystem that defines them ----------------------
     // Hidden items and submenu titles raise no command.
 
-    // Port control, modes, STOP and watchdog: frmMainLink.cpp.
-    void mnuStop_Click() override;
+    // Port control, modes and watchdog: frmMainLink.cpp.
     void mnuSenseTemperature_Click();
-    void mnuDownloadData_Click();
     void tmrCheckTransmission_Timer();
-    // start: opens the closed port (a port that will not open is reported
-    // and false returned); not start: closes the open port.
-    bool AcquireData(bool start);
-    // Empties the port's receive buffers (start-up does it once).
-    void ClearPortBuffers();
+    void SetWatchdogRunning(bool running) override;
+    void SetSensingMenusEnabled(bool enabled);
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
     // The open port failed (unplugged adapter): the run ends with a message.
     void IR_Comm_DeviceError(const QString &reason);
-    // True when the line holds a "#": a reading from the thermometer's memory.
-    bool IsStoredDataPoint(const QString &line) const;
-    // The receiving side's state: record being assembled, reading log.
-    MainReceiveLink &ReceiveLink();
     // What the receiving side reads of the window.
     bool Sensing() const override;
     bool Downloading() const override;
     bool PlottingModeChecked() const override;
-    SerialPort &Port() override;
     QString IntervalCaption() const override;
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
@@ -182,32 +222,25 @@ public:
     void mnuLoadFile_Click();
     void mnuNewAcquiredDataPoints_Click();
     void mnuCreateExcelFile_Click();
-    // Exports the reading log to the workbook fileName (nothing for an empty name).
-    void CreateExcelFile_New(const QString &fileName);
-    // Writes the STORED DATA POINTS text and one CR LF to fileName, appended
-    // or replacing it; false (no message) when the file cannot be written.
-    bool CreateTextFile2(const QString &fileName, bool append);
-    // The text viewer found or chosen during this run, remembered until the end.
-    QString NotepadPath;
+    CommonDialog &FileDialog() override;
 
     // Chart views and commands: frmMainChart.cpp.
+    void BuildChart();
     void mnuRefreshChart_Click();
     void mnuAutoScaleYAxis_Click();
     void mnuDispLimits_Click();
     void mnuShowAllPts_Click();
-    void mnuClearChart_Click();
-    void mnuStandardChart_Click();
-    void mnuScopeChart_Click();
-    void mnuPlainChart_Click();
     void mnuCopyChart_Click();
     void cmdResetChart_Click();
+    // The chart engine's view of this window (its ChartHost).
+    class ChartHostPart;
 
     // Plot files: frmMainPlotFiles.cpp.
     void mnuSavePlotToFile_Click();
     void mnuLoadPlotFile_Click();
 
     // Cursor and marker readout, and the chart's mouse handling: frmMainCursor.cpp.
-    void cmdMarkers_Click();
+    bool CursorOn() const override;
     void TempChart_GotFocus();
     void TempChart_LostFocus();
     void TempChart_DblClick();
@@ -219,14 +252,13 @@ public:
     void TempChart_ModifyStart();
     void TempChart_ModifyProgress();
     void TempChart_ModifyEnd();
+    // Routes TempChart's mouse, focus and zoom events to their handlers.
+    void ConnectTempChartEvents();
     // cmdMarkers' background while the cursor is off, given back when it is switched off.
     QColor cmdMarkersOffColor;
 
     // Chart parameters dialog: frmMainGraphSettings.cpp.
     void mnuChartParameters_Click();
-
-    // Temperature bar window: frmMainTempBar.cpp.
-    void mnuViewTempBar_Click();
 
     // Auxiliary windows (program parameters, manual, about): frmMainAuxiliary.cpp.
     void mnuSystemSetup_Click();
@@ -237,20 +269,10 @@ public:
     // all close the window, and closing runs ShutDownProgram.
     void mnuExit_Click();
     void cmdExit_Click();
-    // The shutdown sequence, installed by the start-up code. Empty: the
-    // window just closes. Closing cannot be cancelled.
-    std::function<void()> ShutDownProgram;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void BuildControls();
     void BuildMenus();
-    void BuildChart();
     void ConnectCommands();
-    // Routes TempChart's mouse, focus and zoom events to their handlers (frmMainCursor.cpp).
-    void ConnectTempChartEvents();
     void CentreOnScreen();
 
     QVBoxLayout *chartLayout_ = nullptr;
@@ -259,13 +281,10 @@ private:
     QObject tempChartEvents_;
     QPointer<QWidget> chart_;
     bool shuttingDown_ = false;
-    void SetSensingMenusEnabled(bool enabled);
     MainReceiveLink *receiveLink_ = nullptr; // a child, created on first use
 };
 
-// The single main window, created on first use.
-frmMain &MainWindow();
-// True while the main window exists.
-bool MainWindowLoaded();
-// Deletes the main window; the next MainWindow() creates a fresh one (tests).
-void UnloadMainWindow();
+// The single main window, made on first use. MainWindow.Exists() is true
+// while it exists; MainWindow.Destroy() deletes it, and the next use makes a
+// fresh one (tests).
+extern WindowSlot<frmMain> MainWindow;

@@ -14,17 +14,15 @@
 #include "platform/Failure.h"
 #include "ui/frmTempBarSettings.h"
 
-namespace {
-
 // The chart engine's view of the main window. It lives as long as the window
 // (as its child) and is the installed chart host meanwhile.
-class MainWindowChartHost : public QObject, public ChartHost {
+class frmMain::ChartHostPart : public QObject, public ChartHost {
 public:
-    explicit MainWindowChartHost(frmMain &window) : QObject(&window), window_(window)
+    explicit ChartHostPart(frmMain &window) : QObject(&window), window_(window)
     {
         GraphingFunctions::SetChartHost(this);
     }
-    ~MainWindowChartHost() override { GraphingFunctions::WithdrawChartHost(this); }
+    ~ChartHostPart() override { GraphingFunctions::WithdrawChartHost(this); }
 
     ChartComponent &Chart() override { return *window_.TempChart; }
     bool IsMenuChecked(ChartMenuItem item) const override { return Item(item)->isChecked(); }
@@ -69,8 +67,6 @@ private:
     frmMain &window_;
 };
 
-} // namespace
-
 // The chart is ready to plot from the start; the window's load prepares it
 // again once the settings have been applied.
 void frmMain::BuildChart()
@@ -78,7 +74,7 @@ void frmMain::BuildChart()
     TempChart = new ::ChartWidget(chartHost);
     TempChart->setObjectName(QStringLiteral("TempChart"));
     SetChartWidget(TempChart);
-    new MainWindowChartHost(*this);
+    new ChartHostPart(*this);
     GraphingFunctions::InitializeChart();
     GraphingFunctions::ResetChartData();
     TempChart->RemoveAllActions();

@@ -174,7 +174,7 @@ void frmMain::BuildControls()
     chartColumn->setSpacing(4);
     frame3Layout->addLayout(chartColumn, 1);
     chartHost = new QWidget(Frame3);
-    chartHost->setObjectName(QStringLiteral("TempChart"));
+    chartHost->setObjectName(QStringLiteral("chartHost"));
     chartHost->setAccessibleName(QStringLiteral("Strip chart"));
     chartHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     chartLayout_ = new QVBoxLayout(chartHost);

@@ -21,8 +21,8 @@
 
 namespace {
 
-const QString CursorOff = QStringLiteral("CURSOR OFF");
-const QString CursorOn = QStringLiteral("CURSOR ON");
+const QString CursorOffCaption = QStringLiteral("CURSOR OFF");
+const QString CursorOnCaption = QStringLiteral("CURSOR ON");
 const QString NoData = QStringLiteral("NO DATA");
 const QColor CursorHighlight(255, 255, 0);
 
@@ -54,27 +54,32 @@ void frmMain::cmdMarkers_Click()
 {
     ChartComponent &chart = GraphingFunctions::Chart();
     CursorRedrawBracket bracket(chart);
-    if (cmdMarkers->text() == CursorOff) {
+    if (cmdMarkers->text() == CursorOffCaption) {
         cmdMarkersOffColor = BackColor(cmdMarkers);
         SetBackColor(cmdMarkers, CursorHighlight);
-        cmdMarkers->setText(CursorOn);
+        cmdMarkers->setText(CursorOnCaption);
         chart.SetXMarkerPlacement(MarkerPlacement::ByDataValue);
         chart.SetXMarkerShown(true);
-        ShowMarkerData();
+        MarkerDataWindow().ShowWindow();
         chart.RedrawNow();
     } else {
-        cmdMarkers->setText(CursorOff);
+        cmdMarkers->setText(CursorOffCaption);
         SetBackColor(cmdMarkers, cmdMarkersOffColor);
         chart.SetXMarkerShown(false);
         // The caption is already off, so closing the window switches nothing further.
-        UnloadMarkerData();
+        MarkerDataWindow.Close();
     }
     chart.RedrawNow();
 }
 
+bool frmMain::CursorOn() const
+{
+    return cmdMarkers->text() == CursorOnCaption;
+}
+
 void frmMain::TempChart_GotFocus()
 {
-    if (cmdMarkers->text() != CursorOn)
+    if (!CursorOn())
         return;
     ChartComponent &chart = GraphingFunctions::Chart();
     chart.RedrawNow();
@@ -94,7 +99,7 @@ void frmMain::TempChart_DblClick()
 
 void frmMain::TempChart_MouseMove(int, int, float x, float y)
 {
-    if (cmdMarkers->text() != CursorOn)
+    if (!CursorOn())
         return;
     ChartComponent &chart = GraphingFunctions::Chart();
     // Taking the focus back shows the marker again after the chart had lost it.
@@ -107,10 +112,8 @@ void frmMain::TempChart_MouseMove(int, int, float x, float y)
     chart.SetXMarkerValue(pointerX);
     bool found = false;
     const QString temperature = GraphingFunctions::GetCursorTemperature(pointerX, found);
-    if (!MarkerDataLoaded())
-        return;
-    MarkerData().lblTemp->setText(temperature);
-    MarkerData().lblTime->setText(found ? NumberRules::Format(pointerX, QStringLiteral("0.00")) : NoData);
+    if (frmMarkerData *data = MarkerDataWindow.Existing())
+        data->ShowValues(temperature, found ? NumberRules::Format(pointerX, QStringLiteral("0.00")) : NoData);
 }
 
 void frmMain::TempChart_MouseDown(int, int, float, float)
@@ -150,7 +153,7 @@ void frmMain::TempChart_ModifyEnd()
     BusyPointer busy(this);
     if (GraphingFunctions::AxisLimitsChanged()) {
         cmdResetChart->setVisible(true);
-        GraphSettings().UpdatePanelWithCurrentChartSettings();
+        GraphSettingsWindow().UpdatePanelWithCurrentChartSettings();
     }
 }
 

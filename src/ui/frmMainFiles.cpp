@@ -27,7 +27,12 @@ void frmMain::CreateExcelFile_New(const QString &fileName)
     SpreadsheetExport::CreateExcelFile_New(fileName, this);
 }
 
+CommonDialog &frmMain::FileDialog()
+{
+    return CommDiag1;
+}
+
 bool frmMain::CreateTextFile2(const QString &fileName, bool append)
 {
-    return TextFiles::CreateTextFile2(fileName, append, frmAcquiredPoints::Instance().DataPointsText());
+    return TextFiles::CreateTextFile2(fileName, append, AcquiredPointsWindow().DataPointsText());
 }

@@ -7,5 +7,5 @@
 void frmMain::mnuChartParameters_Click()
 {
     // Modeless and owned by this window, in front of it; an open dialog comes to the front.
-    ShowGraphSettings();
+    GraphSettingsWindow().ShowWindow();
 }

@@ -48,6 +48,14 @@ void frmMain::ClearPortBuffers()
     ::ClearPortBuffers(*IR_Comm, ReceiveLink().Receiver);
 }
 
+void frmMain::SetWatchdogRunning(bool running)
+{
+    if (running)
+        tmrCheckTransmission->Start();
+    else
+        tmrCheckTransmission->Stop();
+}
+
 void frmMain::SetSensingMenusEnabled(bool enabled)
 {
     for (QAction *item : {mnuFile, mnuSystemSetup, mnuSavePlotToFile, mnuLoadPlotFile, mnuShowAllPts, mnuClearChart,
@@ -59,8 +67,8 @@ void frmMain::mnuSenseTemperature_Click()
 {
     if (mnuSenseTemperature->isChecked()) {
         mnuSenseTemperature->setChecked(false);
-        if (Globals::SystemStatusWindowOpen)
-            frmSystStatus::Instance().IRSystem1->SetToIdle();
+        if (SystStatusWindow.Loaded())
+            SystStatusWindow().IRSystem1->SetToIdle();
         AcquireData(false);
         mnuStop_Click();
         return;
@@ -69,8 +77,8 @@ void frmMain::mnuSenseTemperature_Click()
     ClearParameterLabels();
     ChartAndBar::PrepareChartForSensing();
     mnuSenseTemperature->setChecked(true);
-    frmSystStatus &status = frmSystStatus::Instance();
-    if (!Globals::SystemStatusWindowOpen)
+    frmSystStatus &status = SystStatusWindow();
+    if (!SystStatusWindow.Loaded())
         status.ShowWindow();
     status.IRSystem1->ScanForIrSystem();
     // The silence counts from now: a box shown before the run is under way
@@ -92,7 +100,7 @@ void frmMain::mnuSenseTemperature_Click()
 void frmMain::mnuDownloadData_Click()
 {
     if (mnuDownloadData->isChecked()) {
-        frmAcquiredPoints::Instance().CloseWindow();
+        AcquiredPointsWindow().CloseWindow();
         mnuDownloadData->setChecked(false);
         mnuStop_Click();
         return;
@@ -106,8 +114,8 @@ void frmMain::mnuDownloadData_Click()
     ClearParameterLabels();
     ChartAndBar::EmptyChartForDownload();
     mnuCharting->setEnabled(false);
-    if (!Globals::AcquiredPointsWindowOpen)
-        frmAcquiredPoints::Instance().ShowWindow();
+    if (!AcquiredPointsWindow.Loaded())
+        AcquiredPointsWindow().ShowWindow();
 }
 
 void frmMain::mnuStop_Click()
@@ -115,18 +123,18 @@ void frmMain::mnuStop_Click()
     BusyPointer busy(this);
     try {
         tmrBeep->stop();
-        if (Globals::SystemStatusWindowOpen)
-            frmSystStatus::Instance().IRSystem1->SetToIdle();
+        if (SystStatusWindow.Loaded())
+            SystStatusWindow().IRSystem1->SetToIdle();
         lblStatCurrentTemp->hide();
         ReceiveLink().Log.Close();
         lblCurrentTemp->setText(QString());
         tmrCheckTransmission->Stop();
         AcquireData(false);
         mnuSystemSetup->setEnabled(true);
-        if (Globals::AcquiredPointsWindowOpen) {
+        if (AcquiredPointsWindow.Loaded()) {
             // Only a receiving window can be reached here; pressing the
             // button of one that is not receiving would start it.
-            frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+            frmAcquiredPoints &points = AcquiredPointsWindow();
             if (points.Receiving())
                 points.cmdStartDownload_Click();
         } else {
@@ -175,7 +183,7 @@ void frmMain::tmrCheckTransmission_Timer()
         ChartAndBar::ClearBarTemperature();
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);
     mnuStop_Click();
-    if (Globals::SystemStatusWindowOpen)
-        frmSystStatus::Instance().IRSystem1->SetToIdle();
+    if (SystStatusWindow.Loaded())
+        SystStatusWindow().IRSystem1->SetToIdle();
     link.WatchdogFiring = false;
 }

@@ -52,8 +52,8 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
         return;
     }
     link.PendingDeviceError.clear();
-    const bool running = mnuSenseTemperature->isChecked() ||
-                         (Globals::AcquiredPointsWindowOpen && frmAcquiredPoints::Instance().Receiving());
+    const bool running =
+        mnuSenseTemperature->isChecked() || (AcquiredPointsWindow.Loaded() && AcquiredPointsWindow().Receiving());
     if (!running)
         return;
     // The run ends here: no silence is to be reported over this box.

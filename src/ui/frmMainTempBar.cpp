@@ -12,10 +12,10 @@ void frmMain::mnuViewTempBar_Click()
     if (!mnuViewTempBar->isChecked()) {
         mnuViewTempBar->setChecked(true);
         Globals::TempBarWindowOpen = true;
-        frmTempBar::Instance().ShowWindow();
+        TempBarWindow().ShowWindow();
     } else {
         mnuViewTempBar->setChecked(false);
         Globals::TempBarWindowOpen = false;
-        frmTempBar::Instance().Unload();
+        TempBarWindow().Unload();
     }
 }

@@ -6,23 +6,18 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/Desktop.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
-#include "ui/frmMain.h"
 
 namespace {
 
 // The window opens this far below the main window's top edge.
 constexpr double TopOffsetTwips = 650.0;
 const QColor Yellow(255, 255, 0);
-const QString CursorOff = QStringLiteral("CURSOR OFF");
-
-QPointer<frmMarkerData> loaded;
 
 QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *parent)
 {
@@ -37,8 +32,9 @@ QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *pa
 
 } // namespace
 
-frmMarkerData::frmMarkerData(QWidget *owner) : QWidget(owner, Qt::Dialog)
+frmMarkerData::frmMarkerData(QWidget *owner, MarkerDataOwner &cursor) : QWidget(owner, Qt::Dialog), cursor_(cursor)
 {
+    MarkerDataWindow.Attach(this);
     setObjectName(QStringLiteral("frmMarkerData"));
     setWindowTitle(QStringLiteral("CURSOR DATA"));
     // The chart keeps the focus, so its marker stays up when this window appears.
@@ -61,7 +57,6 @@ frmMarkerData::frmMarkerData(QWidget *owner) : QWidget(owner, Qt::Dialog)
     rows->addWidget(Label2, 1, 0);
     rows->addWidget(lblTime, 1, 1);
 
-    loaded = this;
     Form_Load();
 }
 
@@ -69,12 +64,23 @@ frmMarkerData::~frmMarkerData()
 {
     // Destroyed with the main window: nothing is left to switch off.
     unloaded_ = true;
-    if (loaded == this)
-        loaded = nullptr;
+}
+
+void frmMarkerData::ShowWindow()
+{
+    show();
+    raise();
+}
+
+void frmMarkerData::ShowValues(const QString &temperature, const QString &time)
+{
+    lblTemp->setText(temperature);
+    lblTime->setText(time);
 }
 
 void frmMarkerData::Form_Load()
 {
+    MarkerDataWindow.SetLoaded(this, true);
     if (QWidget *owner = parentWidget()) {
         const QRect frame = owner->frameGeometry();
         move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
@@ -86,11 +92,10 @@ void frmMarkerData::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    if (loaded == this)
-        loaded = nullptr;
+    MarkerDataWindow.Release(this);
     // Closed while the cursor is still on (its close box): switch the cursor off.
-    if (MainWindowLoaded() && MainWindow().cmdMarkers->text() != CursorOff)
-        RunCommand([] { MainWindow().cmdMarkers_Click(); });
+    if (cursor_.CursorOn())
+        RunCommand([this] { cursor_.cmdMarkers_Click(); });
 }
 
 void frmMarkerData::closeEvent(QCloseEvent *event)
@@ -98,29 +103,4 @@ void frmMarkerData::closeEvent(QCloseEvent *event)
     Form_Unload();
     event->accept();
     deleteLater();
-}
-
-frmMarkerData &MarkerData()
-{
-    if (!loaded)
-        new frmMarkerData(&MainWindow());
-    return *loaded;
-}
-
-bool MarkerDataLoaded()
-{
-    return !loaded.isNull();
-}
-
-void ShowMarkerData()
-{
-    frmMarkerData &window = MarkerData();
-    window.show();
-    window.raise();
-}
-
-void UnloadMarkerData()
-{
-    if (loaded)
-        loaded->close();
 }

@@ -4,16 +4,32 @@
 
 #include <QWidget>
 
+#include "ui/WindowSlot.h"
+
 class QFrame;
 class QLabel;
+
+// What the CURSOR DATA window needs of the main window: the cursor button.
+class MarkerDataOwner {
+public:
+    virtual ~MarkerDataOwner() = default;
+    // The button reads "CURSOR ON".
+    virtual bool CursorOn() const = 0;
+    virtual void cmdMarkers_Click() = 0;
+};
 
 // Exists exactly while the cursor is on. Closing it by any means switches
 // the cursor off.
 class frmMarkerData : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMarkerData(QWidget *owner);
+    frmMarkerData(QWidget *owner, MarkerDataOwner &cursor);
     ~frmMarkerData() override;
+
+    // Shows it in front of its owner without taking the focus from the chart.
+    void ShowWindow();
+    // The values under the cursor: the temperature and the time.
+    void ShowValues(const QString &temperature, const QString &time);
 
     QFrame *Shape1 = nullptr; // the frame around the two rows
     QLabel *Label1 = nullptr; // "Y VALUE"
@@ -27,13 +43,10 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
+    MarkerDataOwner &cursor_;
     bool unloaded_ = false;
 };
 
-// The window, loaded on first use.
-frmMarkerData &MarkerData();
-bool MarkerDataLoaded();
-// Shows it in front of the main window without taking the focus from the chart.
-void ShowMarkerData();
-// Closes it if it is loaded.
-void UnloadMarkerData();
+// The window, made (and so loaded) on first use by the main window, which
+// owns it; closed, it is discarded.
+extern WindowSlot<frmMarkerData> MarkerDataWindow;

@@ -16,7 +16,6 @@
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
 #include "ui/SystemMemory.h"
-#include "ui/frmMain.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
 {
@@ -29,6 +28,7 @@ QString PortDeviceText(int portNumber, const QString &folder)
 
 frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : QWidget(owner, Qt::Dialog), port_(port)
 {
+    ProgramParametersWindow.Attach(this);
     setWindowTitle(QStringLiteral("PROGRAM PARAMETERS"));
     setWindowModality(Qt::WindowModal);
 
@@ -78,8 +78,8 @@ frmProgramParameters::~frmProgramParameters() = default;
 void frmProgramParameters::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!loaded_ && !event->spontaneous()) {
-        loaded_ = true;
+    if (!ProgramParametersWindow.IsLoaded(this) && !event->spontaneous()) {
+        ProgramParametersWindow.SetLoaded(this, true);
         Form_Load();
     }
 }
@@ -87,7 +87,7 @@ void frmProgramParameters::showEvent(QShowEvent *event)
 void frmProgramParameters::closeEvent(QCloseEvent *event)
 {
     // Closed, the window is unloaded: the next showing loads it afresh.
-    loaded_ = false;
+    ProgramParametersWindow.SetLoaded(this, false);
     comCommPort->blockSignals(true);
     comCommPort->setCurrentIndex(-1);
     comCommPort->blockSignals(false);
@@ -126,21 +126,4 @@ void frmProgramParameters::ShowPortDevices()
 {
     lblDeviceCom1->setText(PortDeviceText(1, Globals::ProjectPath));
     lblDeviceCom2->setText(PortDeviceText(2, Globals::ProjectPath));
-}
-
-namespace {
-// The main window owns the window; the pointer clears itself when it goes.
-QPointer<frmProgramParameters> parametersWindow;
-} // namespace
-
-frmProgramParameters &ProgramParametersWindow()
-{
-    if (!parametersWindow)
-        parametersWindow = new frmProgramParameters(&MainWindow(), MainWindow().IR_Comm);
-    return *parametersWindow;
-}
-
-void UnloadProgramParametersWindow()
-{
-    delete parametersWindow.data();
 }

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/WindowSlot.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -47,13 +49,12 @@ protected:
 
 private:
     QPointer<SerialPort> port_;
-    bool loaded_ = false;
 };
 
 // The text beside a port choice: "COM <n> = <device>", with " (not present)"
 // when the device does not exist.
 QString PortDeviceText(int portNumber, const QString &folder);
 
-// The program parameters window of the main window, created on first use.
-frmProgramParameters &ProgramParametersWindow();
-void UnloadProgramParametersWindow();
+// The program parameters window, made on first use by the main window,
+// which owns it; loaded from each showing until it is closed.
+extern WindowSlot<frmProgramParameters> ProgramParametersWindow;

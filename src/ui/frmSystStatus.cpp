@@ -3,54 +3,37 @@
 #include "ui/frmSystStatus.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "platform/Globals.h"
 #include "ui/IRSystem.h"
-#include "ui/frmMain.h"
-
-namespace {
-QPointer<frmSystStatus> statusWindowInstance;
-}
-
-frmSystStatus &frmSystStatus::Instance()
-{
-    if (!statusWindowInstance)
-        statusWindowInstance = new frmSystStatus(&MainWindow());
-    return *statusWindowInstance;
-}
-
-bool frmSystStatus::Exists()
-{
-    return !statusWindowInstance.isNull();
-}
 
 frmSystStatus::frmSystStatus(QWidget *owner) : QWidget(owner, Qt::Tool)
 {
+    SystStatusWindow.Attach(this);
     setObjectName(QStringLiteral("frmSystStatus"));
     setWindowTitle(QStringLiteral("IR-SYSTEM STATUS"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-frmSystStatus::~frmSystStatus()
+frmSystStatus::~frmSystStatus() = default;
+
+bool frmSystStatus::IsLoaded() const
 {
-    if (loaded_)
-        Globals::SystemStatusWindowOpen = false;
+    return SystStatusWindow.IsLoaded(this);
 }
 
 void frmSystStatus::ShowWindow()
 {
-    if (!loaded_)
+    if (!IsLoaded())
         Form_Load();
     show();
 }
 
 void frmSystStatus::CloseWindow()
 {
-    if (loaded_)
+    if (IsLoaded())
         Form_Unload();
     hide();
 }
@@ -62,21 +45,19 @@ void frmSystStatus::Form_Load()
     IRSystem1 = new IRSystem(this);
     layout()->addWidget(IRSystem1);
     adjustSize();
-    loaded_ = true;
-    Globals::SystemStatusWindowOpen = true;
+    SystStatusWindow.SetLoaded(this, true);
 }
 
 void frmSystStatus::Form_Unload()
 {
     if (IRSystem1)
         IRSystem1->tmrIRGraphics->stop();
-    loaded_ = false;
-    Globals::SystemStatusWindowOpen = false;
+    SystStatusWindow.SetLoaded(this, false);
 }
 
 void frmSystStatus::closeEvent(QCloseEvent *event)
 {
-    if (loaded_)
+    if (IsLoaded())
         Form_Unload();
     event->accept();
 }

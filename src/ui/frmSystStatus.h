@@ -4,21 +4,18 @@
 
 #include <QWidget>
 
+#include "ui/WindowSlot.h"
+
 class IRSystem;
 class QCloseEvent;
 
 // Shown modeless, owned by the main window, from the start of real-time
 // sensing until the first received character, STOP or a timeout, or until
-// the user closes it. Loading sets Globals::SystemStatusWindowOpen and gives
-// it a fresh status picture; closing clears the flag.
+// the user closes it. Loading gives it a fresh status picture; it is loaded
+// exactly while SystemStatusWindowOpen is set.
 class frmSystStatus : public QWidget {
     Q_OBJECT
 public:
-    // The one window, owned by the main window, created on first use.
-    static frmSystStatus &Instance();
-    // True while the window object exists (loaded or not).
-    static bool Exists();
-
     explicit frmSystStatus(QWidget *owner);
     ~frmSystStatus() override;
 
@@ -26,7 +23,7 @@ public:
     void ShowWindow();
     // Closes the window as its close box does.
     void CloseWindow();
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const;
 
     void Form_Load();
     void Form_Unload();
@@ -36,7 +33,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-
-private:
-    bool loaded_ = false;
 };
+
+// The one window, made on first use by the main window, which owns it.
+extern WindowSlot<frmSystStatus> SystStatusWindow;

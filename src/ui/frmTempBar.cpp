@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPointer>
 
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
@@ -15,12 +14,9 @@
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
-#include "ui/frmMain.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace {
-
-QPointer<frmTempBar> instance;
 
 // The window sits this far below the main window's top edge.
 constexpr int TwipsBelowOwnerTop = 650;
@@ -36,18 +32,12 @@ int16_t WholeEntry(SettingsEntry entry)
 
 } // namespace
 
-frmTempBar &frmTempBar::Instance()
-{
-    if (!instance)
-        instance = new frmTempBar(&MainWindow());
-    return *instance;
-}
-
-frmTempBar::frmTempBar(QWidget *owner)
+frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     : QMainWindow(owner,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this))
+      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
 {
+    TempBarWindow.Attach(this);
     setObjectName(QStringLiteral("frmTempBar"));
     setWindowTitle(QStringLiteral("TEMP BAR"));
     SetBackColor(this, WindowGrey);
@@ -63,19 +53,24 @@ frmTempBar::frmTempBar(QWidget *owner)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+bool frmTempBar::IsLoaded() const
+{
+    return TempBarWindow.IsLoaded(this);
+}
+
 void frmTempBar::Load()
 {
-    if (loaded_)
+    if (IsLoaded())
         return;
-    loaded_ = true;
+    TempBarWindow.SetLoaded(this, true);
     Form_Load();
 }
 
 void frmTempBar::Unload()
 {
-    if (!loaded_)
+    if (!IsLoaded())
         return;
-    loaded_ = false;
+    TempBarWindow.SetLoaded(this, false);
     Form_Unload();
     hide();
 }
@@ -118,12 +113,12 @@ void frmTempBar::Form_Unload()
     // Closed by the user: the TEMP BAR command unchecks the menu item and
     // clears the flag. Closed by that command, the flag is already off.
     if (Globals::TempBarWindowOpen)
-        MainWindow().mnuViewTempBar_Click();
+        commands_.mnuViewTempBar_Click();
 }
 
 void frmTempBar::mnuConfigure_Click()
 {
-    frmTempBarSettings::Instance().ShowModal();
+    TempBarSettingsWindow().ShowModal();
 }
 
 void frmTempBar::closeEvent(QCloseEvent *event)

@@ -4,9 +4,20 @@
 
 #include <QMainWindow>
 
+#include "ui/WindowSlot.h"
+
 class QAction;
 class QCloseEvent;
 class TempBar;
+
+// What the temperature bar window needs of the main window.
+class TempBarOwner {
+public:
+    virtual ~TempBarOwner() = default;
+    // The TEMP BAR command: its check mark and TempBarWindowOpen go off
+    // when the user closes the window itself.
+    virtual void mnuViewTempBar_Click() = 0;
+};
 
 // "TEMP BAR": a tool window of the main window holding the one temperature
 // bar, TempBar1. The main window's TEMP BAR command opens and closes it and
@@ -14,7 +25,7 @@ class TempBar;
 // while that flag is set:
 //
 //     if (Globals::TempBarWindowOpen)
-//         frmTempBar::Instance().TempBar1->SetTemp(temp);   // or ClearTemp()
+//         TempBarWindow().TempBar1->SetTemp(temp);   // or ClearTemp()
 //
 // Loading (Form_Load) sets the bar up from settings entries 11 to 15;
 // unloading (Form_Unload) runs the TEMP BAR command when the user closed the
@@ -23,16 +34,14 @@ class TempBar;
 class frmTempBar : public QMainWindow {
     Q_OBJECT
 public:
-    // The one window, created on first use as a tool window of the main window.
-    static frmTempBar &Instance();
-
-    explicit frmTempBar(QWidget *owner);
+    // A tool window of owner; closing it runs owner's TEMP BAR command.
+    frmTempBar(QWidget *owner, TempBarOwner &commands);
 
     // Load runs Form_Load unless the window is loaded already; Unload runs
     // Form_Unload and hides the window unless it is not loaded.
     void Load();
     void Unload();
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const;
     // Loads the window if needed and shows it modeless.
     void ShowWindow();
     // Repaints the window and its bar at once.
@@ -49,5 +58,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    bool loaded_ = false;
+    TempBarOwner &commands_;
 };
+
+// The one window, made on first use by the main window, which owns it.
+extern WindowSlot<frmTempBar> TempBarWindow;

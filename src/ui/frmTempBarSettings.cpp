@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -24,7 +23,6 @@
 
 namespace {
 
-QPointer<frmTempBarSettings> instance;
 std::function<void()> drawLimitLines;
 
 const QColor Brown{128, 64, 0};
@@ -35,17 +33,12 @@ const QColor Red{255, 0, 0};
 
 TempBar &Bar()
 {
-    return *frmTempBar::Instance().TempBar1;
+    return *TempBarWindow().TempBar1;
 }
 
 } // namespace
 
-frmTempBarSettings &frmTempBarSettings::Instance()
-{
-    if (!instance)
-        instance = new frmTempBarSettings(&frmTempBar::Instance());
-    return *instance;
-}
+WindowSlot<frmTempBarSettings> TempBarSettingsWindow([] { return new frmTempBarSettings(&TempBarWindow()); });
 
 void frmTempBarSettings::SetDrawLimitLines(std::function<void()> draw)
 {
@@ -54,14 +47,14 @@ void frmTempBarSettings::SetDrawLimitLines(std::function<void()> draw)
 
 void frmTempBarSettings::ApplyAudibleAlarmSetting()
 {
-    frmTempBarSettings &dialog = Instance();
+    frmTempBarSettings &dialog = TempBarSettingsWindow();
     dialog.Load();
     dialog.chkAudibleAlarms->setChecked(Settings::Flag(SettingsEntry::AudibleAlarms));
 }
 
 void frmTempBarSettings::CollectAudibleAlarmSetting()
 {
-    frmTempBarSettings &dialog = Instance();
+    frmTempBarSettings &dialog = TempBarSettingsWindow();
     dialog.Load();
     Settings::SetFlag(SettingsEntry::AudibleAlarms, dialog.chkAudibleAlarms->isChecked());
 }
@@ -81,6 +74,7 @@ frmTempBarSettings::frmTempBarSettings(QWidget *owner)
       Label3(new QLabel(QStringLiteral("MIN. TEMP."), Frame1)), cmdAccept(new QPushButton(QStringLiteral("&OK"), this)),
       cmdCancel(new QPushButton(QStringLiteral("&CANCEL"), this))
 {
+    TempBarSettingsWindow.Attach(this);
     setObjectName(QStringLiteral("frmTempBarSettings"));
     setWindowTitle(QStringLiteral("TEMPERATURE BAR SETTINGS"));
     setWindowModality(Qt::WindowModal);
@@ -184,9 +178,14 @@ void frmTempBarSettings::BuildLayout()
     dialog->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+bool frmTempBarSettings::IsLoaded() const
+{
+    return TempBarSettingsWindow.IsLoaded(this);
+}
+
 void frmTempBarSettings::Load()
 {
-    if (loaded_)
+    if (IsLoaded())
         return;
     // A freshly loaded dialog starts from its design state; setting it
     // raises no change handlers.
@@ -198,7 +197,7 @@ void frmTempBarSettings::Load()
     }
     for (QLineEdit *box : {txtHighLimit, txtLowLimit, txtMaxTemp, txtMinTemp})
         box->clear();
-    loaded_ = true;
+    TempBarSettingsWindow.SetLoaded(this, true);
     Form_Load();
 }
 
@@ -213,7 +212,7 @@ void frmTempBarSettings::ShowModal()
 void frmTempBarSettings::Form_Load()
 {
     // The bar's window is loaded along with the bar it holds.
-    frmTempBar::Instance().Load();
+    TempBarWindow().Load();
     TempBar &bar = Bar();
     txtMaxTemp->setText(QString::number(bar.GetMaxTemp()));
     txtMinTemp->setText(QString::number(bar.GetMinTemp()));
@@ -244,13 +243,13 @@ void frmTempBarSettings::chkEnableAlarms_Click()
     const bool on = chkEnableAlarms->isChecked();
     Bar().EnableAlarmLimits(on);
     Settings::SetFlag(SettingsEntry::AlarmIndicators, on);
-    frmTempBar::Instance().Refresh();
+    TempBarWindow().Refresh();
 }
 
 void frmTempBarSettings::chkAudibleAlarms_Click()
 {
     Settings::SetFlag(SettingsEntry::AudibleAlarms, chkAudibleAlarms->isChecked());
-    frmTempBar::Instance().Refresh();
+    TempBarWindow().Refresh();
 }
 
 void frmTempBarSettings::cmdAccept_Click()
@@ -289,8 +288,8 @@ void frmTempBarSettings::cmdCancel_Click()
 
 void frmTempBarSettings::done(int result)
 {
-    if (loaded_) {
-        loaded_ = false;
+    if (IsLoaded()) {
+        TempBarSettingsWindow.SetLoaded(this, false);
         Form_Unload();
     }
     QDialog::done(result);

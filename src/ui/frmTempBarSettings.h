@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include "ui/WindowSlot.h"
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -24,9 +26,6 @@ class QPushButton;
 class frmTempBarSettings : public QDialog {
     Q_OBJECT
 public:
-    // The one dialog, created on first use, owned by the temperature bar window.
-    static frmTempBarSettings &Instance();
-
     // What redraws the chart's two alarm-limit lines at settings entries 13
     // and 14; the main window installs the chart's routine. Without one, OK
     // has no chart to redraw.
@@ -43,7 +42,7 @@ public:
     // Load resets the controls to their design state and runs Form_Load
     // unless the dialog is loaded already.
     void Load();
-    bool IsLoaded() const { return loaded_; }
+    bool IsLoaded() const;
     // Loads the dialog if needed and shows it modal to its window.
     void ShowModal();
 
@@ -80,5 +79,7 @@ public slots:
 
 private:
     void BuildLayout();
-    bool loaded_ = false;
 };
+
+// The one dialog, made on first use, owned by the temperature bar window.
+extern WindowSlot<frmTempBarSettings> TempBarSettingsWindow;

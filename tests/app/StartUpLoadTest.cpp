@@ -16,6 +16,7 @@
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsFileIO.h"
+#include "support/NamedControls.h"
 #include "support/SettingsScope.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
@@ -39,13 +40,13 @@ protected:
         Globals::CommPortNumber = 1;
         GraphingFunctions::TimeUnitsIndex = 0;
         ShutDown::SetProgramEnd([] {});
-        UnloadMainWindow();
+        MainWindow.Destroy();
     }
     void TearDown() override
     {
         ShutDown::SetSettingsLoaded(false);
         SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
-        UnloadMainWindow();
+        MainWindow.Destroy();
         QDir::setCurrent(previousFolder);
     }
     ChartComponent &Chart() { return GraphingFunctions::Chart(); }
@@ -75,29 +76,29 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::Y), "DEG C");
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "MINUTES");
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 1);
-    EXPECT_TRUE(window.mnuAutoCompressed->isChecked());
-    EXPECT_TRUE(window.mnuRealTimeGraphOn->isChecked());
-    EXPECT_TRUE(window.mnuAutoScaleYAxis->isChecked());
-    EXPECT_TRUE(window.mnuDispLimits->isChecked());
-    EXPECT_TRUE(window.mnuScopeChart->isChecked());
+    EXPECT_TRUE(ItemOf(&window, "mnuAutoCompressed")->isChecked());
+    EXPECT_TRUE(ItemOf(&window, "mnuRealTimeGraphOn")->isChecked());
+    EXPECT_TRUE(ItemOf(&window, "mnuAutoScaleYAxis")->isChecked());
+    EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked());
+    EXPECT_TRUE(ItemOf(&window, "mnuScopeChart")->isChecked());
     EXPECT_EQ(Chart().PlotAreaBackground(), QColor(0, 147, 0));
-    EXPECT_FALSE(frmTempBarSettings::Instance().chkAudibleAlarms->isChecked());
+    EXPECT_FALSE(TempBarSettingsWindow().chkAudibleAlarms->isChecked());
     EXPECT_EQ(Globals::CommPortNumber, 2);
-    EXPECT_EQ(window.IR_Comm->PortNumber(), 2);
-    EXPECT_FALSE(window.IR_Comm->IsOpen());
+    EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), 2);
+    EXPECT_FALSE(ControlOf<SerialPort>(&window, "IR_Comm")->IsOpen());
     // The temperature bar was set up from entries 11 to 15 and put away again.
-    const TempBar &bar = *frmTempBar::Instance().TempBar1;
+    const TempBar &bar = *TempBarWindow().TempBar1;
     EXPECT_EQ(bar.GetMaxTemp(), 150);
     EXPECT_EQ(bar.GetMinTemp(), 50);
     EXPECT_EQ(bar.GetHighLimit(), 90);
     EXPECT_EQ(bar.GetLowLimit(), 70);
-    EXPECT_FALSE(frmTempBar::Instance().isVisible());
+    EXPECT_FALSE(TempBarWindow().isVisible());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
-    EXPECT_FALSE(window.mnuViewTempBar->isChecked());
+    EXPECT_FALSE(ItemOf(&window, "mnuViewTempBar")->isChecked());
     // The chart has no mouse or key actions of its own.
     EXPECT_TRUE(Chart().Actions().empty());
     // The chart parameters dialog was loaded and unloaded again.
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
     EXPECT_FALSE(Globals::GraphSettingsWindowOpen);
 }
 
@@ -119,15 +120,15 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, ProgramTitle);
     EXPECT_EQ(Globals::CommPortNumber, 1);
-    EXPECT_EQ(window.IR_Comm->PortNumber(), 1);
+    EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), 1);
     EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), "1");
     EXPECT_EQ(Chart().AxisMax(ChartAxis::X), 0);
     EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), 0);
-    EXPECT_FALSE(window.mnuAutoScaleYAxis->isChecked());
-    EXPECT_FALSE(window.mnuRealTimeGraphOn->isChecked());
-    EXPECT_FALSE(window.mnuAutoCompressed->isChecked());
+    EXPECT_FALSE(ItemOf(&window, "mnuAutoScaleYAxis")->isChecked());
+    EXPECT_FALSE(ItemOf(&window, "mnuRealTimeGraphOn")->isChecked());
+    EXPECT_FALSE(ItemOf(&window, "mnuAutoCompressed")->isChecked());
     // The temperature bar's empty range did not stop the load.
-    frmTempBar &bar = frmTempBar::Instance();
+    frmTempBar &bar = TempBarWindow();
     EXPECT_FALSE(bar.isVisible());
     window.mnuViewTempBar_Click();
     EXPECT_TRUE(bar.isVisible());
@@ -156,7 +157,7 @@ TEST_F(MainWindowLoad, TheMemoryWarningComesDuringTheLoadAndTheLoadGoesOn)
     StartUp::LoadMainWindow();
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.Last().title, "WARNING - SYSTEM'S RAM BELOW REQUIREMENTS");
-    EXPECT_EQ(MainWindow().IR_Comm->PortNumber(), 1);
+    EXPECT_EQ(ControlOf<SerialPort>(&MainWindow(), "IR_Comm")->PortNumber(), 1);
     EXPECT_TRUE(Chart().Actions().empty());
 }
 

@@ -20,6 +20,7 @@
 #include "platform/SerialPort.h"
 #include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
+#include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
@@ -56,16 +57,16 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(folder.Path()));
         Globals::ProjectPath = StartUp::CurrentFolder(); // as the start procedure takes it
         ShutDown::SetProgramEnd([this] { ++ends; });
-        UnloadMainWindow();
+        MainWindow.Destroy();
         StartUp::LoadMainWindow();
         ASSERT_TRUE(ShutDown::SettingsLoaded());
         window = &MainWindow();
         window->show();
 
         terminal.LinkAs(folder.File("COM1"));
-        window->IR_Comm->SetPortNumber(1);
-        window->IR_Comm->Open();
-        ASSERT_EQ(window->IR_Comm->DeviceName(), terminal.DeviceName());
+        ControlOf<SerialPort>(window, "IR_Comm")->SetPortNumber(1);
+        ControlOf<SerialPort>(window, "IR_Comm")->Open();
+        ASSERT_EQ(ControlOf<SerialPort>(window, "IR_Comm")->DeviceName(), terminal.DeviceName());
         ASSERT_TRUE(terminal.WaitForListener(20000));
         // A change the shutdown must save: nothing else writes entry 5.
         Settings::SetText(SettingsEntry::Unused5, "changed before leaving");
@@ -75,14 +76,14 @@ protected:
         TerminateSignals::Uninstall();
         ShutDown::SetProgramEnd([] {});
         ShutDown::SetSettingsLoaded(false);
-        UnloadMainWindow();
+        MainWindow.Destroy();
         QDir::setCurrent(previousFolder);
     }
 
     void ExpectPortClosedSettingsWrittenAndEndedOnce()
     {
         EXPECT_EQ(ends, 1);
-        EXPECT_FALSE(window->IR_Comm->IsOpen());
+        EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
         EXPECT_TRUE(terminal.WaitForNoListener(20000));
         const QStringList lines = FileLines(folder.Read("Settings.dat"));
         ASSERT_EQ(lines.size(), 23);
@@ -107,13 +108,13 @@ TEST_F(WaysOut, TheCloseBox)
 
 TEST_F(WaysOut, ExitProgram)
 {
-    window->cmdExit->click();
+    ControlOf<QPushButton>(window, "cmdExit")->click();
     ExpectPortClosedSettingsWrittenAndEndedOnce();
 }
 
 TEST_F(WaysOut, ExitOnTheMenuBar)
 {
-    window->mnuExit->trigger();
+    ItemOf(window, "mnuExit")->trigger();
     ExpectPortClosedSettingsWrittenAndEndedOnce();
 }
 
@@ -125,7 +126,7 @@ TEST_F(WaysOut, TheTerminateEventOfEachSignal)
             // A fresh run: port open again, shutdown armed again.
             ShutDown::SetProgramEnd([this] { ++ends; });
             ends = 0;
-            window->IR_Comm->Open();
+            ControlOf<SerialPort>(window, "IR_Comm")->Open();
             ASSERT_TRUE(terminal.WaitForListener(20000));
             Settings::SetText(SettingsEntry::Unused5, "changed before leaving");
             folder.Write("Settings.dat", ShippedSettings());
@@ -140,7 +141,7 @@ TEST_F(WaysOut, TheTerminateEventOfEachSignal)
 
 TEST_F(WaysOut, TheShutdownRunsOnceWhateverFollows)
 {
-    window->mnuExit->trigger();
+    ItemOf(window, "mnuExit")->trigger();
     ASSERT_EQ(ends, 1);
     Settings::SetText(SettingsEntry::Unused5, "after the end");
     ShutDownProgram();
@@ -165,7 +166,7 @@ TEST_F(WaysOut, TheSessionsRequestToCommitDataSavesWithoutEnding)
 {
     ShutDown::CommitData();
     EXPECT_EQ(ends, 0);
-    EXPECT_TRUE(window->IR_Comm->IsOpen());
+    EXPECT_TRUE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
     EXPECT_EQ(FileLines(folder.Read("Settings.dat"))[5], "changed before leaving");
     // The session's end that follows is an ordinary shutdown.
     ShutDownProgram();

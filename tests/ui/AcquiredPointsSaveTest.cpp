@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         MainWindowTest::SetUp();
-        points = &frmAcquiredPoints::Instance();
+        points = &AcquiredPointsWindow();
         points->ShowWindow();
     }
 

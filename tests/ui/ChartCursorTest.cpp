@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart cursor with CURSOR DATA, and the drag zoom, driven by real clicks, moves and keys on the main window.
+#include "support/NamedControls.h"
 #include "ui/frmMarkerData.h"
 
 #include <QLabel>
@@ -25,7 +26,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
     }
 
-    void ClickCursorButton() { QTest::mouseClick(window->cmdMarkers, Qt::LeftButton); }
+    void ClickCursorButton() { QTest::mouseClick(ControlOf<QPushButton>(window, "cmdMarkers"), Qt::LeftButton); }
 
     // One X data unit per pixel across the plotting region, so a pixel is an exact time.
     void OneUnitPerPixel()
@@ -44,8 +45,8 @@ protected:
         const QRect area = chart->PlotAreaRect();
         Mouse(QEvent::MouseMove, QPoint(area.left() + k, area.top() + yOffset), Qt::NoButton, Qt::NoButton);
     }
-    QString Temp() { return MarkerData().lblTemp->text(); }
-    QString Time() { return MarkerData().lblTime->text(); }
+    QString Temp() { return MarkerDataWindow().lblTemp->text(); }
+    QString Time() { return MarkerDataWindow().lblTime->text(); }
     bool PointerIsArrow() const { return window->cursor().shape() == Qt::ArrowCursor; }
 };
 
@@ -55,31 +56,31 @@ TEST_F(ChartCursorTest, SwitchingOnAndOffRestoresTheButtonColour)
 {
     // Whatever the button showed before the first switch-on comes back.
     const QColor before(10, 20, 200);
-    SetBackColor(window->cmdMarkers, before);
+    SetBackColor(ControlOf<QPushButton>(window, "cmdMarkers"), before);
     for (int round = 0; round < 2; ++round) {
         ClickCursorButton();
-        EXPECT_EQ(window->cmdMarkers->text(), QStringLiteral("CURSOR ON"));
-        EXPECT_EQ(BackColor(window->cmdMarkers), Yellow);
+        EXPECT_EQ(ControlOf<QPushButton>(window, "cmdMarkers")->text(), QStringLiteral("CURSOR ON"));
+        EXPECT_EQ(BackColor(ControlOf<QPushButton>(window, "cmdMarkers")), Yellow);
         EXPECT_TRUE(chart->XMarkerShown());
         EXPECT_EQ(chart->XMarkerPlacement(), MarkerPlacement::ByDataValue);
-        ASSERT_TRUE(MarkerDataLoaded());
-        EXPECT_TRUE(MarkerData().isVisible());
-        EXPECT_EQ(MarkerData().windowTitle(), QStringLiteral("CURSOR DATA"));
+        ASSERT_TRUE(MarkerDataWindow.Exists());
+        EXPECT_TRUE(MarkerDataWindow().isVisible());
+        EXPECT_EQ(MarkerDataWindow().windowTitle(), QStringLiteral("CURSOR DATA"));
 
         ClickCursorButton();
-        EXPECT_EQ(window->cmdMarkers->text(), QStringLiteral("CURSOR OFF"));
-        EXPECT_EQ(BackColor(window->cmdMarkers), before);
+        EXPECT_EQ(ControlOf<QPushButton>(window, "cmdMarkers")->text(), QStringLiteral("CURSOR OFF"));
+        EXPECT_EQ(BackColor(ControlOf<QPushButton>(window, "cmdMarkers")), before);
         EXPECT_FALSE(chart->XMarkerShown());
-        EXPECT_FALSE(MarkerDataLoaded());
+        EXPECT_FALSE(MarkerDataWindow.Exists());
     }
     EXPECT_FALSE(chart->ChartRedrawDeferred());
 }
 
 TEST_F(ChartCursorTest, CursorDataWindowStartsEmptyBelowTheMainWindowTop)
 {
-    EXPECT_EQ(BackColor(window->cmdMarkers), LightGreen);
+    EXPECT_EQ(BackColor(ControlOf<QPushButton>(window, "cmdMarkers")), LightGreen);
     ClickCursorButton();
-    frmMarkerData &data = MarkerData();
+    frmMarkerData &data = MarkerDataWindow();
     EXPECT_EQ(data.parentWidget(), window);
     EXPECT_EQ(data.Label1->text(), QStringLiteral("Y VALUE"));
     EXPECT_EQ(data.Label2->text(), QStringLiteral("TIME"));
@@ -94,16 +95,16 @@ TEST_F(ChartCursorTest, CursorDataWindowStartsEmptyBelowTheMainWindowTop)
 TEST_F(ChartCursorTest, ClosingCursorDataByItsCloseBoxSwitchesTheCursorOff)
 {
     ClickCursorButton();
-    ASSERT_TRUE(MarkerDataLoaded());
-    MarkerData().close();
-    EXPECT_EQ(window->cmdMarkers->text(), QStringLiteral("CURSOR OFF"));
-    EXPECT_EQ(BackColor(window->cmdMarkers), LightGreen);
+    ASSERT_TRUE(MarkerDataWindow.Exists());
+    MarkerDataWindow().close();
+    EXPECT_EQ(ControlOf<QPushButton>(window, "cmdMarkers")->text(), QStringLiteral("CURSOR OFF"));
+    EXPECT_EQ(BackColor(ControlOf<QPushButton>(window, "cmdMarkers")), LightGreen);
     EXPECT_FALSE(chart->XMarkerShown());
-    EXPECT_FALSE(MarkerDataLoaded());
+    EXPECT_FALSE(MarkerDataWindow.Exists());
     // And the button switches it on again as usual.
     ClickCursorButton();
-    EXPECT_EQ(window->cmdMarkers->text(), QStringLiteral("CURSOR ON"));
-    EXPECT_TRUE(MarkerDataLoaded());
+    EXPECT_EQ(ControlOf<QPushButton>(window, "cmdMarkers")->text(), QStringLiteral("CURSOR ON"));
+    EXPECT_TRUE(MarkerDataWindow.Exists());
 }
 
 TEST_F(ChartCursorTest, PointerReadsTemperatureAndTimeOffTheChart)
@@ -150,8 +151,8 @@ TEST_F(ChartCursorTest, MarkerFollowsTheChartsFocus)
     EXPECT_TRUE(chart->hasFocus());
     EXPECT_TRUE(chart->XMarkerShown());
     // Focus elsewhere hides the marker; the next move over the chart brings it back.
-    window->cmdResetChart->setFocusPolicy(Qt::StrongFocus);
-    window->cmdMarkers->setFocus();
+    ControlOf<QPushButton>(window, "cmdResetChart")->setFocusPolicy(Qt::StrongFocus);
+    ControlOf<QPushButton>(window, "cmdMarkers")->setFocus();
     EXPECT_FALSE(chart->XMarkerShown());
     PointAt(20);
     EXPECT_TRUE(chart->hasFocus());
@@ -164,27 +165,27 @@ TEST_F(ChartCursorTest, MarkerFollowsTheChartsFocus)
 
 TEST_F(ChartCursorTest, ZoomDuringSensingDoesNothing)
 {
-    window->mnuSenseTemperature->setChecked(true);
+    ItemOf(window, "mnuSenseTemperature")->setChecked(true);
     Drag(At(20, 100), At(60, 30));
     EXPECT_EQ(chart->AxisMin(ChartAxis::X), 0.0);
     EXPECT_EQ(chart->AxisMax(ChartAxis::X), 100.0);
     EXPECT_EQ(chart->AxisMin(ChartAxis::Y), 0.0);
     EXPECT_EQ(chart->AxisMax(ChartAxis::Y), 120.0);
-    EXPECT_FALSE(window->cmdResetChart->isVisible());
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisible());
     EXPECT_TRUE(chart->Actions().empty());
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
 }
 
 TEST_F(ChartCursorTest, ZoomChangingLimitsShowsResetChartAndRefreshesTheDialog)
 {
-    frmGraphSettings &dialog = GraphSettings();
+    frmGraphSettings &dialog = GraphSettingsWindow();
     bool busyWhileApplied = false;
     QObject::connect(chart, &::ChartWidget::ModifyProgress, chart, [&] { busyWhileApplied = !PointerIsArrow(); });
     Drag(At(20, 100), At(60, 30));
     EXPECT_NEAR(chart->AxisMin(ChartAxis::X), 20.0, 0.5);
     EXPECT_NEAR(chart->AxisMax(ChartAxis::X), 60.0, 0.5);
     EXPECT_NEAR(chart->AxisMax(ChartAxis::Y), 100.0, 0.5);
-    EXPECT_TRUE(window->cmdResetChart->isVisibleTo(window));
+    EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
     EXPECT_EQ(dialog.txtMaxX->text(), GraphSettingsRules::FieldText(chart->AxisMax(ChartAxis::X)));
     EXPECT_EQ(dialog.txtMinY->text(), GraphSettingsRules::FieldText(chart->AxisMin(ChartAxis::Y)));
     EXPECT_TRUE(busyWhileApplied);
@@ -211,19 +212,19 @@ TEST_F(ChartCursorTest, ZoomChangingOnlyTheYMaximumShowsResetChart)
     EXPECT_EQ(chart->AxisMax(ChartAxis::X), 100.0);
     EXPECT_EQ(chart->AxisMin(ChartAxis::Y), 0.0);
     EXPECT_NE(chart->AxisMax(ChartAxis::Y), oldYMax);
-    EXPECT_TRUE(window->cmdResetChart->isVisibleTo(window));
+    EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
 }
 
 TEST_F(ChartCursorTest, ZoomThatChangesNothingLeavesResetChartHidden)
 {
     // A click without a drag, and a drag cancelled with Escape.
     Drag(At(40, 60), At(40, 60));
-    EXPECT_FALSE(window->cmdResetChart->isVisibleTo(window));
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
     Drag(At(20, 100), At(60, 30), true);
     EXPECT_EQ(chart->AxisMax(ChartAxis::X), 100.0);
     EXPECT_EQ(chart->AxisMax(ChartAxis::Y), 120.0);
-    EXPECT_FALSE(window->cmdResetChart->isVisibleTo(window));
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
     EXPECT_TRUE(PointerIsArrow());
     EXPECT_TRUE(chart->Actions().empty());
-    EXPECT_FALSE(GraphSettingsLoaded()) << "no refresh, so the dialog was not loaded";
+    EXPECT_FALSE(GraphSettingsWindow.Loaded()) << "no refresh, so the dialog was not loaded";
 }

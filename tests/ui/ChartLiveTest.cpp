@@ -7,6 +7,7 @@
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
 #include "platform/MsgBox.h"
+#include "support/NamedControls.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -22,7 +23,7 @@ class ChartLiveTest : public LinkFixture {};
 
 TEST_F(ChartLiveTest, ReadingsFromThePortLandOnTheChartAtTheIntervalSteps)
 {
-    ChartWidget &chart = *window->TempChart;
+    ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     chart.SetPointCount(1, 5); // left over from before: sensing starts on an empty chart
     StartSensing();
     EXPECT_EQ(chart.PointCount(1), 1);
@@ -45,10 +46,10 @@ TEST_F(ChartLiveTest, StopOffersToSaveThePlotOnceAndASavedPlotIsNotOfferedAgain)
     Send(simulator::ParameterBlock(parameters) + Reading("72"));
     boxes.Answer(MsgAnswer::Yes);
     dialogs.Choose(QStringLiteral("run.rec"));
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     ASSERT_EQ(Boxes(QStringLiteral("SAVE PLOTTED DATA TO FILE?")), 1);
     EXPECT_TRUE(folder->Read(QStringLiteral("run.rec")).startsWith("KORVANEX CHART DATA 1"));
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     EXPECT_EQ(Boxes(QStringLiteral("SAVE PLOTTED DATA TO FILE?")), 1);
 }

@@ -10,10 +10,12 @@
 #include "MainWindowFixture.h"
 #include "chart/ChartAppearance.h"
 #include "chart/ChartCommands.h"
+#include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
 #include "settings/SettingsEntries.h"
 #include "support/FileCommandScripts.h"
+#include "support/NamedControls.h"
 #include "support/SettingsScope.h"
 
 namespace {
@@ -26,9 +28,9 @@ protected:
         GraphingFunctions::TimeUnitsIndex = 0;
         MainWindowTest::SetUp();
         window->show();
-        chart = window->TempChart;
-        window->lblSystParameters[1]->setText(QStringLiteral("F"));
-        window->lblSystParameters[2]->setText(QStringLiteral("5"));
+        chart = ControlOf<::ChartWidget>(window, "TempChart");
+        ElementOf<QLabel>(window, "lblSystParameters", 1)->setText(QStringLiteral("F"));
+        ElementOf<QLabel>(window, "lblSystParameters", 2)->setText(QStringLiteral("5"));
     }
     void Plot(std::initializer_list<int> readings)
     {
@@ -53,11 +55,11 @@ TEST_F(ChartMenuTest, TempChartSitsInTheWindowEmptyAndWithoutBindings)
 {
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(window->ChartWidget(), chart);
-    EXPECT_EQ(chart->parentWidget(), window->chartHost);
+    EXPECT_EQ(chart->parentWidget(), ControlOf(window, "chartHost"));
     EXPECT_EQ(chart->PointCount(1), 1);
     EXPECT_FALSE(GraphingFunctions::ChartHasPoints());
     EXPECT_TRUE(chart->Actions().empty());
-    EXPECT_TRUE(window->cmdResetChart->isHidden());
+    EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdResetChart")->isHidden());
 }
 
 TEST_F(ChartMenuTest, PlottedReadingsLandOnTempChart)
@@ -65,26 +67,26 @@ TEST_F(ChartMenuTest, PlottedReadingsLandOnTempChart)
     Plot({25, 26});
     EXPECT_EQ(chart->X(1, 2), 5.0);
     EXPECT_EQ(chart->Y(1, 2), 26.0);
-    window->lblSystParameters[2]->setText(QStringLiteral("NO-INT"));
+    ElementOf<QLabel>(window, "lblSystParameters", 2)->setText(QStringLiteral("NO-INT"));
     Plot({27});
     EXPECT_EQ(chart->PointCount(1), 3);
 }
 
 TEST_F(ChartMenuTest, AutoScaleAndLimitMarkerItemsToggleTheirMarksAndEntries)
 {
-    window->mnuAutoScaleYAxis->trigger();
-    EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
+    ItemOf(window, "mnuAutoScaleYAxis")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("1"));
-    window->mnuAutoScaleYAxis->trigger();
-    EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
+    ItemOf(window, "mnuAutoScaleYAxis")->trigger();
+    EXPECT_FALSE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("0"));
 
-    window->mnuDispLimits->trigger();
-    EXPECT_TRUE(window->mnuDispLimits->isChecked());
+    ItemOf(window, "mnuDispLimits")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuDispLimits")->isChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("1"));
     EXPECT_TRUE(chart->SeriesShown(2));
-    window->mnuDispLimits->trigger();
-    EXPECT_FALSE(window->mnuDispLimits->isChecked());
+    ItemOf(window, "mnuDispLimits")->trigger();
+    EXPECT_FALSE(ItemOf(window, "mnuDispLimits")->isChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("0"));
     EXPECT_FALSE(chart->SeriesShown(2));
     EXPECT_FALSE(chart->SeriesShown(3));
@@ -92,20 +94,20 @@ TEST_F(ChartMenuTest, AutoScaleAndLimitMarkerItemsToggleTheirMarksAndEntries)
 
 TEST_F(ChartMenuTest, ShowAllPointsThenResetChart)
 {
-    window->mnuShowAllPts->trigger();
+    ItemOf(window, "mnuShowAllPts")->trigger();
     ASSERT_EQ(messages.Count(), 1);
     EXPECT_EQ(messages.Last().text, QStringLiteral("YOU HAVE NO DATA TO CHART"));
     EXPECT_EQ(messages.Last().title, QStringLiteral("KORVANEX"));
 
     Plot({50, 20, 30});
-    window->mnuShowAllPts->trigger();
-    EXPECT_FALSE(window->cmdResetChart->isHidden());
+    ItemOf(window, "mnuShowAllPts")->trigger();
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isHidden());
     EXPECT_EQ(chart->AxisMax(ChartAxis::X), 10.0);
     EXPECT_EQ(chart->AxisMax(ChartAxis::Y), 33.0);
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor) << "the arrow is back";
 
-    window->cmdResetChart->click();
-    EXPECT_TRUE(window->cmdResetChart->isHidden());
+    ControlOf<QPushButton>(window, "cmdResetChart")->click();
+    EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdResetChart")->isHidden());
     EXPECT_EQ(chart->AxisMax(ChartAxis::X), 11.0);
     EXPECT_EQ(chart->AxisMin(ChartAxis::Y), 18.0);
     EXPECT_EQ(chart->AxisMax(ChartAxis::Y), 55.0);
@@ -115,7 +117,7 @@ TEST_F(ChartMenuTest, ClearChartEmptiesTheChartAndForgetsThePlot)
 {
     Plot({50, 20});
     GraphingFunctions::ChartHoldsPlot = true;
-    window->mnuClearChart->trigger();
+    ItemOf(window, "mnuClearChart")->trigger();
     EXPECT_FALSE(GraphingFunctions::ChartHasPoints());
     EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
     EXPECT_EQ(chart->AxisMax(ChartAxis::X), 100.0);
@@ -124,20 +126,20 @@ TEST_F(ChartMenuTest, ClearChartEmptiesTheChartAndForgetsThePlot)
 
 TEST_F(ChartMenuTest, AppearanceItemsSwitchPresetsAndMarks)
 {
-    window->mnuScopeChart->trigger();
-    EXPECT_TRUE(window->mnuScopeChart->isChecked());
-    EXPECT_FALSE(window->mnuStandardChart->isChecked());
+    ItemOf(window, "mnuScopeChart")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuScopeChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuStandardChart")->isChecked());
     EXPECT_EQ(chart->PlotAreaBackground(), ChartAppearance::Scope.plotArea);
-    window->mnuScopeChart->trigger();
-    EXPECT_TRUE(window->mnuStandardChart->isChecked());
-    EXPECT_FALSE(window->mnuScopeChart->isChecked());
+    ItemOf(window, "mnuScopeChart")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuStandardChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuScopeChart")->isChecked());
     EXPECT_EQ(chart->ChartAreaBackground(), ChartAppearance::Standard.chartArea);
-    window->mnuPlainChart->trigger();
-    EXPECT_TRUE(window->mnuPlainChart->isChecked());
+    ItemOf(window, "mnuPlainChart")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuPlainChart")->isChecked());
     EXPECT_EQ(chart->SeriesLineColour(1), ChartAppearance::Plain.readings);
-    window->mnuStandardChart->trigger();
-    EXPECT_TRUE(window->mnuStandardChart->isChecked());
-    EXPECT_FALSE(window->mnuPlainChart->isChecked());
+    ItemOf(window, "mnuStandardChart")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuStandardChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuPlainChart")->isChecked());
     EXPECT_EQ(chart->SeriesLineColour(1), ChartAppearance::Standard.readings);
 }
 
@@ -147,9 +149,9 @@ TEST_F(ChartMenuTest, RefreshRedrawsAndCopyPutsThePictureOnTheClipboard)
     QObject::connect(chart, &QCustomPlot::afterReplot, chart, [&] { ++redraws; });
     QApplication::processEvents();
     redraws = 0;
-    window->mnuRefreshChart->trigger();
+    ItemOf(window, "mnuRefreshChart")->trigger();
     EXPECT_EQ(redraws, 1);
-    window->mnuCopyChart->trigger();
+    ItemOf(window, "mnuCopyChart")->trigger();
     ASSERT_EQ(desktop.ClipboardImages().size(), 1u);
     EXPECT_EQ(desktop.ClipboardImages().front().size(), chart->size());
 }
@@ -160,22 +162,22 @@ TEST_F(ChartMenuTest, APlotSavedFromTheMenuLoadsBackFromTheMenu)
     chart->SetAxisTitle(ChartAxis::Y, QStringLiteral("TEMPERATURE"));
     chart->SetAxisTitle(ChartAxis::X, QStringLiteral("SECONDS"));
     dialogs.Choose(QStringLiteral("menu.rec"));
-    window->mnuSavePlotToFile->trigger();
+    ItemOf(window, "mnuSavePlotToFile")->trigger();
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
     ASSERT_FALSE(folder.Read("menu.rec").isEmpty());
-    EXPECT_EQ(window->CommDiag1.FileName, folder.File("menu.rec"));
+    EXPECT_EQ(GraphingFunctions::Host().FileDialog().FileName, folder.File("menu.rec"));
 
-    window->mnuClearChart->trigger();
-    window->lblSystParameters[1]->clear();
-    window->lblSystParameters[2]->clear();
-    window->lblSystParameters[3]->setText(QStringLiteral("0.95"));
+    ItemOf(window, "mnuClearChart")->trigger();
+    ElementOf<QLabel>(window, "lblSystParameters", 1)->clear();
+    ElementOf<QLabel>(window, "lblSystParameters", 2)->clear();
+    ElementOf<QLabel>(window, "lblSystParameters", 3)->setText(QStringLiteral("0.95"));
     dialogs.Choose(folder.File("menu.rec"));
-    window->mnuLoadPlotFile->trigger();
+    ItemOf(window, "mnuLoadPlotFile")->trigger();
     EXPECT_EQ(chart->PointCount(1), 4);
     EXPECT_EQ(chart->Y(1, 3), 27.0);
-    EXPECT_EQ(window->lblSystParameters[1]->text(), QStringLiteral("F"));
-    EXPECT_EQ(window->lblSystParameters[2]->text(), QStringLiteral("5"));
-    EXPECT_EQ(window->lblSystParameters[3]->text(), QString());
+    EXPECT_EQ(ElementOf<QLabel>(window, "lblSystParameters", 1)->text(), QStringLiteral("F"));
+    EXPECT_EQ(ElementOf<QLabel>(window, "lblSystParameters", 2)->text(), QStringLiteral("5"));
+    EXPECT_EQ(ElementOf<QLabel>(window, "lblSystParameters", 3)->text(), QString());
     EXPECT_TRUE(GraphingFunctions::ChartHoldsPlot);
 
     ChartCommands::OfferToSavePlot();

@@ -17,6 +17,7 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
+#include "support/NamedControls.h"
 #include "support/SettingsScope.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
@@ -29,9 +30,9 @@ protected:
         GraphingFunctions::TimeUnitsIndex = 0;
         GraphingFunctions::ChartHoldsPlot = false;
 
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
-        chart = window->TempChart;
+        chart = ControlOf<::ChartWidget>(window, "TempChart");
         window->setGeometry(100, 80, 1000, 700);
         window->show();
         GraphingFunctions::InitializeChart();
@@ -45,7 +46,7 @@ protected:
 
     void TearDown() override
     {
-        UnloadMainWindow(); // the dialogs go with it
+        MainWindow.Destroy(); // the dialogs go with it
         QApplication::processEvents();
         Globals::GraphSettingsWindowOpen = false;
     }

@@ -10,6 +10,7 @@
 #include "MainWindowFixture.h"
 #include "export/TextViewer.h"
 #include "support/FileCommandScripts.h"
+#include "support/NamedControls.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(FileMenuTest, LoadFileStartsTheRememberedViewerWithTheChosenFile)
 {
     window->NotepadPath = folder.File(QStringLiteral("viewer"));
     dialogs.Choose(folder.File(QStringLiteral("notes.txt")));
-    window->mnuLoadFile->trigger();
+    ItemOf(window, "mnuLoadFile")->trigger();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("LOAD FILE"));
     ASSERT_EQ(desktop.ProgramsStarted().size(), 1u);
@@ -46,8 +47,8 @@ TEST_F(FileMenuTest, LastObtainedDataPointsRemembersTheViewerLocatedOnce)
     const bool standardEditorPresent =
         std::any_of(TextViewer::StandardViewerPaths().begin(), TextViewer::StandardViewerPaths().end(),
                     TextViewer::IsViewerProgram);
-    window->mnuNewAcquiredDataPoints->trigger();
-    window->mnuNewAcquiredDataPoints->trigger();
+    ItemOf(window, "mnuNewAcquiredDataPoints")->trigger();
+    ItemOf(window, "mnuNewAcquiredDataPoints")->trigger();
     ASSERT_EQ(desktop.ProgramsStarted().size(), 2u);
     for (const auto &started : desktop.ProgramsStarted())
         EXPECT_EQ(started.second, folder.File(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat")));
@@ -62,7 +63,7 @@ TEST_F(FileMenuTest, CreateExcelFileWritesTheWorkbookAndRestoresThePointer)
 {
     folder.Write(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat"), "72.6\t10:15:03\r\n");
     dialogs.Choose(folder.File(QStringLiteral("readings")));
-    window->mnuCreateExcelFile->trigger();
+    ItemOf(window, "mnuCreateExcelFile")->trigger();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("CREATE EXCEL FILE"));
     // The default extension makes it an Excel 97-2003 workbook.

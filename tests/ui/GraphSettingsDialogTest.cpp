@@ -13,6 +13,7 @@
 #include "chart/ChartCommands.h"
 #include "chart/GraphSettingsRules.h"
 #include "platform/ChartComponent.h"
+#include "support/NamedControls.h"
 #include "ui/ControlColors.h"
 #include "ui/UpDownButtons.h"
 
@@ -22,11 +23,11 @@ namespace {
 
 class GraphSettingsTest : public ChartUiTest {
 protected:
-    frmGraphSettings &Dialog() { return GraphSettings(); }
+    frmGraphSettings &Dialog() { return GraphSettingsWindow(); }
     // Shown and made the active window, so focus checks see the real focus.
     frmGraphSettings &Shown()
     {
-        frmGraphSettings &dialog = GraphSettings();
+        frmGraphSettings &dialog = GraphSettingsWindow();
         dialog.show();
         dialog.activateWindow();
         EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
@@ -100,7 +101,7 @@ TEST_F(GraphSettingsTest, CaptionsAndLoadedStateFollowLoadAndUnload)
     dialog.txtMaxX->setText(QStringLiteral("typed"));
     dialog.close();
     EXPECT_FALSE(Globals::GraphSettingsWindowOpen);
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
     EXPECT_EQ(Dialog().txtMaxX->text(), QStringLiteral("100."));
     EXPECT_TRUE(Globals::GraphSettingsWindowOpen);
     QTest::mouseClick(Dialog().cmdClose, Qt::LeftButton);
@@ -109,8 +110,8 @@ TEST_F(GraphSettingsTest, CaptionsAndLoadedStateFollowLoadAndUnload)
 
 TEST_F(GraphSettingsTest, MenuAndDoubleClickShowTheSameDialog)
 {
-    window->mnuChartParameters->trigger();
-    ASSERT_TRUE(GraphSettingsLoaded());
+    ItemOf(window, "mnuChartParameters")->trigger();
+    ASSERT_TRUE(GraphSettingsWindow.Loaded());
     frmGraphSettings *shown = &Dialog();
     EXPECT_TRUE(shown->isVisible());
     EXPECT_EQ(shown->parentWidget(), window);
@@ -231,7 +232,7 @@ TEST_F(GraphSettingsTest, AcceptChecksFocusTheFieldAndKeepTheTypedText)
         ASSERT_EQ(boxes.Count(), 1) << c.message.toStdString();
         EXPECT_EQ(boxes.Last().text, c.message);
         EXPECT_TRUE(c.focus->hasFocus()) << c.message.toStdString();
-        EXPECT_TRUE(GraphSettingsLoaded());
+        EXPECT_TRUE(GraphSettingsWindow.Loaded());
         EXPECT_EQ(d.txtMinY->text(), QString::fromLatin1(c.minY));
         EXPECT_EQ(d.txtMaxX->text(), QString::fromLatin1(c.maxX));
     }
@@ -256,7 +257,7 @@ TEST_F(GraphSettingsTest, AcceptAppliesAllLimitsAndStoresThemWithAPoint)
     EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("100."));
     EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("60."));
     EXPECT_EQ(chart->AxisTitle(ChartAxis::Y), QStringLiteral("KELVIN"));
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
     EXPECT_FALSE(Globals::GraphSettingsWindowOpen);
     EXPECT_FALSE(chart->ChartRedrawDeferred());
     EXPECT_FALSE(chart->DataRedrawDeferred());
@@ -313,13 +314,13 @@ TEST_F(GraphSettingsTest, UnitsListFollowsReadingsPlotsAndSensing)
     EXPECT_FALSE(d.comTimeUnits->isEnabled()) << "a plot loaded";
     GraphingFunctions::ChartHoldsPlot = false;
 
-    window->mnuSenseTemperature->setChecked(true);
+    ItemOf(window, "mnuSenseTemperature")->setChecked(true);
     d.Form_Activate();
     for (QWidget *w : std::initializer_list<QWidget *>{d.comTimeUnits, d.txtMaxX, d.txtMinX, d.txtMaxY, d.txtMinY,
                                                        d.cmdResetChartParameters})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(d.txtYTitle->isEnabled());
-    window->mnuSenseTemperature->setChecked(false);
+    ItemOf(window, "mnuSenseTemperature")->setChecked(false);
     // Activation comes with the window itself becoming active, too.
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([this] { return window->isActiveWindow(); }));
@@ -393,7 +394,7 @@ TEST_F(GraphSettingsTest, CheckBoxesRunTheirHandlersForCodeAndClicks)
     frmGraphSettings &d = Dialog();
     // Loading with entry 21 = "1" checks the box, which shows the lines and checks the menu item.
     EXPECT_TRUE(d.DisplayLimitsChecked());
-    EXPECT_TRUE(window->mnuDispLimits->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuDispLimits")->isChecked());
     EXPECT_TRUE(chart->SeriesShown(2));
     EXPECT_TRUE(chart->SeriesShown(3));
     EXPECT_FALSE(d.AutoRangeChecked());
@@ -401,12 +402,12 @@ TEST_F(GraphSettingsTest, CheckBoxesRunTheirHandlersForCodeAndClicks)
     Shown();
     QTest::mouseClick(d.chkDispLimits, Qt::LeftButton);
     EXPECT_FALSE(chart->SeriesShown(2));
-    EXPECT_FALSE(window->mnuDispLimits->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuDispLimits")->isChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), QStringLiteral("0"));
 
     d.SetAutoRangeChecked(true);
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("1"));
-    EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
     EXPECT_FALSE(d.txtMaxY->isEnabled());
     EXPECT_FALSE(d.txtMinY->isEnabled());
     // Setting the state it already has runs nothing.
@@ -415,7 +416,7 @@ TEST_F(GraphSettingsTest, CheckBoxesRunTheirHandlersForCodeAndClicks)
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("kept"));
     QTest::mouseClick(d.chkAutoRange, Qt::LeftButton);
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), QStringLiteral("0"));
-    EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
     EXPECT_TRUE(d.txtMaxY->isEnabled());
 }
 
@@ -427,7 +428,7 @@ TEST_F(GraphSettingsTest, CancelKeepsWhatWasAlreadyApplied)
     d.comTimeUnits->setCurrentIndex(1);
     QTest::mouseClick(d.chkDispLimits, Qt::LeftButton);
     QTest::mouseClick(d.cmdClose, Qt::LeftButton);
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
     EXPECT_EQ(YMax(), 90.0);
     EXPECT_EQ(XMax(), 120.0);
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 1);
@@ -557,19 +558,19 @@ TEST_F(GraphSettingsTest, ChartMenuCommandsReachTheOpenDialog)
 {
     frmGraphSettings &d = Shown();
     // AUTO SCALE Y AXIS and DISPLAY LIMIT MARKERS set the boxes, whose handlers run.
-    window->mnuAutoScaleYAxis->trigger();
+    ItemOf(window, "mnuAutoScaleYAxis")->trigger();
     EXPECT_TRUE(d.AutoRangeChecked());
     EXPECT_FALSE(d.txtMaxY->isEnabled());
-    window->mnuAutoScaleYAxis->trigger();
+    ItemOf(window, "mnuAutoScaleYAxis")->trigger();
     EXPECT_FALSE(d.AutoRangeChecked());
     EXPECT_TRUE(d.txtMaxY->isEnabled());
-    window->mnuDispLimits->trigger();
+    ItemOf(window, "mnuDispLimits")->trigger();
     EXPECT_TRUE(d.DisplayLimitsChecked());
     EXPECT_TRUE(chart->SeriesShown(2));
     // A zoomed view put back by RESET CHART is shown in the fields.
     PutReadings({50, 20, 30}, 5);
-    window->mnuShowAllPts->trigger();
-    QTest::mouseClick(window->cmdResetChart, Qt::LeftButton);
+    ItemOf(window, "mnuShowAllPts")->trigger();
+    QTest::mouseClick(ControlOf<QPushButton>(window, "cmdResetChart"), Qt::LeftButton);
     EXPECT_EQ(d.txtMaxX->text(), QStringLiteral("11."));
     EXPECT_EQ(d.txtMaxY->text(), QStringLiteral("55."));
     EXPECT_EQ(d.txtMinY->text(), QStringLiteral("18."));

@@ -9,6 +9,7 @@
 #include "LinkFixture.h"
 #include "chart/GraphSettingsRules.h"
 #include "platform/ChartWidget.h"
+#include "support/NamedControls.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
 
@@ -23,7 +24,7 @@ class GraphSettingsSensingTest : public LinkFixture {
 protected:
     void LeftDrag(QPoint from, QPoint to)
     {
-        ChartWidget *chart = window->TempChart;
+        ChartWidget *chart = ControlOf<::ChartWidget>(window, "TempChart");
         auto send = [chart](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held) {
             QMouseEvent event(type, QPointF(pos), QPointF(chart->mapToGlobal(pos)), button, held, Qt::NoModifier);
             QApplication::sendEvent(chart, &event);
@@ -38,8 +39,8 @@ protected:
 
 TEST_F(GraphSettingsSensingTest, LimitFieldsAreLockedWhileSensingAndTheFieldsFollowTheChart)
 {
-    window->mnuChartParameters->trigger();
-    frmGraphSettings &dialog = GraphSettings();
+    ItemOf(window, "mnuChartParameters")->trigger();
+    frmGraphSettings &dialog = GraphSettingsWindow();
     ASSERT_TRUE(dialog.isVisible());
     EXPECT_TRUE(dialog.txtMaxX->isEnabled());
 
@@ -51,7 +52,7 @@ TEST_F(GraphSettingsSensingTest, LimitFieldsAreLockedWhileSensingAndTheFieldsFol
     EXPECT_FALSE(dialog.comTimeUnits->isEnabled());
 
     // Each plotted reading refreshes the dialog from the chart.
-    ChartWidget &chart = *window->TempChart;
+    ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     chart.SetAxisMax(ChartAxis::Y, 95);
     Send(simulator::ParameterBlock(parameters) + Reading("72"));
     ASSERT_TRUE(chart.PointCount(1) > 1);
@@ -62,10 +63,10 @@ TEST_F(GraphSettingsSensingTest, LimitFieldsAreLockedWhileSensingAndTheFieldsFol
     const QRect area = chart.PlotAreaRect();
     LeftDrag(area.topLeft() + QPoint(20, 20), area.center());
     EXPECT_EQ(chart.AxisMax(ChartAxis::X), xMax);
-    EXPECT_FALSE(window->cmdResetChart->isVisibleTo(window));
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
     EXPECT_TRUE(chart.Actions().empty());
 
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     EXPECT_FALSE(Sensing());
     EXPECT_TRUE(dialog.txtMaxX->isEnabled());
     EXPECT_TRUE(dialog.cmdResetChartParameters->isEnabled());

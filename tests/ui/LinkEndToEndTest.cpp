@@ -13,6 +13,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/ControlColors.h"
 #include "ui/IRSystem.h"
@@ -52,11 +53,11 @@ TEST_F(SensingTest, AParameterBlockThenReadingsFillThePanelReadoutAndLog)
     EXPECT_EQ(captions, (QStringList{QStringLiteral("  DEG F"), QStringLiteral("5"), QStringLiteral("0.95"),
                                      QStringLiteral("78.4"), QStringLiteral("70.2"), QStringLiteral("8.2"),
                                      QStringLiteral("74.1"), QStringLiteral("100"), QStringLiteral("50")}));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
-    EXPECT_FALSE(window->lblStatCurrentTemp->isHidden());
-    EXPECT_EQ(ForeColor(window->lblCurrentTemp), Green);
-    EXPECT_EQ(ForeColor(window->lblStatCurrentTemp), Green);
-    EXPECT_FALSE(window->tmrBeep->isActive());
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
+    EXPECT_FALSE(ControlOf<QLabel>(window, "lblStatCurrentTemp")->isHidden());
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(window, "lblCurrentTemp")), Green);
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(window, "lblStatCurrentTemp")), Green);
+    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
     EXPECT_EQ(boxes.Count(), 0);
 
     const QByteArray expected = BuildFileHeader(clock.Now()).toLatin1() + "\r\n" +
@@ -94,32 +95,32 @@ TEST_F(SensingTest, ReadingsAreColouredAndSoundedAgainstTheSettingsLimits)
     };
     for (const Step &step : steps) {
         Send(Reading(step.reading));
-        EXPECT_EQ(window->lblCurrentTemp->text(), QLatin1String(step.shown)) << step.reading;
-        EXPECT_EQ(ForeColor(window->lblCurrentTemp), step.colour) << step.reading;
-        EXPECT_EQ(ForeColor(window->lblStatCurrentTemp), step.colour) << step.reading;
-        EXPECT_EQ(window->tmrBeep->isActive(), step.beeping) << step.reading;
+        EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QLatin1String(step.shown)) << step.reading;
+        EXPECT_EQ(ForeColor(ControlOf<QLabel>(window, "lblCurrentTemp")), step.colour) << step.reading;
+        EXPECT_EQ(ForeColor(ControlOf<QLabel>(window, "lblStatCurrentTemp")), step.colour) << step.reading;
+        EXPECT_EQ(ControlOf<QTimer>(window, "tmrBeep")->isActive(), step.beeping) << step.reading;
     }
     // An invalid reading changes nothing on the readout.
     Send(Reading("ERR"));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("74"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("74"));
 }
 
 TEST_F(SensingTest, TheBeepSoundsOnlyWithAudibleAlarms)
 {
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("120"));
-    ASSERT_TRUE(window->tmrBeep->isActive());
-    window->tmrBeep_Timer();
-    window->tmrBeep_Timer();
+    ASSERT_TRUE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
+    TickOnce(ControlOf<QTimer>(window, "tmrBeep"));
+    TickOnce(ControlOf<QTimer>(window, "tmrBeep"));
     EXPECT_EQ(desktop.Beeps(), 2);
     Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("0"));
-    window->tmrBeep_Timer();
+    TickOnce(ControlOf<QTimer>(window, "tmrBeep"));
     EXPECT_EQ(desktop.Beeps(), 2);
-    EXPECT_TRUE(window->tmrBeep->isActive());
-    window->mnuStop->trigger();
-    EXPECT_FALSE(window->tmrBeep->isActive());
-    EXPECT_TRUE(window->lblStatCurrentTemp->isHidden());
-    EXPECT_TRUE(window->lblCurrentTemp->text().isEmpty());
+    EXPECT_TRUE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
+    ItemOf(window, "mnuStop")->trigger();
+    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
+    EXPECT_TRUE(ControlOf<QLabel>(window, "lblStatCurrentTemp")->isHidden());
+    EXPECT_TRUE(ControlOf<QLabel>(window, "lblCurrentTemp")->text().isEmpty());
 }
 
 TEST_F(SensingTest, AReadingBeforeAnyParameterBlockAsksForARestartOnce)
@@ -130,10 +131,10 @@ TEST_F(SensingTest, AReadingBeforeAnyParameterBlockAsksForARestartOnce)
     EXPECT_EQ(boxes.Last().text, IntervalUnknownText);
     EXPECT_EQ(boxes.Last().style, MsgStyle::OKOnly);
     EXPECT_EQ(ParameterCaption(2), QStringLiteral("NO-INT"));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("72"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("72"));
     Send(Reading("73"));
     EXPECT_EQ(Boxes(IntervalUnknownTitle), 1);
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
     EXPECT_TRUE(Sensing());
     // Nothing but the header was logged.
     EXPECT_EQ(LogBytes(), BuildFileHeader(clock.Now()).toLatin1() + "\r\n");
@@ -143,7 +144,7 @@ TEST_F(SensingTest, EveryRunNeedsItsOwnParameterBlock)
 {
     StartSensing();
     Send(simulator::ParameterBlock(parameters));
-    window->mnuSenseTemperature->trigger();
+    ItemOf(window, "mnuSenseTemperature")->trigger();
     EXPECT_FALSE(Sensing());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
     EXPECT_TRUE(line->WaitForNoListener(5000));
@@ -164,11 +165,11 @@ TEST_F(SensingTest, SixEmptyRecordsHaltOnceAndFiveDoNot)
     EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::BlankLinesText);
     EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::OKOnly);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
-    EXPECT_TRUE(window->mnuFile->isEnabled());
-    EXPECT_TRUE(window->mnuDownloadData->isEnabled());
+    EXPECT_TRUE(ItemOf(window, "mnuFile")->isEnabled());
+    EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isEnabled());
 }
 
 TEST_F(SensingTest, AStoredRecordWhileSensingHaltsOnce)
@@ -178,15 +179,15 @@ TEST_F(SensingTest, AStoredRecordWhileSensingHaltsOnce)
     EXPECT_EQ(Boxes(LinkMessages::StoredWhileSensingTitle), 1);
     EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::StoredWhileSensingText);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("72"));
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
+    EXPECT_NE(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("72"));
 }
 
 TEST_F(SensingTest, TheStatusWindowScansUntilTheFirstCharacter)
 {
-    window->mnuSenseTemperature->trigger();
+    ItemOf(window, "mnuSenseTemperature")->trigger();
     ASSERT_TRUE(Globals::SystemStatusWindowOpen);
-    frmSystStatus &status = frmSystStatus::Instance();
+    frmSystStatus &status = SystStatusWindow();
     EXPECT_TRUE(status.isVisible());
     EXPECT_EQ(status.windowTitle(), QStringLiteral("IR-SYSTEM STATUS"));
     EXPECT_EQ(status.IRSystem1->lblStatus->text(), QStringLiteral("SCANNING COMMPORT FOR IR TRANSMISSION..."));
@@ -200,18 +201,21 @@ TEST_F(SensingTest, TheStatusWindowScansUntilTheFirstCharacter)
 TEST_F(SensingTest, SensingDisablesTheMenusThatMustNotRunAndStopEnablesThem)
 {
     StartSensing();
-    for (QAction *item : {window->mnuFile, window->mnuSystemSetup, window->mnuSavePlotToFile, window->mnuLoadPlotFile,
-                          window->mnuShowAllPts, window->mnuClearChart, window->mnuCopyChart, window->mnuDownloadData,
-                          window->mnuNewAcquiredDataPoints, window->mnuAbout})
-        EXPECT_FALSE(item->isEnabled()) << qPrintable(item->text());
-    EXPECT_TRUE(window->mnuSenseTemperature->isEnabled());
-    EXPECT_TRUE(window->mnuStop->isEnabled());
-    EXPECT_TRUE(window->mnuCharting->isEnabled());
-    window->mnuStop->trigger();
     for (QAction *item :
-         {window->mnuFile, window->mnuSystemSetup, window->mnuSavePlotToFile, window->mnuLoadPlotFile,
-          window->mnuShowAllPts, window->mnuClearChart, window->mnuCopyChart, window->mnuDownloadData,
-          window->mnuNewAcquiredDataPoints, window->mnuAbout, window->mnuSenseTemperature, window->mnuCharting})
+         {ItemOf(window, "mnuFile"), ItemOf(window, "mnuSystemSetup"), ItemOf(window, "mnuSavePlotToFile"),
+          ItemOf(window, "mnuLoadPlotFile"), ItemOf(window, "mnuShowAllPts"), ItemOf(window, "mnuClearChart"),
+          ItemOf(window, "mnuCopyChart"), ItemOf(window, "mnuDownloadData"), ItemOf(window, "mnuNewAcquiredDataPoints"),
+          ItemOf(window, "mnuAbout")})
+        EXPECT_FALSE(item->isEnabled()) << qPrintable(item->text());
+    EXPECT_TRUE(ItemOf(window, "mnuSenseTemperature")->isEnabled());
+    EXPECT_TRUE(ItemOf(window, "mnuStop")->isEnabled());
+    EXPECT_TRUE(ItemOf(window, "mnuCharting")->isEnabled());
+    ItemOf(window, "mnuStop")->trigger();
+    for (QAction *item :
+         {ItemOf(window, "mnuFile"), ItemOf(window, "mnuSystemSetup"), ItemOf(window, "mnuSavePlotToFile"),
+          ItemOf(window, "mnuLoadPlotFile"), ItemOf(window, "mnuShowAllPts"), ItemOf(window, "mnuClearChart"),
+          ItemOf(window, "mnuCopyChart"), ItemOf(window, "mnuDownloadData"), ItemOf(window, "mnuNewAcquiredDataPoints"),
+          ItemOf(window, "mnuAbout"), ItemOf(window, "mnuSenseTemperature"), ItemOf(window, "mnuCharting")})
         EXPECT_TRUE(item->isEnabled()) << qPrintable(item->text());
     EXPECT_FALSE(Sensing());
     EXPECT_TRUE(line->WaitForNoListener(5000));
@@ -231,7 +235,7 @@ TEST_F(WatchdogTest, StopsAfterTheIntervalPlusThreeSilentSeconds)
     EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::SilenceText);
     EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::Exclamation);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     AdvanceClock(100);
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
 }
@@ -276,7 +280,7 @@ TEST_F(WatchdogTest, WithoutAnIntervalTheLimitIs1999Seconds)
 TEST_F(WatchdogTest, AReceivingDownloadTimesOutAfter18Seconds)
 {
     StartReceivingDownload();
-    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    frmAcquiredPoints &points = AcquiredPointsWindow();
     AdvanceClock(17);
     EXPECT_TRUE(points.Receiving());
     AdvanceClock(1);
@@ -284,9 +288,9 @@ TEST_F(WatchdogTest, AReceivingDownloadTimesOutAfter18Seconds)
     // Back to download, not receiving, with the window still open.
     EXPECT_FALSE(points.Receiving());
     EXPECT_TRUE(Globals::AcquiredPointsWindowOpen);
-    EXPECT_TRUE(window->mnuDownloadData->isChecked());
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
+    EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isChecked());
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
 }
 
 // While the timeout's box is open, nothing received is handled and the
@@ -307,23 +311,23 @@ TEST_F(WatchdogTest, OneSilenceBringsOneMessage)
     Settle();
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
     EXPECT_EQ(BoxesButTheSaveOffer(), 1);
-    EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("99"));
+    EXPECT_NE(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("99"));
 }
 
 class DownloadTest : public LinkFixture {};
 
 TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
 {
-    window->mnuDownloadData->trigger();
+    ItemOf(window, "mnuDownloadData")->trigger();
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
-    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    frmAcquiredPoints &points = AcquiredPointsWindow();
     EXPECT_EQ(points.windowTitle(), QStringLiteral("STORED DATA POINTS"));
     EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
     EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
     EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
-    EXPECT_FALSE(window->mnuSenseTemperature->isEnabled());
-    EXPECT_FALSE(window->mnuCharting->isEnabled());
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_FALSE(ItemOf(window, "mnuSenseTemperature")->isEnabled());
+    EXPECT_FALSE(ItemOf(window, "mnuCharting")->isEnabled());
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
 
     points.cmdStartDownload->click();
     ASSERT_TRUE(line->WaitForListener(5000));
@@ -334,7 +338,7 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_FALSE(points.cmdClearAcqPts->isEnabled());
     EXPECT_FALSE(points.cmdSaveToTxtFile->isEnabled());
     EXPECT_FALSE(points.cmdSaveToExcel->isEnabled());
-    EXPECT_TRUE(window->tmrCheckTransmission->IsActive());
+    EXPECT_TRUE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
 
     Send(simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + simulator::EmptyLocationRecord() +
          simulator::StoredRecord(3, 70.5, Units::Fahrenheit));
@@ -359,7 +363,7 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
     EXPECT_TRUE(points.cmdSaveToTxtFile->isEnabled());
     EXPECT_FALSE(points.BlinkTimer->isActive());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // The text stays for saving until CLEAR DISPLAY.
     EXPECT_FALSE(points.DataPointsText().isEmpty());
@@ -369,21 +373,21 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
 
     points.close();
     EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
-    EXPECT_FALSE(window->mnuDownloadData->isChecked());
-    EXPECT_TRUE(window->mnuSenseTemperature->isEnabled());
-    EXPECT_TRUE(window->mnuCharting->isEnabled());
+    EXPECT_FALSE(ItemOf(window, "mnuDownloadData")->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuSenseTemperature")->isEnabled());
+    EXPECT_TRUE(ItemOf(window, "mnuCharting")->isEnabled());
 }
 
 TEST_F(DownloadTest, ALiveRecordWhileDownloadingHaltsReceivingOnce)
 {
     StartReceivingDownload();
-    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    frmAcquiredPoints &points = AcquiredPointsWindow();
     Send(simulator::ReadingRecord(72.0, Units::Fahrenheit) + simulator::StoredRecord(1, 75.0, Units::Fahrenheit));
     EXPECT_EQ(Boxes(LinkMessages::LiveWhileDownloadingTitle), 1);
     EXPECT_EQ(boxes.Last().text, LinkMessages::LiveWhileDownloadingText);
     EXPECT_FALSE(points.Receiving());
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_TRUE(window->mnuDownloadData->isChecked());
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
+    EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isChecked());
     EXPECT_TRUE(points.DataPointsText().isEmpty());
 }
 
@@ -391,23 +395,23 @@ TEST_F(DownloadTest, ALineBreakAloneIsAnEmptyFormattedLine)
 {
     StartReceivingDownload();
     Send(QByteArray("\r\n\a"));
-    EXPECT_EQ(frmAcquiredPoints::Instance().DataPointsText(), QStringLiteral("\r\n\r\n"));
+    EXPECT_EQ(AcquiredPointsWindow().DataPointsText(), QStringLiteral("\r\n\r\n"));
     EXPECT_EQ(boxes.Count(), 0);
 }
 
 TEST_F(DownloadTest, ClosingTheWindowWhileReceivingEndsTheDownload)
 {
     StartReceivingDownload();
-    frmAcquiredPoints::Instance().close();
+    AcquiredPointsWindow().close();
     EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
-    EXPECT_FALSE(window->mnuDownloadData->isChecked());
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
+    EXPECT_FALSE(ItemOf(window, "mnuDownloadData")->isChecked());
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // A new opening starts empty and not receiving.
-    window->mnuDownloadData->trigger();
-    EXPECT_EQ(frmAcquiredPoints::Instance().cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
-    EXPECT_TRUE(frmAcquiredPoints::Instance().DataPointsText().isEmpty());
+    ItemOf(window, "mnuDownloadData")->trigger();
+    EXPECT_EQ(AcquiredPointsWindow().cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_TRUE(AcquiredPointsWindow().DataPointsText().isEmpty());
 }
 
 } // namespace
@@ -418,9 +422,9 @@ class ReadingPathTest : public LinkFixture {};
 
 TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
 {
-    window->mnuViewTempBar->trigger();
+    ItemOf(window, "mnuViewTempBar")->trigger();
     ASSERT_TRUE(Globals::TempBarWindowOpen);
-    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
     StartSensing();
     simulator::ParameterSet celsius = parameters;
     celsius.units = Units::Celsius;
@@ -436,15 +440,15 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
     Send(Reading("101"));
     EXPECT_EQ(bar.ShownTemp(), 101);
     // STOP clears it.
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     EXPECT_FALSE(bar.ShowsReading());
 }
 
 TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
 {
-    window->mnuViewTempBar->trigger();
-    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
-    const ChartWidget &chart = *window->TempChart;
+    ItemOf(window, "mnuViewTempBar")->trigger();
+    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("73") + Reading("74.5"));
     EXPECT_EQ(bar.ShownTemp(), 74);
@@ -453,16 +457,16 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
     EXPECT_EQ(chart.Y(1, 3), 74.0);
     // A download starts with the chart emptied.
     boxes.Answer(MsgAnswer::No);
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     ASSERT_TRUE(GraphingFunctions::ChartHasPoints());
-    window->mnuDownloadData->trigger();
+    ItemOf(window, "mnuDownloadData")->trigger();
     EXPECT_FALSE(GraphingFunctions::ChartHasPoints());
 }
 
 TEST_F(ReadingPathTest, TheWatchdogClearsTheTemperatureBar)
 {
-    window->mnuViewTempBar->trigger();
-    const TempBarModel &bar = frmTempBar::Instance().TempBar1->Model();
+    ItemOf(window, "mnuViewTempBar")->trigger();
+    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("80"));
     ASSERT_TRUE(bar.ShowsReading());

@@ -10,6 +10,7 @@
 #include "acquisition/ReadingLog.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmMain.h"
@@ -22,21 +23,21 @@ void LinkFixture::SetUp()
     SetClock(&clock);
     line = std::make_unique<simulator::PseudoTerminal>();
     line->LinkAs(folder->File(QStringLiteral("COM1")));
-    UnloadMainWindow();
+    MainWindow.Destroy();
     window = &MainWindow();
-    window->mnuRealTimeGraphOn->setChecked(true);
+    ItemOf(window, "mnuRealTimeGraphOn")->setChecked(true);
     parameters.intervalSeconds = 5;
 }
 
 void LinkFixture::TearDown()
 {
-    if (MainWindowLoaded()) {
+    if (MainWindow.Exists()) {
         if (Globals::AcquiredPointsWindowOpen)
-            frmAcquiredPoints::Instance().CloseWindow();
-        if (Sensing() || window->mnuDownloadData->isChecked())
+            AcquiredPointsWindow().CloseWindow();
+        if (Sensing() || ItemOf(window, "mnuDownloadData")->isChecked())
             window->mnuStop_Click();
     }
-    UnloadMainWindow();
+    MainWindow.Destroy();
     line.reset();
     SetClock(nullptr);
     Globals::ProjectPath = savedProjectPath_;
@@ -45,26 +46,27 @@ void LinkFixture::TearDown()
 
 void LinkFixture::StartSensing()
 {
-    window->mnuSenseTemperature->trigger();
+    ItemOf(window, "mnuSenseTemperature")->trigger();
     ASSERT_TRUE(Sensing());
     ASSERT_TRUE(line->WaitForListener(5000));
 }
 
 void LinkFixture::StartReceivingDownload()
 {
-    window->mnuDownloadData->trigger();
+    ItemOf(window, "mnuDownloadData")->trigger();
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
-    frmAcquiredPoints::Instance().cmdStartDownload->click();
+    AcquiredPointsWindow().cmdStartDownload->click();
     ASSERT_TRUE(line->WaitForListener(5000));
 }
 
 void LinkFixture::Send(const QByteArray &bytes)
 {
-    const qint64 target = window->IR_Comm->InputCount() + bytes.size();
+    const SerialPort &port = *ControlOf<SerialPort>(window, "IR_Comm");
+    const qint64 target = port.InputCount() + bytes.size();
     ASSERT_TRUE(line->Write(bytes));
     // Through once every byte has been handed to the receive handler, or the
     // run stopped on the way (what was left went with the port's buffers).
-    ASSERT_TRUE(WaitUntil([&] { return window->IR_Comm->InputCount() >= target || !window->IR_Comm->IsOpen(); }));
+    ASSERT_TRUE(WaitUntil([&] { return port.InputCount() >= target || !port.IsOpen(); }));
     Settle();
 }
 
@@ -87,12 +89,12 @@ QByteArray LinkFixture::LogBytes() const
 
 QString LinkFixture::ParameterCaption(int index) const
 {
-    return window->lblSystParameters[index]->text();
+    return ElementOf<QLabel>(window, "lblSystParameters", index)->text();
 }
 
 bool LinkFixture::Sensing() const
 {
-    return window->mnuSenseTemperature->isChecked();
+    return ItemOf(window, "mnuSenseTemperature")->isChecked();
 }
 
 namespace {

@@ -14,6 +14,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/MainReceiveLink.h"
 #include "ui/frmAcquiredPoints.h"
@@ -49,7 +50,7 @@ TEST_F(LinkHardCasesTest, ABlockWithAShortReadingLineDoesNotSwallowTheReadings)
     Send(TenBlockLines(parameters) + "  72\r\n\r\a" + Reading("73") + Reading("74"));
     EXPECT_EQ(ParameterCaption(2), QStringLiteral("5"));
     EXPECT_EQ(ParameterCaption(9), QStringLiteral("50"));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("74"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("74"));
     EXPECT_TRUE(LogBytes().endsWith("  LAL 50.0\r\t\r\n73\t \r\n74\t \r\n"));
     EXPECT_EQ(boxes.Count(), 0);
 }
@@ -58,7 +59,7 @@ TEST_F(LinkHardCasesTest, ABlockWithoutAnEleventhLineDoesNotSwallowTheReadings)
 {
     StartSensing();
     Send(TenBlockLines(parameters) + "\r\a" + Reading("73"));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
     EXPECT_TRUE(LogBytes().endsWith("  LAL 50.0\r\t\r\n73\t \r\n"));
 }
 
@@ -66,9 +67,8 @@ TEST_F(LinkHardCasesTest, AMemoryRecordEndingInOneBlankKeepsItAndTheNextRecordAp
 {
     StartReceivingDownload();
     Send(QByteArray("   #  1  75.0 DEG F \a") + simulator::StoredRecord(2, 70.0, Units::Fahrenheit));
-    EXPECT_EQ(frmAcquiredPoints::Instance().DataPointsText(),
-              QStringLiteral("\r\n\t#\r\n\t1\r\n\t75.0 DEG F \r\n"
-                             "\r\n\t#\r\n\t2\r\n\t70.0 DEG F\r\n\t\r\n"));
+    EXPECT_EQ(AcquiredPointsWindow().DataPointsText(), QStringLiteral("\r\n\t#\r\n\t1\r\n\t75.0 DEG F \r\n"
+                                                                      "\r\n\t#\r\n\t2\r\n\t70.0 DEG F\r\n\t\r\n"));
     EXPECT_EQ(boxes.Count(), 0);
 }
 
@@ -76,7 +76,7 @@ TEST_F(LinkHardCasesTest, AReadingBeyondSixteenBitsIsNotValidAndTheNextOneIs)
 {
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("40000") + Reading("72"));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("72"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("72"));
     EXPECT_TRUE(LogBytes().endsWith("40000\t \r\n72\t \r\n"));
 }
 
@@ -92,11 +92,12 @@ TEST_F(LinkHardCasesTest, DataArrivingWhileABoxIsOpenWaitsAndKeepsItsOrder)
         line->Write(Reading("73") + Reading("74"));
         clock.AdvanceSeconds(5000);
         SpinEventLoop(150);
-        shownWhileBoxOpen << window->lblCurrentTemp->text();
+        shownWhileBoxOpen << ControlOf<QLabel>(window, "lblCurrentTemp")->text();
         EXPECT_TRUE(window->ReceiveLink().Receiver.Busy());
     });
     Send(Reading("72"));
-    ASSERT_TRUE(WaitUntil([this] { return window->lblCurrentTemp->text() == QStringLiteral("74"); }));
+    ASSERT_TRUE(
+        WaitUntil([this] { return ControlOf<QLabel>(window, "lblCurrentTemp")->text() == QStringLiteral("74"); }));
     EXPECT_EQ(shownWhileBoxOpen, QStringList{QStringLiteral("72")});
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 0);
@@ -118,7 +119,7 @@ TEST_F(LinkHardCasesTest, TheBlankLinesBoxWithDataArrivingStopsOnce)
     Settle();
     EXPECT_EQ(BoxesButTheSaveOffer(), 1);
     EXPECT_FALSE(Sensing());
-    EXPECT_NE(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_NE(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
 }
 
 TEST_F(LinkHardCasesTest, APortThatWillNotOpenIsReportedAndSensingReturnsToIdle)
@@ -129,13 +130,13 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenIsReportedAndSensingReturnsToIdle)
     // A real box runs the event loop, and the watchdog is already on.
     Globals::LastReceptionTime = 0;
     boxes.WhileShown([](const ShownMessageBox &) { SpinEventLoop(50); });
-    window->mnuSenseTemperature->trigger();
+    ItemOf(window, "mnuSenseTemperature")->trigger();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_TRUE(boxes.Last().text.contains(missing)) << qPrintable(boxes.Last().text);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_FALSE(Globals::SystemStatusWindowOpen);
-    EXPECT_TRUE(window->mnuDownloadData->isEnabled());
+    EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isEnabled());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
     AdvanceClock(5000);
     EXPECT_EQ(boxes.Count(), 1);
@@ -145,15 +146,15 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenLeavesTheDownloadNotReceiving)
 {
     line->RemoveLink();
     ASSERT_TRUE(QFile::link(folder->File(QStringLiteral("unplugged")), folder->File(QStringLiteral("COM1"))));
-    window->mnuDownloadData->trigger();
-    frmAcquiredPoints &points = frmAcquiredPoints::Instance();
+    ItemOf(window, "mnuDownloadData")->trigger();
+    frmAcquiredPoints &points = AcquiredPointsWindow();
     points.cmdStartDownload->click();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_FALSE(points.Receiving());
     EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
     EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
-    EXPECT_TRUE(window->mnuDownloadData->isChecked());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
+    EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isChecked());
 }
 
 TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
@@ -169,7 +170,7 @@ TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
     Settle();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
     EXPECT_EQ(BoxesButTheSaveOffer(), 1);
 }
@@ -183,7 +184,7 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
     ASSERT_EQ(Boxes(ReadingLogFailedTitle), 1);
     EXPECT_TRUE(boxes.Last().text.contains(folder->File(ReadingLogFileName)));
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
     EXPECT_EQ(ParameterCaption(2), QStringLiteral("5"));
     EXPECT_EQ(boxes.Count(), 1);
     EXPECT_TRUE(Sensing());
@@ -197,7 +198,7 @@ TEST_F(LinkHardCasesTest, AFullDiskIsReportedOnceAndReadingsAreStillShown)
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(Boxes(ReadingLogFailedTitle), 1);
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
     EXPECT_TRUE(Sensing());
 }
 
@@ -213,7 +214,7 @@ TEST_F(LinkHardCasesTest, NoiseOnTheLineNeverStopsSensingUnasked)
     }
     Send(noise + "\a" + QByteArray(1, '\0') + "\xff\xfe\a" + Reading("72"));
     EXPECT_TRUE(Sensing());
-    EXPECT_EQ(window->lblCurrentTemp->text(), QStringLiteral("72"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("72"));
     EXPECT_EQ(boxes.Count(), 0);
 }
 

@@ -15,9 +15,11 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "chart/ChartHost.h"
 #include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "platform/SerialPort.h"
+#include "support/NamedControls.h"
 #include "ui/ControlColors.h"
 
 namespace {
@@ -51,50 +53,53 @@ TEST_F(MainWindowTest, WindowStartsCentredOnTheScreen)
 TEST_F(MainWindowTest, ControlsAreNestedAsDesigned)
 {
     const std::pair<QWidget *, QWidget *> containedIn[] = {
-        {window->Frame2, window->Frame3},
-        {window->Frame1, window->Frame2},
-        {window->lblStatCurrentTemp, window->Frame1},
-        {window->lblCurrentTemp, window->Frame2},
-        {window->Label1, window->Frame2},
-        {window->Label3, window->Frame2},
-        {window->Label12, window->Frame2},
-        {window->lblSystParameters[1], window->Frame2},
-        {window->lblSystParameters[9], window->Frame2},
-        {window->chartHost, window->Frame3},
-        {window->cmdMarkers, window->Frame3},
-        {window->cmdResetChart, window->Frame3},
+        {ControlOf<QFrame>(window, "Frame2"), ControlOf<QFrame>(window, "Frame3")},
+        {ControlOf<QFrame>(window, "Frame1"), ControlOf<QFrame>(window, "Frame2")},
+        {ControlOf<QLabel>(window, "lblStatCurrentTemp"), ControlOf<QFrame>(window, "Frame1")},
+        {ControlOf<QLabel>(window, "lblCurrentTemp"), ControlOf<QFrame>(window, "Frame2")},
+        {ControlOf<QLabel>(window, "Label1"), ControlOf<QFrame>(window, "Frame2")},
+        {ControlOf<QLabel>(window, "Label3"), ControlOf<QFrame>(window, "Frame2")},
+        {ControlOf<QLabel>(window, "Label12"), ControlOf<QFrame>(window, "Frame2")},
+        {ElementOf<QLabel>(window, "lblSystParameters", 1), ControlOf<QFrame>(window, "Frame2")},
+        {ElementOf<QLabel>(window, "lblSystParameters", 9), ControlOf<QFrame>(window, "Frame2")},
+        {ControlOf(window, "chartHost"), ControlOf<QFrame>(window, "Frame3")},
+        {ControlOf<QPushButton>(window, "cmdMarkers"), ControlOf<QFrame>(window, "Frame3")},
+        {ControlOf<QPushButton>(window, "cmdResetChart"), ControlOf<QFrame>(window, "Frame3")},
     };
     for (const auto &[control, container] : containedIn) {
         ASSERT_NE(control, nullptr);
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(container->isAncestorOf(control));
     }
-    EXPECT_FALSE(window->Frame3->isAncestorOf(window->cmdExit));
-    EXPECT_TRUE(window->isAncestorOf(window->cmdExit));
-    EXPECT_FALSE(window->Frame2->isAncestorOf(window->chartHost));
+    EXPECT_FALSE(ControlOf<QFrame>(window, "Frame3")->isAncestorOf(ControlOf<QPushButton>(window, "cmdExit")));
+    EXPECT_TRUE(window->isAncestorOf(ControlOf<QPushButton>(window, "cmdExit")));
+    EXPECT_FALSE(ControlOf<QFrame>(window, "Frame2")->isAncestorOf(ControlOf(window, "chartHost")));
 }
 
 TEST_F(MainWindowTest, AtStartTheReadoutIsEmptyAndTheCaptionAndResetButtonAreHidden)
 {
     window->show();
-    EXPECT_FALSE(window->lblStatCurrentTemp->isVisible());
-    EXPECT_EQ(window->lblStatCurrentTemp->text(), QStringLiteral("CURRENT TEMP..."));
-    EXPECT_FALSE(window->cmdResetChart->isVisible());
-    EXPECT_EQ(window->cmdResetChart->text(), QStringLiteral("RESET CHART"));
+    EXPECT_FALSE(ControlOf<QLabel>(window, "lblStatCurrentTemp")->isVisible());
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblStatCurrentTemp")->text(), QStringLiteral("CURRENT TEMP..."));
+    EXPECT_FALSE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisible());
+    EXPECT_EQ(ControlOf<QPushButton>(window, "cmdResetChart")->text(), QStringLiteral("RESET CHART"));
 
-    EXPECT_TRUE(window->lblCurrentTemp->isVisible());
-    EXPECT_TRUE(window->lblCurrentTemp->text().isEmpty());
-    EXPECT_EQ(window->lblSystParameters[0], nullptr);
+    EXPECT_TRUE(ControlOf<QLabel>(window, "lblCurrentTemp")->isVisible());
+    EXPECT_TRUE(ControlOf<QLabel>(window, "lblCurrentTemp")->text().isEmpty());
+    EXPECT_TRUE(Named::AllOf(window, QStringLiteral("lblSystParameters_0")).isEmpty());
     for (int index = 1; index <= 9; ++index) {
         SCOPED_TRACE(index);
-        ASSERT_NE(window->lblSystParameters[index], nullptr);
-        EXPECT_TRUE(window->lblSystParameters[index]->isVisible());
-        EXPECT_TRUE(window->lblSystParameters[index]->text().isEmpty());
+        ASSERT_NE(ElementOf<QLabel>(window, "lblSystParameters", index), nullptr);
+        EXPECT_TRUE(ElementOf<QLabel>(window, "lblSystParameters", index)->isVisible());
+        EXPECT_TRUE(ElementOf<QLabel>(window, "lblSystParameters", index)->text().isEmpty());
     }
     for (QWidget *control :
-         {static_cast<QWidget *>(window->Frame3), static_cast<QWidget *>(window->Frame2),
-          static_cast<QWidget *>(window->Frame1), static_cast<QWidget *>(window->Label1), window->chartHost,
-          static_cast<QWidget *>(window->cmdMarkers), static_cast<QWidget *>(window->cmdExit)}) {
+         {static_cast<QWidget *>(ControlOf<QFrame>(window, "Frame3")),
+          static_cast<QWidget *>(ControlOf<QFrame>(window, "Frame2")),
+          static_cast<QWidget *>(ControlOf<QFrame>(window, "Frame1")),
+          static_cast<QWidget *>(ControlOf<QLabel>(window, "Label1")), ControlOf(window, "chartHost"),
+          static_cast<QWidget *>(ControlOf<QPushButton>(window, "cmdMarkers")),
+          static_cast<QWidget *>(ControlOf<QPushButton>(window, "cmdExit"))}) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_TRUE(control->isVisible());
     }
@@ -103,30 +108,29 @@ TEST_F(MainWindowTest, AtStartTheReadoutIsEmptyAndTheCaptionAndResetButtonAreHid
 TEST_F(MainWindowTest, ShowingTheCurrentTempCaptionDoesNotMoveTheReadout)
 {
     window->show();
-    const QRect before = window->lblCurrentTemp->geometry();
-    window->lblStatCurrentTemp->show();
-    window->Frame2->layout()->activate();
-    EXPECT_EQ(window->lblCurrentTemp->geometry(), before);
+    const QRect before = ControlOf<QLabel>(window, "lblCurrentTemp")->geometry();
+    ControlOf<QLabel>(window, "lblStatCurrentTemp")->show();
+    ControlOf<QFrame>(window, "Frame2")->layout()->activate();
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->geometry(), before);
 }
 
 TEST_F(MainWindowTest, HeadingKeepsItsNineBlanks)
 {
-    EXPECT_EQ(window->Label1->text(),
+    EXPECT_EQ(ControlOf<QLabel>(window, "Label1")->text(),
               QStringLiteral("DOWNLOADED") + QString(9, u' ') + QStringLiteral("IR - SYSTEM PARAMETERS..."));
 }
 
 TEST_F(MainWindowTest, ParameterRowsShowTheirNamesTopToBottomBesideTheirValues)
 {
-    const std::pair<QLabel * frmMain::*, const char *> captions[] = {
-        {&frmMain::Label3, "UNITS"}, {&frmMain::Label5, "INT (SECS)"}, {&frmMain::Label6, "EM"},
-        {&frmMain::Label7, "MAX"},   {&frmMain::Label9, "MIN"},        {&frmMain::Label11, "DIFF"},
-        {&frmMain::Label16, "AVG"},  {&frmMain::Label14, "HAL"},       {&frmMain::Label12, "LAL"},
+    const std::pair<const char *, const char *> captions[] = {
+        {"Label3", "UNITS"}, {"Label5", "INT (SECS)"}, {"Label6", "EM"},   {"Label7", "MAX"},  {"Label9", "MIN"},
+        {"Label11", "DIFF"}, {"Label16", "AVG"},       {"Label14", "HAL"}, {"Label12", "LAL"},
     };
     window->show();
     int previousTop = -1;
     for (int index = 1; index <= 9; ++index) {
-        QLabel *caption = window->*captions[index - 1].first;
-        QLabel *value = window->lblSystParameters[index];
+        QLabel *caption = ControlOf<QLabel>(window, QLatin1String(captions[index - 1].first));
+        QLabel *value = ElementOf<QLabel>(window, "lblSystParameters", index);
         SCOPED_TRACE(captions[index - 1].second);
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->text(), QLatin1String(captions[index - 1].second));
@@ -151,16 +155,16 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignColoursAndFonts)
     };
     const QColor black(0, 0, 0), yellow(255, 255, 0), red(255, 0, 0);
     const Colours table[] = {
-        {window->Frame3, QColor(0, 0, 192), std::nullopt},
-        {window->Frame2, QColor(128, 0, 128), yellow},
-        {window->Frame1, black, std::nullopt},
-        {window->lblCurrentTemp, black, red},
-        {window->lblSystParameters[1], black, yellow},
-        {window->lblSystParameters[5], black, yellow},
-        {window->lblSystParameters[9], black, yellow},
-        {window->cmdMarkers, QColor(128, 255, 128), black},
-        {window->cmdResetChart, yellow, black},
-        {window->cmdExit, red, black},
+        {ControlOf<QFrame>(window, "Frame3"), QColor(0, 0, 192), std::nullopt},
+        {ControlOf<QFrame>(window, "Frame2"), QColor(128, 0, 128), yellow},
+        {ControlOf<QFrame>(window, "Frame1"), black, std::nullopt},
+        {ControlOf<QLabel>(window, "lblCurrentTemp"), black, red},
+        {ElementOf<QLabel>(window, "lblSystParameters", 1), black, yellow},
+        {ElementOf<QLabel>(window, "lblSystParameters", 5), black, yellow},
+        {ElementOf<QLabel>(window, "lblSystParameters", 9), black, yellow},
+        {ControlOf<QPushButton>(window, "cmdMarkers"), QColor(128, 255, 128), black},
+        {ControlOf<QPushButton>(window, "cmdResetChart"), yellow, black},
+        {ControlOf<QPushButton>(window, "cmdExit"), red, black},
     };
     for (const Colours &row : table) {
         SCOPED_TRACE(row.control->objectName().toStdString());
@@ -169,18 +173,18 @@ TEST_F(MainWindowTest, ControlsHaveTheirDesignColoursAndFonts)
             EXPECT_EQ(ForeColor(row.control), *row.fore);
         }
     }
-    EXPECT_EQ(ForeColor(window->lblStatCurrentTemp), yellow);
-    EXPECT_EQ(ForeColor(window->Label1), yellow);
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(window, "lblStatCurrentTemp")), yellow);
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(window, "Label1")), yellow);
 
-    const QFont readout = window->lblCurrentTemp->font();
+    const QFont readout = ControlOf<QLabel>(window, "lblCurrentTemp")->font();
     EXPECT_EQ(readout.family(), QStringLiteral("Arial"));
     EXPECT_TRUE(readout.bold());
     EXPECT_EQ(readout.pointSize(), 14);
-    EXPECT_EQ(window->lblStatCurrentTemp->font().family(), QStringLiteral("Arial"));
-    EXPECT_TRUE(window->lblStatCurrentTemp->font().bold());
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblStatCurrentTemp")->font().family(), QStringLiteral("Arial"));
+    EXPECT_TRUE(ControlOf<QLabel>(window, "lblStatCurrentTemp")->font().bold());
 
-    EXPECT_EQ(window->cmdMarkers->text(), QStringLiteral("CURSOR OFF"));
-    EXPECT_EQ(window->cmdExit->text(), QStringLiteral("EXIT PROGRAM"));
+    EXPECT_EQ(ControlOf<QPushButton>(window, "cmdMarkers")->text(), QStringLiteral("CURSOR OFF"));
+    EXPECT_EQ(ControlOf<QPushButton>(window, "cmdExit")->text(), QStringLiteral("EXIT PROGRAM"));
 }
 
 TEST_F(MainWindowTest, WindowAndFramesPaintTheirBackground)
@@ -191,37 +195,39 @@ TEST_F(MainWindowTest, WindowAndFramesPaintTheirBackground)
     const QImage whole = window->grab().toImage();
     ASSERT_FALSE(whole.isNull());
     const std::pair<QWidget *, QColor> frames[] = {
-        {window->Frame3, QColor(0, 0, 192)},
-        {window->Frame2, QColor(128, 0, 128)},
-        {window->Frame1, QColor(0, 0, 0)},
+        {ControlOf<QFrame>(window, "Frame3"), QColor(0, 0, 192)},
+        {ControlOf<QFrame>(window, "Frame2"), QColor(128, 0, 128)},
+        {ControlOf<QFrame>(window, "Frame1"), QColor(0, 0, 0)},
     };
     for (const auto &[frame, colour] : frames) {
         SCOPED_TRACE(frame->objectName().toStdString());
         EXPECT_EQ(whole.pixelColor(frame->mapTo(window, QPoint(1, 1))), colour);
     }
-    const QPoint besideFrame3 = window->Frame3->mapTo(window, QPoint(0, window->Frame3->height() / 2)) - QPoint(2, 0);
+    const QPoint besideFrame3 = ControlOf<QFrame>(window, "Frame3")
+                                    ->mapTo(window, QPoint(0, ControlOf<QFrame>(window, "Frame3")->height() / 2)) -
+                                QPoint(2, 0);
     EXPECT_EQ(whole.pixelColor(besideFrame3), QColor(0, 0, 128));
-    const QPoint insideReadout = window->lblCurrentTemp->mapTo(window, QPoint(4, 4));
+    const QPoint insideReadout = ControlOf<QLabel>(window, "lblCurrentTemp")->mapTo(window, QPoint(4, 4));
     EXPECT_EQ(whole.pixelColor(insideReadout), QColor(0, 0, 0));
 }
 
 TEST_F(MainWindowTest, ReadoutPanelIsOnTheLeftWithTheChartFillingTheRest)
 {
     window->show();
-    const QRect panel = GlobalRect(window->Frame2);
-    const QRect chart = GlobalRect(window->chartHost);
-    const QRect frame3 = GlobalRect(window->Frame3);
-    EXPECT_EQ(window->Frame2->width(), qRound(2415 / TwipsPerPixelX()));
+    const QRect panel = GlobalRect(ControlOf<QFrame>(window, "Frame2"));
+    const QRect chart = GlobalRect(ControlOf(window, "chartHost"));
+    const QRect frame3 = GlobalRect(ControlOf<QFrame>(window, "Frame3"));
+    EXPECT_EQ(ControlOf<QFrame>(window, "Frame2")->width(), qRound(2415 / TwipsPerPixelX()));
     EXPECT_LT(panel.right(), chart.left());
     EXPECT_GT(chart.width(), panel.width());
     EXPECT_GT(chart.height(), frame3.height() / 2);
     EXPECT_LE(frame3.right() - chart.right(), 12);
 
     // The chart buttons along the chart's bottom edge, left to right.
-    window->cmdResetChart->show();
-    window->Frame3->layout()->activate();
-    const QRect markers = GlobalRect(window->cmdMarkers);
-    const QRect reset = GlobalRect(window->cmdResetChart);
+    ControlOf<QPushButton>(window, "cmdResetChart")->show();
+    ControlOf<QFrame>(window, "Frame3")->layout()->activate();
+    const QRect markers = GlobalRect(ControlOf<QPushButton>(window, "cmdMarkers"));
+    const QRect reset = GlobalRect(ControlOf<QPushButton>(window, "cmdResetChart"));
     EXPECT_GE(markers.top(), chart.bottom());
     EXPECT_LE(markers.top() - chart.bottom(), 12);
     EXPECT_GE(markers.left(), chart.left());
@@ -229,23 +235,23 @@ TEST_F(MainWindowTest, ReadoutPanelIsOnTheLeftWithTheChartFillingTheRest)
     EXPECT_GT(reset.left(), markers.right());
 
     // EXIT PROGRAM above Frame3, at the right.
-    const QRect exit = GlobalRect(window->cmdExit);
+    const QRect exit = GlobalRect(ControlOf<QPushButton>(window, "cmdExit"));
     EXPECT_LE(exit.bottom(), frame3.top());
     EXPECT_LE(std::abs(exit.right() - frame3.right()), 2);
 }
 
 TEST_F(MainWindowTest, TimersAreStoppedWithTheirIntervalsAndThePortIsClosed)
 {
-    ASSERT_NE(window->tmrBeep, nullptr);
-    ASSERT_NE(window->tmrCheckTransmission, nullptr);
-    EXPECT_EQ(window->tmrBeep->interval(), 250);
-    EXPECT_FALSE(window->tmrBeep->isActive());
-    EXPECT_FALSE(window->tmrBeep->isSingleShot());
-    EXPECT_FALSE(window->tmrCheckTransmission->IsActive());
-    EXPECT_EQ(window->tmrCheckTransmission->NextLookMs(), -1);
-    ASSERT_NE(window->IR_Comm, nullptr);
-    EXPECT_FALSE(window->IR_Comm->IsOpen());
-    EXPECT_EQ(window->CommDiag1.Owner, window);
+    ASSERT_NE(ControlOf<QTimer>(window, "tmrBeep"), nullptr);
+    EXPECT_EQ(ControlOf<QTimer>(window, "tmrBeep")->interval(), 250);
+    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
+    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrBeep")->isSingleShot());
+    ASSERT_NE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission"), nullptr);
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
+    EXPECT_EQ(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->NextLookMs(), -1);
+    ASSERT_NE(ControlOf<SerialPort>(window, "IR_Comm"), nullptr);
+    EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
+    EXPECT_EQ(GraphingFunctions::Host().FileDialog().Owner, window);
 }
 
 TEST_F(MainWindowTest, ChartWidgetFillsItsPlaceAndReplacesTheEarlierOne)
@@ -254,17 +260,17 @@ TEST_F(MainWindowTest, ChartWidgetFillsItsPlaceAndReplacesTheEarlierOne)
     auto *first = new QWidget;
     window->SetChartWidget(first);
     EXPECT_EQ(window->ChartWidget(), first);
-    EXPECT_EQ(first->parentWidget(), window->chartHost);
+    EXPECT_EQ(first->parentWidget(), ControlOf(window, "chartHost"));
     EXPECT_TRUE(first->isVisible());
-    window->chartHost->layout()->activate();
-    EXPECT_EQ(first->geometry(), window->chartHost->rect());
+    ControlOf(window, "chartHost")->layout()->activate();
+    EXPECT_EQ(first->geometry(), ControlOf(window, "chartHost")->rect());
 
     QPointer<QWidget> watch = first;
     auto *second = new QWidget;
     window->SetChartWidget(second);
     EXPECT_TRUE(watch.isNull());
     EXPECT_EQ(window->ChartWidget(), second);
-    EXPECT_EQ(second->parentWidget(), window->chartHost);
+    EXPECT_EQ(second->parentWidget(), ControlOf(window, "chartHost"));
 
     // A chart deleted elsewhere leaves no dangling pointer behind.
     delete second;
@@ -275,21 +281,21 @@ TEST_F(MainWindowTest, ChartWidgetFillsItsPlaceAndReplacesTheEarlierOne)
 
 TEST(MainWindowAccessor, GivesOneWindowUntilItIsUnloaded)
 {
-    UnloadMainWindow();
-    EXPECT_FALSE(MainWindowLoaded());
+    MainWindow.Destroy();
+    EXPECT_FALSE(MainWindow.Exists());
     frmMain &first = MainWindow();
-    EXPECT_TRUE(MainWindowLoaded());
+    EXPECT_TRUE(MainWindow.Exists());
     EXPECT_EQ(&MainWindow(), &first);
     EXPECT_EQ(first.parent(), nullptr);
 
-    first.mnuDispLimits->setChecked(true);
-    first.cmdResetChart->show();
-    UnloadMainWindow();
-    EXPECT_FALSE(MainWindowLoaded());
+    ItemOf(&first, "mnuDispLimits")->setChecked(true);
+    ControlOf<QPushButton>(&first, "cmdResetChart")->show();
+    MainWindow.Destroy();
+    EXPECT_FALSE(MainWindow.Exists());
 
     // A fresh window starts from its design state again.
     frmMain &second = MainWindow();
-    EXPECT_FALSE(second.mnuDispLimits->isChecked());
-    EXPECT_TRUE(second.cmdResetChart->isHidden());
-    UnloadMainWindow();
+    EXPECT_FALSE(ItemOf(&second, "mnuDispLimits")->isChecked());
+    EXPECT_TRUE(ControlOf<QPushButton>(&second, "cmdResetChart")->isHidden());
+    MainWindow.Destroy();
 }

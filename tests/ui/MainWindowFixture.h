@@ -10,10 +10,10 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
     }
-    void TearDown() override { UnloadMainWindow(); }
+    void TearDown() override { MainWindow.Destroy(); }
 
     frmMain *window = nullptr;
 };

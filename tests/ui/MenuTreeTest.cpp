@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "support/NamedControls.h"
 
 namespace {
 
@@ -169,82 +170,70 @@ TEST_F(MainWindowTest, HiddenItemsAndEverythingUnderHiddenSubmenusCannotBeReache
     EXPECT_EQ(names, expected);
 }
 
-TEST_F(MainWindowTest, MenuMembersAreTheItemsOfTheirNames)
+TEST_F(MainWindowTest, EveryDesignNameIsOneItemOfTheMenuTree)
 {
-    const std::pair<QAction * frmMain::*, const char *> members[] = {
-        {&frmMain::mnuFile, "mnuFile"},
-        {&frmMain::mnuLoadFile, "mnuLoadFile"},
-        {&frmMain::mnuSaveFile, "mnuSaveFile"},
-        {&frmMain::mnuCreateExcelFile, "mnuCreateExcelFile"},
-        {&frmMain::mnuStop, "mnuStop"},
-        {&frmMain::mnuOperation, "mnuOperation"},
-        {&frmMain::mnuTextStamp, "mnuTextStamp"},
-        {&frmMain::mnuSenseTemperature, "mnuSenseTemperature"},
-        {&frmMain::mnuDownloadData, "mnuDownloadData"},
-        {&frmMain::mnuView, "mnuView"},
-        {&frmMain::mnuViewTempBar, "mnuViewTempBar"},
-        {&frmMain::mnuNewAcquiredDataPoints, "mnuNewAcquiredDataPoints"},
-        {&frmMain::mnuAcquiredDataPoints, "mnuAcquiredDataPoints"},
-        {&frmMain::mnuViewSystemStatus, "mnuViewSystemStatus"},
-        {&frmMain::mnuCharting, "mnuCharting"},
-        {&frmMain::mnuRefreshChart, "mnuRefreshChart"},
-        {&frmMain::mnuSavePlotToFile, "mnuSavePlotToFile"},
-        {&frmMain::mnuLoadPlotFile, "mnuLoadPlotFile"},
-        {&frmMain::mnuAutoScaleYAxis, "mnuAutoScaleYAxis"},
-        {&frmMain::mnuDispLimits, "mnuDispLimits"},
-        {&frmMain::mnuShowAllPts, "mnuShowAllPts"},
-        {&frmMain::mnuPlottingMode, "mnuPlottingMode"},
-        {&frmMain::mnuRealTimeGraphOn, "mnuRealTimeGraphOn"},
-        {&frmMain::mnuAutoCompressed, "mnuAutoCompressed"},
-        {&frmMain::mnuChartParameters, "mnuChartParameters"},
-        {&frmMain::mnuClearChart, "mnuClearChart"},
-        {&frmMain::mnuChartAppSelect, "mnuChartAppSelect"},
-        {&frmMain::mnuStandardChart, "mnuStandardChart"},
-        {&frmMain::mnuScopeChart, "mnuScopeChart"},
-        {&frmMain::mnuPlainChart, "mnuPlainChart"},
-        {&frmMain::mnuCopyChart, "mnuCopyChart"},
-        {&frmMain::mnuSystemSetup, "mnuSystemSetup"},
-        {&frmMain::mnuHelp, "mnuHelp"},
-        {&frmMain::mnuOnlineManual, "mnuOnlineManual"},
-        {&frmMain::mnuAbout, "mnuAbout"},
-        {&frmMain::mnuExit, "mnuExit"},
-        {&frmMain::mnuDemoControls, "mnuDemoControls"},
-        {&frmMain::mnuTestFunction, "mnuTestFunction"},
-        {&frmMain::mnuSearchForIR, "mnuSearchForIR"},
-        {&frmMain::mnuControlTester, "mnuControlTester"},
-        {&frmMain::mnuSplash, "mnuSplash"},
-        {&frmMain::mnuCreateSettingsFile, "mnuCreateSettingsFile"},
-        {&frmMain::mnuIniChart, "mnuIniChart"},
+    const char *const names[] = {
+        "mnuFile",
+        "mnuLoadFile",
+        "mnuSaveFile",
+        "mnuCreateExcelFile",
+        "mnuStop",
+        "mnuOperation",
+        "mnuTextStamp",
+        "mnuSenseTemperature",
+        "mnuDownloadData",
+        "mnuView",
+        "mnuViewTempBar",
+        "mnuNewAcquiredDataPoints",
+        "mnuAcquiredDataPoints",
+        "mnuViewSystemStatus",
+        "mnuCharting",
+        "mnuRefreshChart",
+        "mnuSavePlotToFile",
+        "mnuLoadPlotFile",
+        "mnuAutoScaleYAxis",
+        "mnuDispLimits",
+        "mnuShowAllPts",
+        "mnuPlottingMode",
+        "mnuRealTimeGraphOn",
+        "mnuAutoCompressed",
+        "mnuChartParameters",
+        "mnuClearChart",
+        "mnuChartAppSelect",
+        "mnuStandardChart",
+        "mnuScopeChart",
+        "mnuPlainChart",
+        "mnuCopyChart",
+        "mnuSystemSetup",
+        "mnuHelp",
+        "mnuOnlineManual",
+        "mnuAbout",
+        "mnuExit",
+        "mnuDemoControls",
+        "mnuTestFunction",
+        "mnuSearchForIR",
+        "mnuControlTester",
+        "mnuSplash",
+        "mnuCreateSettingsFile",
+        "mnuIniChart",
     };
     std::vector<QAction *> items;
     Walk(window->menuBar()->actions(), QString(), false, items);
-    EXPECT_EQ(std::size(members), items.size());
-    for (const auto &[member, name] : members) {
+    EXPECT_EQ(std::size(names), items.size());
+    for (const char *name : names) {
         SCOPED_TRACE(name);
-        QAction *item = window->*member;
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->objectName(), QLatin1String(name));
+        QAction *item = ItemOf(window, QLatin1String(name));
         EXPECT_NE(std::find(items.begin(), items.end(), item), items.end());
     }
 
     // A submenu's QMenu and its item carry the same name, and the item is the menu's own.
-    const std::pair<QMenu * frmMain::*, QAction * frmMain::*> submenus[] = {
-        {&frmMain::mnuFileMenu, &frmMain::mnuFile},
-        {&frmMain::mnuOperationMenu, &frmMain::mnuOperation},
-        {&frmMain::mnuViewMenu, &frmMain::mnuView},
-        {&frmMain::mnuChartingMenu, &frmMain::mnuCharting},
-        {&frmMain::mnuPlottingModeMenu, &frmMain::mnuPlottingMode},
-        {&frmMain::mnuChartAppSelectMenu, &frmMain::mnuChartAppSelect},
-        {&frmMain::mnuHelpMenu, &frmMain::mnuHelp},
-        {&frmMain::mnuDemoControlsMenu, &frmMain::mnuDemoControls},
-    };
-    for (const auto &[menuMember, itemMember] : submenus) {
-        QMenu *menu = window->*menuMember;
-        ASSERT_NE(menu, nullptr);
-        SCOPED_TRACE(menu->objectName().toStdString());
-        EXPECT_EQ(menu->menuAction(), window->*itemMember);
-        EXPECT_EQ(menu->objectName(), (window->*itemMember)->objectName());
-        EXPECT_EQ(menu->title(), (window->*itemMember)->text());
+    for (const char *name : {"mnuFile", "mnuOperation", "mnuView", "mnuCharting", "mnuPlottingMode",
+                             "mnuChartAppSelect", "mnuHelp", "mnuDemoControls"}) {
+        SCOPED_TRACE(name);
+        QMenu *menu = ControlOf<QMenu>(window, QLatin1String(name));
+        QAction *item = ItemOf(window, QLatin1String(name));
+        EXPECT_EQ(menu->menuAction(), item);
+        EXPECT_EQ(menu->title(), item->text());
     }
 }
 
@@ -252,7 +241,7 @@ TEST_F(MainWindowTest, ChoosingACheckItemDoesNotSetItsMarkBehindItsCommand)
 {
     // The plotting-mode items never get a command: their marks are state
     // that only the program sets.
-    for (QAction *item : {window->mnuRealTimeGraphOn, window->mnuAutoCompressed}) {
+    for (QAction *item : {ItemOf(window, "mnuRealTimeGraphOn"), ItemOf(window, "mnuAutoCompressed")}) {
         SCOPED_TRACE(item->objectName().toStdString());
         item->trigger();
         EXPECT_FALSE(item->isChecked());

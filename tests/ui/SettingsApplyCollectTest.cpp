@@ -13,6 +13,7 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
+#include "support/NamedControls.h"
 #include "support/SettingsScope.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
@@ -84,12 +85,12 @@ protected:
     void SetUp() override
     {
         Globals::ProjectPath = folder.Path();
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
         Globals::CommPortNumber = 1;
         GraphingFunctions::TimeUnitsIndex = 0;
     }
-    void TearDown() override { UnloadMainWindow(); }
+    void TearDown() override { MainWindow.Destroy(); }
 
     ChartComponent &Chart() { return GraphingFunctions::Chart(); }
 
@@ -123,22 +124,22 @@ TEST_F(ApplyAndCollect, ApplyingPutsEveryEntryInPlace)
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::Y), "DEG F");
     EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "HOURS");
     EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
-    EXPECT_TRUE(window->mnuScopeChart->isChecked());
-    EXPECT_FALSE(window->mnuStandardChart->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuScopeChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuStandardChart")->isChecked());
     EXPECT_EQ(Chart().ChartAreaBackground(), QColor(0, 0, 0));
     EXPECT_EQ(Chart().PlotAreaBackground(), QColor(0, 147, 0));
-    EXPECT_TRUE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_TRUE(window->mnuDispLimits->isChecked());
-    EXPECT_TRUE(window->mnuAutoCompressed->isChecked());
-    EXPECT_FALSE(window->mnuRealTimeGraphOn->isChecked());
-    EXPECT_FALSE(frmTempBarSettings::Instance().chkAudibleAlarms->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuDispLimits")->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuAutoCompressed")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuRealTimeGraphOn")->isChecked());
+    EXPECT_FALSE(TempBarSettingsWindow().chkAudibleAlarms->isChecked());
     EXPECT_EQ(Globals::CommPortNumber, 2);
     // The chart parameters dialog was loaded, hidden, for its two check boxes.
-    ASSERT_TRUE(GraphSettingsLoaded());
+    ASSERT_TRUE(GraphSettingsWindow.Loaded());
     EXPECT_TRUE(Globals::GraphSettingsWindowOpen);
-    EXPECT_FALSE(GraphSettings().isVisible());
-    EXPECT_TRUE(GraphSettings().AutoRangeChecked());
-    EXPECT_TRUE(GraphSettings().DisplayLimitsChecked());
+    EXPECT_FALSE(GraphSettingsWindow().isVisible());
+    EXPECT_TRUE(GraphSettingsWindow().AutoRangeChecked());
+    EXPECT_TRUE(GraphSettingsWindow().DisplayLimitsChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScale), "1"); // the check box's own handler ran
 }
 
@@ -147,17 +148,17 @@ TEST_F(ApplyAndCollect, FlagsThatAreOffLeaveTheChartParametersDialogUnloaded)
     Settings::SetText(SettingsEntry::AutoScaleAtStart, "0");
     Settings::SetText(SettingsEntry::LimitMarkers, "0");
     ApplySettings();
-    EXPECT_FALSE(GraphSettingsLoaded());
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
 }
 
 TEST_F(ApplyAndCollect, TheDialogsCheckBoxesCountForTheRestoredFlags)
 {
     ApplySettings();
-    GraphSettings().SetAutoRangeChecked(true);
-    GraphSettings().SetDisplayLimitsChecked(true);
+    GraphSettingsWindow().SetAutoRangeChecked(true);
+    GraphSettingsWindow().SetDisplayLimitsChecked(true);
     // The menu items unchecked behind the dialog's back.
-    window->mnuAutoScaleYAxis->setChecked(false);
-    window->mnuDispLimits->setChecked(false);
+    ItemOf(window, "mnuAutoScaleYAxis")->setChecked(false);
+    ItemOf(window, "mnuDispLimits")->setChecked(false);
     CollectSettings();
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScaleAtStart), "1");
     EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), "1");
@@ -168,12 +169,12 @@ TEST_F(ApplyAndCollect, AFlagOtherThanOneIsRewrittenAsZero)
 {
     Settings::SetText(SettingsEntry::AutoScaleAtStart, "yes");
     Settings::SetText(SettingsEntry::LimitMarkers, "on");
-    window->mnuDispLimits->setChecked(true);
+    ItemOf(window, "mnuDispLimits")->setChecked(true);
     ApplySettings();
     EXPECT_EQ(Settings::Text(SettingsEntry::AutoScaleAtStart), "0");
     EXPECT_EQ(Settings::Text(SettingsEntry::LimitMarkers), "0");
-    EXPECT_FALSE(window->mnuAutoScaleYAxis->isChecked());
-    EXPECT_FALSE(window->mnuDispLimits->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuAutoScaleYAxis")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuDispLimits")->isChecked());
 }
 
 TEST_F(ApplyAndCollect, AnUnknownTimeUnitLeavesTheXTitleAlone)
@@ -190,7 +191,7 @@ TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
 {
     for (const SettingsEntry flag : {SettingsEntry::AutoScaleAtStart, SettingsEntry::LimitMarkers}) {
         SCOPED_TRACE(static_cast<int>(flag));
-        UnloadMainWindow();
+        MainWindow.Destroy();
         window = &MainWindow();
         Settings::SetText(SettingsEntry::AutoScaleAtStart, "0");
         Settings::SetText(SettingsEntry::LimitMarkers, "0");
@@ -198,7 +199,7 @@ TEST_F(ApplyAndCollect, TheSavedTimeUnitsSurviveTheChartParametersDialogsLoad)
         Settings::SetText(SettingsEntry::TimeUnits, "2");
         GraphingFunctions::TimeUnitsIndex = 0;
         ApplySettings();
-        ASSERT_TRUE(GraphSettingsLoaded());
+        ASSERT_TRUE(GraphSettingsWindow.Loaded());
         EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, 2);
         EXPECT_EQ(Settings::Text(SettingsEntry::TimeUnits), "2");
         EXPECT_EQ(Chart().AxisTitle(ChartAxis::X), "HOURS");
@@ -210,8 +211,8 @@ TEST_F(ApplyAndCollect, AnUnknownAppearanceChangesNothing)
     window->mnuPlainChart_Click();
     Settings::SetText(SettingsEntry::Appearance, "7");
     ApplySettings();
-    EXPECT_TRUE(window->mnuPlainChart->isChecked());
-    EXPECT_FALSE(window->mnuStandardChart->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuPlainChart")->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuStandardChart")->isChecked());
 }
 
 TEST_F(ApplyAndCollect, ANonNumericPortEndsTheApplyingWithTheEarlierStepsInForce)
@@ -252,12 +253,12 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
     Chart().SetAxisMax(ChartAxis::X, 12.5);
     Chart().SetAxisTitle(ChartAxis::Y, "FURNACE");
     Chart().SetAxisTitle(ChartAxis::X, "MINUTES");
-    window->mnuAutoScaleYAxis->setChecked(true);
-    GraphSettings().SetDisplayLimitsChecked(false); // its handler unchecks the menu item too
-    window->mnuAutoCompressed->setChecked(true);
-    window->mnuRealTimeGraphOn->setChecked(false);
+    ItemOf(window, "mnuAutoScaleYAxis")->setChecked(true);
+    GraphSettingsWindow().SetDisplayLimitsChecked(false); // its handler unchecks the menu item too
+    ItemOf(window, "mnuAutoCompressed")->setChecked(true);
+    ItemOf(window, "mnuRealTimeGraphOn")->setChecked(false);
     window->mnuPlainChart_Click();
-    frmTempBarSettings::Instance().chkAudibleAlarms->setChecked(false);
+    TempBarSettingsWindow().chkAudibleAlarms->setChecked(false);
     GraphingFunctions::TimeUnitsIndex = 1;
     Globals::CommPortNumber = 2;
     Settings::SetText(SettingsEntry::Unused4, "kept");
@@ -272,9 +273,9 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
 
 TEST_F(ApplyAndCollect, WithNoPresetCheckedTheAppearanceEntryKeepsItsValue)
 {
-    window->mnuStandardChart->setChecked(false);
-    window->mnuScopeChart->setChecked(false);
-    window->mnuPlainChart->setChecked(false);
+    ItemOf(window, "mnuStandardChart")->setChecked(false);
+    ItemOf(window, "mnuScopeChart")->setChecked(false);
+    ItemOf(window, "mnuPlainChart")->setChecked(false);
     Settings::SetText(SettingsEntry::Appearance, "kept");
     CollectSettings();
     EXPECT_EQ(Settings::Text(SettingsEntry::Appearance), "kept");

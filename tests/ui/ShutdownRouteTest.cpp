@@ -7,6 +7,7 @@
 
 #include "MainWindowFixture.h"
 #include "platform/Failure.h"
+#include "support/NamedControls.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ struct Way {
 
 const Way WaysOut[] = {
     {"close box", [](frmMain &w) { w.close(); }},
-    {"E&XIT", [](frmMain &w) { w.mnuExit->trigger(); }},
-    {"EXIT PROGRAM", [](frmMain &w) { w.cmdExit->click(); }},
+    {"E&XIT", [](frmMain &w) { ItemOf(&w, "mnuExit")->trigger(); }},
+    {"EXIT PROGRAM", [](frmMain &w) { ControlOf<QPushButton>(&w, "cmdExit")->click(); }},
 };
 
 } // namespace
@@ -44,7 +45,7 @@ TEST_F(MainWindowTest, ShutdownThatClosesTheWindowItselfRunsOnce)
         window->close();
     };
     window->show();
-    window->mnuExit->trigger();
+    ItemOf(window, "mnuExit")->trigger();
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(window->isVisible());
 
@@ -58,13 +59,13 @@ TEST_F(MainWindowTest, FailingShutdownStillClosesTheWindow)
 {
     window->ShutDownProgram = [] { throw Failure(QStringLiteral("disk full")); };
     window->show();
-    window->cmdExit->click();
+    ControlOf<QPushButton>(window, "cmdExit")->click();
     EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, WithoutShutdownInstalledTheWindowJustCloses)
 {
     window->show();
-    window->mnuExit->trigger();
+    ItemOf(window, "mnuExit")->trigger();
     EXPECT_FALSE(window->isVisible());
 }

@@ -6,6 +6,7 @@
 
 #include "LinkFixture.h"
 #include "platform/Globals.h"
+#include "support/NamedControls.h"
 #include "ui/IRSystem.h"
 #include "ui/frmMain.h"
 #include "ui/frmSystStatus.h"
@@ -85,7 +86,7 @@ class StatusWindowTest : public LinkFixture {};
 TEST_F(StatusWindowTest, ClosingItByItsCloseBoxLeavesSensingRunning)
 {
     StartSensing();
-    frmSystStatus &status = frmSystStatus::Instance();
+    frmSystStatus &status = SystStatusWindow();
     ASSERT_TRUE(Globals::SystemStatusWindowOpen);
     EXPECT_EQ(status.parentWidget(), window);
     status.close();
@@ -99,8 +100,8 @@ TEST_F(StatusWindowTest, ClosingItByItsCloseBoxLeavesSensingRunning)
 TEST_F(StatusWindowTest, StopPutsAnOpenPictureBackToIdle)
 {
     StartSensing();
-    frmSystStatus &status = frmSystStatus::Instance();
-    window->mnuStop->trigger();
+    frmSystStatus &status = SystStatusWindow();
+    ItemOf(window, "mnuStop")->trigger();
     EXPECT_TRUE(Globals::SystemStatusWindowOpen);
     EXPECT_EQ(status.IRSystem1->lblStatus->text(), QStringLiteral("IR SYSTEM IDLE..."));
     // A new run starts a fresh sweep in the same window.
@@ -113,9 +114,9 @@ TEST_F(StatusWindowTest, EveryLoadStartsAFreshPicture)
     StartSensing();
     Send(QByteArray("7"));
     ASSERT_FALSE(Globals::SystemStatusWindowOpen);
-    window->mnuStop->trigger();
+    ItemOf(window, "mnuStop")->trigger();
     StartSensing();
-    EXPECT_TRUE(frmSystStatus::Instance().IRSystem1->RadarLineVisible(7));
+    EXPECT_TRUE(SystStatusWindow().IRSystem1->RadarLineVisible(7));
 }
 
 } // namespace

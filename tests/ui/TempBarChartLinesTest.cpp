@@ -8,6 +8,7 @@
 #include "platform/Globals.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
+#include "support/NamedControls.h"
 #include "support/SettingsScope.h"
 #include "ui/frmMain.h"
 #include "ui/frmTempBar.h"
@@ -20,15 +21,15 @@ TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
                                  {SettingsEntry::HighAlarm, "85"},      {SettingsEntry::LowAlarm, "25"},
                                  {SettingsEntry::AlarmIndicators, "1"}, {SettingsEntry::LimitMarkers, "1"}};
     ScriptedMessageBoxes boxes;
-    UnloadMainWindow();
+    MainWindow.Destroy();
     frmMain &main = MainWindow();
     main.show();
-    ChartWidget &chart = *main.TempChart;
+    ChartWidget &chart = *ControlOf<::ChartWidget>(&main, "TempChart");
     ASSERT_DOUBLE_EQ(chart.Y(2, 1), 85.0);
 
-    frmTempBar::Instance().ShowWindow();
-    frmTempBar::Instance().mnuConfigure->trigger();
-    frmTempBarSettings &dialog = frmTempBarSettings::Instance();
+    TempBarWindow().ShowWindow();
+    TempBarWindow().mnuConfigure->trigger();
+    frmTempBarSettings &dialog = TempBarSettingsWindow();
     dialog.txtHighLimit->setText(QStringLiteral("90"));
     dialog.txtLowLimit->setText(QStringLiteral("30"));
     dialog.txtMaxTemp->setText(QStringLiteral("100"));
@@ -40,6 +41,6 @@ TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
         EXPECT_DOUBLE_EQ(chart.Y(2, point), 90.0);
         EXPECT_DOUBLE_EQ(chart.Y(3, point), 30.0);
     }
-    UnloadMainWindow();
+    MainWindow.Destroy();
     Globals::TempBarWindowOpen = false;
 }

@@ -22,6 +22,7 @@
 #include "platform/MsgBox.h"
 #include "platform/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
+#include "support/NamedControls.h"
 #include "support/SettingsScope.h"
 #include "tempbar/TempBar.h"
 #include "tempbar/TempBarGeometry.h"
@@ -50,9 +51,9 @@ protected:
         Globals::TempBarWindowOpen = false;
     }
 
-    frmTempBar &Window() { return frmTempBar::Instance(); }
+    frmTempBar &Window() { return TempBarWindow(); }
     TempBar &Bar() { return *Window().TempBar1; }
-    frmTempBarSettings &Dialog() { return frmTempBarSettings::Instance(); }
+    frmTempBarSettings &Dialog() { return TempBarSettingsWindow(); }
 
     // Opens the window and its dialog as the user does.
     frmTempBarSettings &OpenDialog()
@@ -465,14 +466,14 @@ TEST_F(TempBarWindows, SettingsLoaderStepsUseTheAudibleAlarmCheckBox)
 
 TEST_F(TempBarWindows, TempBarCommandOpensAndClosesTheWindow)
 {
-    window->mnuViewTempBar->trigger();
-    EXPECT_TRUE(window->mnuViewTempBar->isChecked());
+    ItemOf(window, "mnuViewTempBar")->trigger();
+    EXPECT_TRUE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_TRUE(Globals::TempBarWindowOpen);
     EXPECT_TRUE(Window().isVisible());
     EXPECT_TRUE(Window().IsLoaded());
 
-    window->mnuViewTempBar->trigger();
-    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    ItemOf(window, "mnuViewTempBar")->trigger();
+    EXPECT_FALSE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(Window().IsLoaded());
@@ -480,19 +481,19 @@ TEST_F(TempBarWindows, TempBarCommandOpensAndClosesTheWindow)
 
 TEST_F(TempBarWindows, ClosingTheWindowByItsCloseBoxUnchecksTempBar)
 {
-    window->mnuViewTempBar->trigger();
+    ItemOf(window, "mnuViewTempBar")->trigger();
     ASSERT_TRUE(Window().isVisible());
     Window().close();
-    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
     EXPECT_FALSE(Window().IsLoaded());
 
     // It opens again from the menu, set up afresh from the settings.
     Settings::SetText(SettingsEntry::BarMax, QStringLiteral("250"));
-    window->mnuViewTempBar->trigger();
+    ItemOf(window, "mnuViewTempBar")->trigger();
     EXPECT_TRUE(Window().isVisible());
-    EXPECT_TRUE(window->mnuViewTempBar->isChecked());
+    EXPECT_TRUE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_EQ(Bar().GetMaxTemp(), 250);
 }
 
@@ -500,7 +501,7 @@ TEST_F(TempBarWindows, LoadAndUnloadAtStartUpLeaveTheMenuAlone)
 {
     Window().Load();
     Window().Unload();
-    EXPECT_FALSE(window->mnuViewTempBar->isChecked());
+    EXPECT_FALSE(ItemOf(window, "mnuViewTempBar")->isChecked());
     EXPECT_FALSE(Globals::TempBarWindowOpen);
     EXPECT_FALSE(Window().isVisible());
 }

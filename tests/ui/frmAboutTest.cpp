@@ -36,7 +36,7 @@ TEST(frmAbout, OkClosesTheBox)
     about.cmdOK->click();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(&AboutWindow(), &about); // the same single instance
-    UnloadAboutWindow();
+    AboutWindow.Destroy();
 }
 
 TEST(frmAbout, SystemInfoWithoutAToolSaysItIsUnavailable)
