@@ -1,10 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the chart engine rounds values through format patterns.
+// The values the chart engine can take, and how it rounds them through format patterns.
 #include "chart/ChartNumbers.h"
+
+#include <cmath>
 
 #include "platform/NumberRules.h"
 
 namespace ChartNumbers {
+
+bool IsChartValue(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= ChartValueLimit;
+}
+
+double AxisSetting(double value)
+{
+    return IsChartValue(value) ? value : 0.0;
+}
 
 // "#.##" writes 0 as a bare point, which reads back as 0.
 double ThroughPattern(double value, const QString &pattern)

@@ -24,13 +24,15 @@ void InitializeChart()
     chart.SetAxisGridSpacingAutomatic(ChartAxis::X);
     chart.SetAxisMin(ChartAxis::X, 0.0);
     chart.SetAxisMax(ChartAxis::X,
-                     ChartNumbers::ThroughPattern(Settings::Number(SettingsEntry::ChartXMax), QStringLiteral("#.##")));
+                     ChartNumbers::ThroughPattern(ChartNumbers::AxisSetting(Settings::Number(SettingsEntry::ChartXMax)),
+                                                  QStringLiteral("#.##")));
     chart.SetAxisLinePattern(ChartAxis::X, LinePattern::Solid);
 
     chart.SetAxisGridLinePattern(ChartAxis::Y, LinePattern::ShortDash);
     chart.SetAxisMin(ChartAxis::Y, 0.0);
     chart.SetAxisMax(ChartAxis::Y,
-                     ChartNumbers::ThroughPattern(Settings::Number(SettingsEntry::ChartYMax), QStringLiteral("#.##")));
+                     ChartNumbers::ThroughPattern(ChartNumbers::AxisSetting(Settings::Number(SettingsEntry::ChartYMax)),
+                                                  QStringLiteral("#.##")));
     chart.SetAxisGridSpacingAutomatic(ChartAxis::Y);
 
     const double left = NumberRules::RoundHalfEven(chart.AxisMin(ChartAxis::X));

@@ -2,12 +2,11 @@
 // Plot files: the chart data and its trailer, saved whole and loaded back.
 #include "chart/GraphingFunctions.h"
 
-#include <cmath>
-
 #include <QBuffer>
 #include <QFile>
 
 #include "chart/ChartHost.h"
+#include "chart/ChartNumbers.h"
 #include "chart/DeferredRedraw.h"
 #include "chart/PlotFileTrailer.h"
 #include "platform/AtomicFile.h"
@@ -24,24 +23,16 @@ namespace {
 constexpr int UnitsCaption = 1;
 constexpr int IntervalCaption = 2;
 
-// No run of readings comes near this (readings are 16-bit, X counts readings
-// times an interval of at most 1999 seconds); beyond it the axis fitting and
-// the number patterns would no longer hold every digit, so a file with such a
-// value is damaged.
-constexpr double PlotValueLimit = 1e15;
-
-bool Plausible(double value) { return std::isfinite(value) && std::fabs(value) <= PlotValueLimit; }
-
 // A plot holds the readings series with at least its open slot and the two
 // limit lines, and only values the chart's arithmetic can take.
 bool SuitsAPlot(const ChartGroupValues &group)
 {
-    if (group.series.size() < 3 || group.series[0].x.empty() || !Plausible(group.hole))
+    if (group.series.size() < 3 || group.series[0].x.empty() || !ChartNumbers::IsChartValue(group.hole))
         return false;
     for (const ChartSeriesValues &series : group.series) {
         for (const std::vector<double> *values : {&series.x, &series.y}) {
             for (const double value : *values) {
-                if (!Plausible(value))
+                if (!ChartNumbers::IsChartValue(value))
                     return false;
             }
         }

@@ -59,10 +59,8 @@ void ReadSettingsEntries(QIODevice &file)
     }
 }
 
-bool WriteSettingsFile(const QString &path)
+QByteArray SettingsFileBytes()
 {
-    // Replaced whole, so that a full disk or a crash never leaves a truncated
-    // Settings.dat behind.
     QByteArray bytes;
     for (const QString &entry : ProgramSettings) {
         QString text = entry;
@@ -70,7 +68,14 @@ bool WriteSettingsFile(const QString &path)
         bytes += text.toLatin1();
         bytes += "\r\n";
     }
-    return WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+bool WriteSettingsFile(const QString &path)
+{
+    // Replaced whole, so that a full disk or a crash never leaves a truncated
+    // Settings.dat behind.
+    return WriteFileAtomically(path, SettingsFileBytes());
 }
 
 void LoadSettings()

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
@@ -26,8 +27,10 @@ bool SaveSettings();
 // file does.
 bool ReadSettingsFile(const QString &path);
 bool WriteSettingsFile(const QString &path);
-// The entries from the lines of an open file, as the load reads them.
+// The entries from the lines of an open file, as the load reads them, and
+// the bytes a save writes (23 lines, CR LF, no line break inside an entry).
 void ReadSettingsEntries(QIODevice &file);
+QByteArray SettingsFileBytes();
 
 // The program's windows install these so that LoadSettings applies the
 // entries and SaveSettings refreshes them first.

@@ -5,6 +5,7 @@
 
 #include "chart/ChartCommands.h"
 #include "chart/ChartHost.h"
+#include "chart/ChartNumbers.h"
 #include "chart/GraphSettingsRules.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartComponent.h"
@@ -40,10 +41,11 @@ void ApplySettings()
     ChartComponent &chart = host.Chart();
 
     // 1. The axis ranges, 2. the Y title.
-    chart.SetAxisMax(ChartAxis::Y, Whole(SettingsEntry::ChartYMax));
-    chart.SetAxisMin(ChartAxis::Y, Whole(SettingsEntry::ChartYMin));
-    chart.SetAxisMax(ChartAxis::X, Whole(SettingsEntry::ChartXMax));
-    chart.SetAxisMin(ChartAxis::X, Whole(SettingsEntry::ChartXMin));
+    using ChartNumbers::AxisSetting;
+    chart.SetAxisMax(ChartAxis::Y, AxisSetting(Whole(SettingsEntry::ChartYMax)));
+    chart.SetAxisMin(ChartAxis::Y, AxisSetting(Whole(SettingsEntry::ChartYMin)));
+    chart.SetAxisMax(ChartAxis::X, AxisSetting(Whole(SettingsEntry::ChartXMax)));
+    chart.SetAxisMin(ChartAxis::X, AxisSetting(Whole(SettingsEntry::ChartXMin)));
     chart.SetAxisTitle(ChartAxis::Y, Text(SettingsEntry::ChartYTitle));
 
     // The chart parameters dialog, loaded by steps 5 and 6, sets the time

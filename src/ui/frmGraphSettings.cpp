@@ -2,6 +2,8 @@
 // GRAPH SETTINGS: the window, its controls, loading and unloading, activation and the panel refresh.
 #include "ui/frmGraphSettings.h"
 
+#include <span>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,28 +35,6 @@ constexpr double TopOffsetTwips = 650.0;
 
 const QColor Green(0, 192, 0);
 const QColor Red(255, 0, 0);
-
-QLabel *MakeLabel(const QString &caption, QWidget *parent)
-{
-    auto *label = new QLabel(caption, parent);
-    return label;
-}
-
-QLineEdit *MakeField(const char *name, QLabel *label, QWidget *parent)
-{
-    auto *field = new QLineEdit(parent);
-    field->setObjectName(QLatin1String(name));
-    field->setAccessibleName(label->text().trimmed());
-    label->setBuddy(field);
-    return field;
-}
-
-UpDownButtons *MakeArrows(const char *name, const QString &accessibleName, QWidget *parent)
-{
-    auto *arrows = new UpDownButtons(accessibleName, parent);
-    arrows->setObjectName(QLatin1String(name));
-    return arrows;
-}
 
 QPushButton *MakeButton(const char *name, const QString &caption, const QColor &back, QWidget *parent)
 {
@@ -90,78 +70,100 @@ frmGraphSettings::~frmGraphSettings()
     Form_Unload();
 }
 
+// One row of an axis group: its caption, the list, field or check box beside
+// it, and the arrow buttons of the row. The caption is the accessible name
+// of every control of its row (trimmed of its trailing blank).
+struct frmGraphSettings::AxisRow {
+    const char *caption;
+    const char *labelName;
+    QLabel *frmGraphSettings::*label;
+    QComboBox *frmGraphSettings::*list = nullptr;
+    QLineEdit *frmGraphSettings::*field = nullptr;
+    QCheckBox *frmGraphSettings::*check = nullptr;
+    UpDownButtons *frmGraphSettings::*arrows = nullptr;
+    const char *controlName = nullptr;
+    const char *arrowsName = nullptr;
+};
+
+QGroupBox *frmGraphSettings::BuildAxisGroup(const char *name, const QString &title, std::span<const AxisRow> rows)
+{
+    auto *group = new QGroupBox(title, this);
+    group->setObjectName(QLatin1String(name));
+    auto *grid = new QGridLayout(group);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const AxisRow &row = rows[static_cast<size_t>(r)];
+        const QString caption = QLatin1String(row.caption);
+        QLabel *label = new QLabel(caption, group);
+        label->setObjectName(QLatin1String(row.labelName));
+        this->*row.label = label;
+        // The middle column holds a list or a field, the right one a check
+        // box or arrow buttons. A row without a middle control gives its
+        // caption that room; a row with nothing on the right gives it the
+        // middle control.
+        QWidget *middle = nullptr;
+        if (row.list) {
+            auto *list = new QComboBox(group);
+            for (int i = 0; i < 4; ++i)
+                list->addItem(GraphSettingsRules::TimeUnitsTitle(i));
+            // A list that is filled selects its first entry on its own; it starts with none.
+            list->setCurrentIndex(-1);
+            middle = this->*row.list = list;
+        } else if (row.field) {
+            middle = this->*row.field = new QLineEdit(group);
+        }
+        QWidget *right = nullptr;
+        if (row.check) {
+            // A bare box, named by its caption.
+            right = this->*row.check = new QCheckBox(group);
+        } else if (row.arrows) {
+            right = this->*row.arrows = new UpDownButtons(caption.trimmed(), group);
+            right->setObjectName(QLatin1String(row.arrowsName));
+        }
+        if (QWidget *named = middle ? middle : (row.check ? right : nullptr)) {
+            named->setObjectName(QLatin1String(row.controlName));
+            named->setAccessibleName(caption.trimmed());
+            label->setBuddy(named);
+        }
+        if (middle) {
+            grid->addWidget(label, r, 0);
+            grid->addWidget(middle, r, 1, 1, right ? 1 : 2);
+        } else {
+            grid->addWidget(label, r, 0, 1, 2);
+        }
+        if (right)
+            grid->addWidget(right, r, 2);
+    }
+    return group;
+}
+
 void frmGraphSettings::BuildControls()
 {
+    using G = frmGraphSettings;
+    static const AxisRow xRows[] = {
+        {"TIME UNITS:", "lblTimeUnits", &G::lblTimeUnits, &G::comTimeUnits, nullptr, nullptr, nullptr, "comTimeUnits"},
+        {"MIN. X ", "lblMinX", &G::lblMinX, nullptr, &G::txtMinX, nullptr, &G::XMinIncrement, "txtMinX",
+         "XMinIncrement"},
+        {"MAX. X", "lblMaxX", &G::lblMaxX, nullptr, &G::txtMaxX, nullptr, &G::XMaxIncrement, "txtMaxX",
+         "XMaxIncrement"},
+        {"X AXIS SCROLL", "lblXScroll", &G::lblXScroll, nullptr, nullptr, nullptr, &G::XDomainScroll, nullptr,
+         "XDomainScroll"},
+        {"DISPLAY ALARM LIMITS", "lblDispLimits", &G::lblDispLimits, nullptr, nullptr, &G::chkDispLimits, nullptr,
+         "chkDispLimits"},
+    };
+    static const AxisRow yRows[] = {
+        {"AUTO-RANGE", "lblAutoRange", &G::lblAutoRange, nullptr, nullptr, &G::chkAutoRange, nullptr, "chkAutoRange"},
+        {"Y TITLE", "lblYTitle", &G::lblYTitle, nullptr, &G::txtYTitle, nullptr, nullptr, "txtYTitle"},
+        {"MAX. Y ", "lblMaxY", &G::lblMaxY, nullptr, &G::txtMaxY, nullptr, &G::YMaxIncrement, "txtMaxY",
+         "YMaxIncrement"},
+        {"MIN. Y ", "lblMinY", &G::lblMinY, nullptr, &G::txtMinY, nullptr, &G::YMinIncrement, "txtMinY",
+         "YMinIncrement"},
+        {"Y AXIS SCROLL", "lblYScroll", &G::lblYScroll, nullptr, nullptr, nullptr, &G::YDomainScroll, nullptr,
+         "YDomainScroll"},
+    };
+
     auto *outer = new QVBoxLayout(this);
-
-    fraXAxis = new QGroupBox(QStringLiteral("X AXIS SETTINGS"), this);
-    fraXAxis->setObjectName(QStringLiteral("fraXAxis"));
-    auto *xGrid = new QGridLayout(fraXAxis);
-    lblTimeUnits = MakeLabel(QStringLiteral("TIME UNITS:"), fraXAxis);
-    comTimeUnits = new QComboBox(fraXAxis);
-    comTimeUnits->setObjectName(QStringLiteral("comTimeUnits"));
-    comTimeUnits->setAccessibleName(QStringLiteral("TIME UNITS:"));
-    lblTimeUnits->setBuddy(comTimeUnits);
-    for (int i = 0; i < 4; ++i)
-        comTimeUnits->addItem(GraphSettingsRules::TimeUnitsTitle(i));
-    // A list that is filled selects its first entry on its own; it starts with none.
-    comTimeUnits->setCurrentIndex(-1);
-    lblMinX = MakeLabel(QStringLiteral("MIN. X "), fraXAxis);
-    txtMinX = MakeField("txtMinX", lblMinX, fraXAxis);
-    XMinIncrement = MakeArrows("XMinIncrement", QStringLiteral("MIN. X"), fraXAxis);
-    lblMaxX = MakeLabel(QStringLiteral("MAX. X"), fraXAxis);
-    txtMaxX = MakeField("txtMaxX", lblMaxX, fraXAxis);
-    XMaxIncrement = MakeArrows("XMaxIncrement", QStringLiteral("MAX. X"), fraXAxis);
-    lblXScroll = MakeLabel(QStringLiteral("X AXIS SCROLL"), fraXAxis);
-    XDomainScroll = MakeArrows("XDomainScroll", QStringLiteral("X AXIS SCROLL"), fraXAxis);
-    lblDispLimits = MakeLabel(QStringLiteral("DISPLAY ALARM LIMITS"), fraXAxis);
-    chkDispLimits = new QCheckBox(fraXAxis);
-    chkDispLimits->setObjectName(QStringLiteral("chkDispLimits"));
-    chkDispLimits->setAccessibleName(lblDispLimits->text());
-    lblDispLimits->setBuddy(chkDispLimits);
-    xGrid->addWidget(lblTimeUnits, 0, 0);
-    xGrid->addWidget(comTimeUnits, 0, 1, 1, 2);
-    xGrid->addWidget(lblMinX, 1, 0);
-    xGrid->addWidget(txtMinX, 1, 1);
-    xGrid->addWidget(XMinIncrement, 1, 2);
-    xGrid->addWidget(lblMaxX, 2, 0);
-    xGrid->addWidget(txtMaxX, 2, 1);
-    xGrid->addWidget(XMaxIncrement, 2, 2);
-    xGrid->addWidget(lblXScroll, 3, 0, 1, 2);
-    xGrid->addWidget(XDomainScroll, 3, 2);
-    xGrid->addWidget(lblDispLimits, 4, 0, 1, 2);
-    xGrid->addWidget(chkDispLimits, 4, 2);
-
-    fraYAxis = new QGroupBox(QStringLiteral("Y AXIS SETTINGS"), this);
-    fraYAxis->setObjectName(QStringLiteral("fraYAxis"));
-    auto *yGrid = new QGridLayout(fraYAxis);
-    lblAutoRange = MakeLabel(QStringLiteral("AUTO-RANGE"), fraYAxis);
-    chkAutoRange = new QCheckBox(fraYAxis);
-    chkAutoRange->setObjectName(QStringLiteral("chkAutoRange"));
-    chkAutoRange->setAccessibleName(lblAutoRange->text());
-    lblAutoRange->setBuddy(chkAutoRange);
-    lblYTitle = MakeLabel(QStringLiteral("Y TITLE"), fraYAxis);
-    txtYTitle = MakeField("txtYTitle", lblYTitle, fraYAxis);
-    lblMaxY = MakeLabel(QStringLiteral("MAX. Y "), fraYAxis);
-    txtMaxY = MakeField("txtMaxY", lblMaxY, fraYAxis);
-    YMaxIncrement = MakeArrows("YMaxIncrement", QStringLiteral("MAX. Y"), fraYAxis);
-    lblMinY = MakeLabel(QStringLiteral("MIN. Y "), fraYAxis);
-    txtMinY = MakeField("txtMinY", lblMinY, fraYAxis);
-    YMinIncrement = MakeArrows("YMinIncrement", QStringLiteral("MIN. Y"), fraYAxis);
-    lblYScroll = MakeLabel(QStringLiteral("Y AXIS SCROLL"), fraYAxis);
-    YDomainScroll = MakeArrows("YDomainScroll", QStringLiteral("Y AXIS SCROLL"), fraYAxis);
-    yGrid->addWidget(lblAutoRange, 0, 0, 1, 2);
-    yGrid->addWidget(chkAutoRange, 0, 2);
-    yGrid->addWidget(lblYTitle, 1, 0);
-    yGrid->addWidget(txtYTitle, 1, 1, 1, 2);
-    yGrid->addWidget(lblMaxY, 2, 0);
-    yGrid->addWidget(txtMaxY, 2, 1);
-    yGrid->addWidget(YMaxIncrement, 2, 2);
-    yGrid->addWidget(lblMinY, 3, 0);
-    yGrid->addWidget(txtMinY, 3, 1);
-    yGrid->addWidget(YMinIncrement, 3, 2);
-    yGrid->addWidget(lblYScroll, 4, 0, 1, 2);
-    yGrid->addWidget(YDomainScroll, 4, 2);
+    fraXAxis = BuildAxisGroup("fraXAxis", QStringLiteral("X AXIS SETTINGS"), xRows);
+    fraYAxis = BuildAxisGroup("fraYAxis", QStringLiteral("Y AXIS SETTINGS"), yRows);
 
     auto *groups = new QHBoxLayout;
     groups->addWidget(fraXAxis);

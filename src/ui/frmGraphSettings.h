@@ -2,6 +2,8 @@
 // GRAPH SETTINGS: the chart parameters dialog with its limit fields, units list, check boxes and arrow buttons.
 #pragma once
 
+#include <span>
+
 #include <QWidget>
 
 #include "chart/AxisStepping.h"
@@ -23,8 +25,9 @@ class UpDownButtons;
 // is loaded. While loaded it mirrors the chart: whoever changes the axes
 // calls UpdatePanelWithCurrentChartSettings.
 //
-// Its controls are public under their design names; their texts, check
-// states and enabled states are the dialog's state. The list's and the check
+// Its controls are private members under their design names (and object
+// names); their texts, check states and enabled states are the dialog's
+// state, which other windows reach only through the operations below. The list's and the check
 // boxes' handlers run whenever their value changes, whether the user or code
 // changes it; setting the value they already have runs nothing.
 class frmGraphSettings : public QWidget, public GraphSettingsPanel {
@@ -38,6 +41,27 @@ public:
     // active window.
     void ShowWindow();
 
+    // ----- What other windows call while it is loaded ------------------------
+
+    // Reloads the title, the four limit fields and the units list from the chart.
+    void UpdatePanelWithCurrentChartSettings() override;
+    // The check boxes; a change runs the box's handler as a click does.
+    void SetAutoRangeChecked(bool checked) override;
+    void SetDisplayLimitsChecked(bool checked) override;
+    bool AutoRangeChecked() const;
+    bool DisplayLimitsChecked() const;
+    void SetTimeUnitsEnabled(bool enabled) override;
+    // The four limit fields and CLEAR CHART, disabled while real-time sensing runs.
+    void SetLimitFieldsEnabled(bool enabled) override;
+
+    // Activation of the dialog: the fields follow the mode and the chart.
+    void Form_Activate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     // ----- Controls ----------------------------------------------------------
     QGroupBox *fraXAxis = nullptr; // "X AXIS SETTINGS"
     QGroupBox *fraYAxis = nullptr; // "Y AXIS SETTINGS"
@@ -69,21 +93,7 @@ public:
     QPushButton *cmdResetChartParameters = nullptr; // "C&LEAR CHART", green
     QPushButton *cmdClose = nullptr;                // "&CANCEL", red
 
-    // ----- What other windows call while it is loaded ------------------------
-
-    // Reloads the title, the four limit fields and the units list from the chart.
-    void UpdatePanelWithCurrentChartSettings() override;
-    // The check boxes; a change runs the box's handler as a click does.
-    void SetAutoRangeChecked(bool checked) override;
-    void SetDisplayLimitsChecked(bool checked) override;
-    bool AutoRangeChecked() const;
-    bool DisplayLimitsChecked() const;
-    void SetTimeUnitsEnabled(bool enabled) override;
-    // The four limit fields and CLEAR CHART, disabled while real-time sensing runs.
-    void SetLimitFieldsEnabled(bool enabled) override;
-
-    // ----- Handlers (each callable as if the control had been used) ----------
-    void Form_Activate();
+    // ----- Handlers ----------------------------------------------------------
     void comTimeUnits_Click();
     void chkAutoRange_Click();
     void chkDispLimits_Click();
@@ -97,11 +107,9 @@ public:
 
     QLineEdit *Field(GraphSettingsRules::LimitField field) const;
 
-protected:
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-
-private:
+    // The X and Y groups, each built from its table of rows.
+    struct AxisRow;
+    QGroupBox *BuildAxisGroup(const char *name, const QString &title, std::span<const AxisRow> rows);
     void BuildControls();
     void ConnectHandlers();
     void Form_Load();

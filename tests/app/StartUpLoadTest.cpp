@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load: with the shipped kind of Settings.dat everything is
 // restored; with none, everything is empty and the port falls back to 1.
+#include <csignal>
+#include <string>
+#include <vector>
+
 #include <QAction>
 #include <QDir>
 
@@ -8,6 +12,7 @@
 
 #include "app/ShutDown.h"
 #include "app/StartUp.h"
+#include "app/TerminateSignals.h"
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartComponent.h"
@@ -20,6 +25,7 @@
 #include "support/SettingsScope.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 #include "tempbar/TempBar.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"
@@ -146,6 +152,86 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
     EXPECT_EQ(lines[20], "300");
     EXPECT_EQ(lines[0], "100"); // an empty Y range is saved 100 wide
     EXPECT_EQ(lines[1], "0");
+}
+
+TEST_F(MainWindowLoad, ADamagedNumberNeverEndsTheProgramOrTheLoad)
+{
+    // The full file of the test above, with one entry beyond any number.
+    const char *const full[SettingsEntryCount] = {"500", "-10", "60.4", "5",   "four", "five", "DEG C", "SECONDS",
+                                                  "1",   "1",   "1",    "150", "50",   "90",   "70",    "1",
+                                                  "1",   "1",   "2",    "2",   "300",  "1",    "0"};
+    const QByteArray nines(400, '9');
+    struct Case {
+        SettingsEntry entry;
+        QByteArray text;
+    };
+    std::vector<Case> cases;
+    for (int i = 0; i < SettingsEntryCount; ++i)
+        cases.push_back({static_cast<SettingsEntry>(i), "1e309"});
+    for (const QByteArray &text : {QByteArray("-1e309"), nines})
+        for (SettingsEntry entry : {SettingsEntry::SerialPort, SettingsEntry::ChartYMax, SettingsEntry::HighAlarm})
+            cases.push_back({entry, text});
+    // Finite, but beyond what a chart axis can take.
+    cases.push_back({SettingsEntry::ChartXMax, "-1e100"});
+    cases.push_back({SettingsEntry::ChartYMax, "1e300"});
+
+    for (const Case &c : cases) {
+        const int index = static_cast<int>(c.entry);
+        SCOPED_TRACE("entry " + std::to_string(index) + " holding " + c.text.left(12).toStdString());
+        QByteArray file;
+        for (int i = 0; i < SettingsEntryCount; ++i)
+            file += (i == index ? c.text : QByteArray(full[i])) + "\r\n";
+        folder.Write("Settings.dat", file);
+        ShutDown::SetSettingsLoaded(false);
+        MainWindow.Destroy();
+        ProgramSettings.fill(QString());
+        Globals::CommPortNumber = 1;
+        GraphingFunctions::TimeUnitsIndex = 0;
+        boxes.Clear();
+
+        StartUp::LoadMainWindow();
+        frmMain &window = MainWindow();
+        // Every step of the load ran, each with the entries it reads.
+        EXPECT_TRUE(Chart().Actions().empty());
+        EXPECT_FALSE(GraphSettingsWindow.Loaded());
+        EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), c.entry == SettingsEntry::ChartYMax ? 0 : 500);
+        EXPECT_EQ(Chart().AxisMax(ChartAxis::X), c.entry == SettingsEntry::ChartXMax ? 0 : 60.4);
+        EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), c.entry != SettingsEntry::Appearance);
+        EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || c.entry == SettingsEntry::LimitMarkers);
+        EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, c.entry == SettingsEntry::TimeUnits ? 0 : 1);
+        const TempBar &bar = *TempBarWindow().TempBar1;
+        EXPECT_EQ(bar.GetHighLimit(), c.entry == SettingsEntry::HighAlarm ? 0 : 90);
+        if (c.entry == SettingsEntry::SerialPort) {
+            // A port number no port has: the fallback to port 1, with its message.
+            ASSERT_EQ(boxes.Count(), 1);
+            EXPECT_EQ(Globals::CommPortNumber, 1);
+            EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), "1");
+        } else {
+            EXPECT_EQ(boxes.Count(), 0);
+            EXPECT_EQ(Globals::CommPortNumber, 2);
+        }
+    }
+}
+
+TEST_F(MainWindowLoad, EndedWhileThePortFallbackBoxIsOpenItSavesThePortItFellBackTo)
+{
+    // No Settings.dat: port 0 is refused and the box says port 1 will be used.
+    int ends = 0;
+    ShutDown::SetProgramEnd([&ends] { ++ends; });
+    boxes.WhileShown([&ends](const ShownMessageBox &) {
+        StartUp::InstallTerminateEvent();
+        ASSERT_EQ(::raise(SIGTERM), 0);
+        EXPECT_TRUE(WaitUntil([&ends] { return ends > 0; }, 20000));
+    });
+    StartUp::LoadMainWindow();
+    boxes.WhileShown(nullptr);
+    TerminateSignals::Uninstall();
+    ASSERT_EQ(boxes.Count(), 1);
+    ASSERT_EQ(ends, 1);
+    const QStringList lines = QString::fromLatin1(folder.Read("Settings.dat")).split("\r\n");
+    ASSERT_EQ(lines.size(), 24);
+    EXPECT_EQ(lines[19], "1");
+    EXPECT_EQ(Globals::CommPortNumber, 1);
 }
 
 TEST_F(MainWindowLoad, TheMemoryWarningComesDuringTheLoadAndTheLoadGoesOn)

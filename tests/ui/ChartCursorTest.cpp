@@ -186,8 +186,10 @@ TEST_F(ChartCursorTest, ZoomChangingLimitsShowsResetChartAndRefreshesTheDialog)
     EXPECT_NEAR(chart->AxisMax(ChartAxis::X), 60.0, 0.5);
     EXPECT_NEAR(chart->AxisMax(ChartAxis::Y), 100.0, 0.5);
     EXPECT_TRUE(ControlOf<QPushButton>(window, "cmdResetChart")->isVisibleTo(window));
-    EXPECT_EQ(dialog.txtMaxX->text(), GraphSettingsRules::FieldText(chart->AxisMax(ChartAxis::X)));
-    EXPECT_EQ(dialog.txtMinY->text(), GraphSettingsRules::FieldText(chart->AxisMin(ChartAxis::Y)));
+    EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMaxX")->text(),
+              GraphSettingsRules::FieldText(chart->AxisMax(ChartAxis::X)));
+    EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMinY")->text(),
+              GraphSettingsRules::FieldText(chart->AxisMin(ChartAxis::Y)));
     EXPECT_TRUE(busyWhileApplied);
     EXPECT_TRUE(PointerIsArrow());
     EXPECT_TRUE(chart->Actions().empty()) << "no bindings after the release";

@@ -42,21 +42,23 @@ TEST_F(GraphSettingsSensingTest, LimitFieldsAreLockedWhileSensingAndTheFieldsFol
     ItemOf(window, "mnuChartParameters")->trigger();
     frmGraphSettings &dialog = GraphSettingsWindow();
     ASSERT_TRUE(dialog.isVisible());
-    EXPECT_TRUE(dialog.txtMaxX->isEnabled());
+    EXPECT_TRUE(ControlOf<QLineEdit>(&dialog, "txtMaxX")->isEnabled());
 
     StartSensing();
-    for (QWidget *w : std::initializer_list<QWidget *>{dialog.txtMaxX, dialog.txtMinX, dialog.txtMaxY, dialog.txtMinY,
-                                                       dialog.cmdResetChartParameters})
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             ControlOf<QLineEdit>(&dialog, "txtMaxX"), ControlOf<QLineEdit>(&dialog, "txtMinX"),
+             ControlOf<QLineEdit>(&dialog, "txtMaxY"), ControlOf<QLineEdit>(&dialog, "txtMinY"),
+             ControlOf<QPushButton>(&dialog, "cmdResetChartParameters")})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     dialog.Form_Activate();
-    EXPECT_FALSE(dialog.comTimeUnits->isEnabled());
+    EXPECT_FALSE(ControlOf<QComboBox>(&dialog, "comTimeUnits")->isEnabled());
 
     // Each plotted reading refreshes the dialog from the chart.
     ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     chart.SetAxisMax(ChartAxis::Y, 95);
     Send(simulator::ParameterBlock(parameters) + Reading("72"));
     ASSERT_TRUE(chart.PointCount(1) > 1);
-    EXPECT_EQ(dialog.txtMaxY->text(), QStringLiteral("95."));
+    EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMaxY")->text(), QStringLiteral("95."));
 
     // A drag on the chart zooms nothing while sensing.
     const double xMax = chart.AxisMax(ChartAxis::X);
@@ -68,8 +70,8 @@ TEST_F(GraphSettingsSensingTest, LimitFieldsAreLockedWhileSensingAndTheFieldsFol
 
     ItemOf(window, "mnuStop")->trigger();
     EXPECT_FALSE(Sensing());
-    EXPECT_TRUE(dialog.txtMaxX->isEnabled());
-    EXPECT_TRUE(dialog.cmdResetChartParameters->isEnabled());
+    EXPECT_TRUE(ControlOf<QLineEdit>(&dialog, "txtMaxX")->isEnabled());
+    EXPECT_TRUE(ControlOf<QPushButton>(&dialog, "cmdResetChartParameters")->isEnabled());
     // The chart holds readings, so the units stay locked.
-    EXPECT_FALSE(dialog.comTimeUnits->isEnabled());
+    EXPECT_FALSE(ControlOf<QComboBox>(&dialog, "comTimeUnits")->isEnabled());
 }

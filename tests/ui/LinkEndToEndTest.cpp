@@ -444,6 +444,45 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
     EXPECT_FALSE(bar.ShowsReading());
 }
 
+TEST_F(ReadingPathTest, ADamagedSettingsEntryNeverCostsAReadingItsPointOrItsColour)
+{
+    // Limits low 50 and high 100; an entry beyond any number reads as 0.
+    const struct {
+        SettingsEntry entry;
+        const char *text;
+        QColor colour;
+    } cases[] = {
+        {SettingsEntry::HighAlarm, "1e309", Red},
+        {SettingsEntry::HighAlarm, "-1e309", Red},
+        {SettingsEntry::LowAlarm, "1e309", Green},
+        {SettingsEntry::ChartYMax, "1e309", Green},
+        {SettingsEntry::ChartXMax, "1e309", Green},
+        {SettingsEntry::LimitMarkers, "1e309", Green},
+        // Finite but beyond what an axis can show.
+        {SettingsEntry::ChartYMax, "1e300", Green},
+        {SettingsEntry::ChartXMax, "-1e100", Green},
+        {SettingsEntry::HighAlarm, "1e300", Green},
+    };
+    const ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
+    const QLabel *readout = ControlOf<QLabel>(window, "lblCurrentTemp");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.entry)) + " holding " + c.text);
+        const QString before = Settings::Text(c.entry);
+        Settings::SetText(c.entry, QString::fromLatin1(c.text));
+        StartSensing();
+        Send(simulator::ParameterBlock(parameters) + Reading("73"));
+        EXPECT_EQ(readout->text(), QStringLiteral("73"));
+        EXPECT_EQ(ForeColor(readout), c.colour);
+        ASSERT_TRUE(GraphingFunctions::ChartHasPoints());
+        EXPECT_EQ(chart.Y(1, chart.PointCount(1) - 1), 73.0);
+        EXPECT_EQ(boxes.Count(), 0);
+        boxes.Answer(MsgAnswer::No);
+        ItemOf(window, "mnuStop")->trigger();
+        boxes.Clear();
+        Settings::SetText(c.entry, before);
+    }
+}
+
 TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
