@@ -26,6 +26,10 @@ QString CheckEvent(const ReceiveStateMachine &machine, const RecordingReceiveHos
     const QString &line = machine.ReceivedLine();
     if (line.contains(Bel))
         return QStringLiteral("a BEL was stored in the record");
+    if (line.size() > ReceiveStateMachine::MaxRecordLength)
+        return QStringLiteral("the record grew past its limit");
+    if (host.warningTitles.size() > 2)
+        return QStringLiteral("a receive warning was given more than once in a run");
     if (!machine.InParameterBlock() && (line.contains(u'\r') || line.contains(u'\n')))
         return QStringLiteral("a line break was stored outside a parameter block");
     if (machine.BlankLineCount() > 5)

@@ -45,6 +45,13 @@ void RecordingReceiveHost::ShowHaltMessage(const QString &text, const QString &t
     calls << QStringLiteral("Message:") + title;
 }
 
+void RecordingReceiveHost::ShowReceiveWarning(const QString &text, const QString &title)
+{
+    Q_UNUSED(text);
+    warningTitles << title;
+    calls << QStringLiteral("Warning:") + title;
+}
+
 void RecordingReceiveHost::Stop()
 {
     ++stops;

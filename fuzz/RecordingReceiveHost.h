@@ -22,6 +22,7 @@ public:
     // Every call, in order, as "Name" or "Name:argument".
     QStringList calls;
     QStringList haltTitles;
+    QStringList warningTitles;
     QStringList logLines;
     QString downloadText;
     int stops = 0;
@@ -44,6 +45,7 @@ public:
     bool StatusWindowOpen() const override { return statusWindowOpen; }
     void CloseStatusWindow() override;
     void ShowHaltMessage(const QString &text, const QString &title) override;
+    void ShowReceiveWarning(const QString &text, const QString &title) override;
     void Stop() override;
     void ShowOnTemperatureBar(bool valid, int16_t reading) override;
     void LogReading(const QString &text) override;

@@ -26,6 +26,18 @@ inline const QString LiveWhileDownloadingText = QStringLiteral("RECEIVED A REAL 
 inline const QString SilenceTitle = QStringLiteral("IR SYSTEM HAS HALTED DATA TRANSMISSION");
 inline const QString SilenceText = QStringLiteral("IR SYSTEM IS NOT TRANSMITTING!\r\nDATA LOGGING HAS BEEN HALTED.");
 
+// Records far longer than any the thermometer sends: told once per run, the run goes on.
+inline const QString UnrecognisedDataTitle = QStringLiteral("DATA NOT RECOGNISED");
+inline const QString UnrecognisedDataText =
+    QStringLiteral("THE DATA RECEIVED FROM THE IR SYSTEM IS NOT RECOGNISED.\r\n"
+                   "PLEASE CHECK THAT THE IR SYSTEM SENDS AT 4800 BAUD\r\n"
+                   "AND THAT ITS CABLE IS FIRMLY CONNECTED.");
+// More characters arrived while a message was open than can be held for it.
+inline const QString DroppedWhileWaitingTitle = QStringLiteral("DATA LOST");
+inline const QString DroppedWhileWaitingText =
+    QStringLiteral("WHILE A MESSAGE WAS OPEN THE IR SYSTEM SENT MORE DATA THAN CAN BE HELD.\r\n"
+                   "SOME OF THAT DATA HAS BEEN DROPPED.");
+
 // A port number the system rejects: the selection falls back to port 1.
 inline const QString PortRejectedText =
     QStringLiteral("THE SELECTED SERIAL PORT IS NOT AVAILABLE - PORT 1 WILL BE USED.");

@@ -35,6 +35,7 @@ void ClearPortBuffers(SerialPort &port, ReceiveStateMachine &receiver)
     port.DiscardBuffers();
     receiver.DiscardWaitingCharacters();
     receiver.DiscardPartialRecord();
+    receiver.ResetRunWarnings();
 }
 
 void AcquireData(SerialPort &port, ReceiveStateMachine &receiver, bool start)

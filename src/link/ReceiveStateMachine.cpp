@@ -26,13 +26,50 @@ ReceiveStateMachine::ReceiveStateMachine(ReceiveHost &host) : host_(host) {}
 void ReceiveStateMachine::HandleEvent(std::optional<QChar> c)
 {
     if (busy_) {
-        waiting_.push_back(c);
+        if (waiting_.size() < MaxWaitingCharacters)
+            waiting_.push_back(c);
+        else
+            ++droppedWaiting_;
         return;
     }
     busy_ = true;
     Handle(c);
     while (!waiting_.empty()) {
         const std::optional<QChar> next = waiting_.front();
+        waiting_.pop_front();
+        Handle(next);
+    }
+    busy_ = false;
+    if (droppedWaiting_ > 0 && !warnedDroppedWaiting_)
+        WarnOfDroppedWaitingCharacters();
+}
+
+void ReceiveStateMachine::ResetRunWarnings()
+{
+    overlongRecords_ = 0;
+    droppedWaiting_ = 0;
+    warnedUnrecognised_ = false;
+    warnedDroppedWaiting_ = false;
+}
+
+void ReceiveStateMachine::DropOverlongRecord()
+{
+    DiscardPartialRecord();
+    ++overlongRecords_;
+    if (warnedUnrecognised_)
+        return;
+    warnedUnrecognised_ = true;
+    host_.ShowReceiveWarning(LinkMessages::UnrecognisedDataText, LinkMessages::UnrecognisedDataTitle);
+}
+
+void ReceiveStateMachine::WarnOfDroppedWaitingCharacters()
+{
+    warnedDroppedWaiting_ = true;
+    // The box is itself a wait: what arrives meanwhile is held and handled after it.
+    busy_ = true;
+    host_.ShowReceiveWarning(LinkMessages::DroppedWhileWaitingText, LinkMessages::DroppedWhileWaitingTitle);
+    while (!waiting_.empty()) {
+        const auto next = waiting_.front();
         waiting_.pop_front();
         Handle(next);
     }
@@ -66,6 +103,8 @@ void ReceiveStateMachine::Handle(std::optional<QChar> c)
             receivedLine_ += Blank;
         else
             receivedLine_ += ch;
+        if (receivedLine_.size() > MaxRecordLength)
+            DropOverlongRecord();
         return;
     }
     try {

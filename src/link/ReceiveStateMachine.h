@@ -25,6 +25,8 @@ public:
     virtual void CloseStatusWindow() = 0;
     // A box with an OK button only and no icon.
     virtual void ShowHaltMessage(const QString &text, const QString &title) = 0;
+    // A box with an OK button and the exclamation icon; the run goes on.
+    virtual void ShowReceiveWarning(const QString &text, const QString &title) = 0;
     // The STOP command; it calls ReceiveStateMachine::ResetBlankCounting.
     virtual void Stop() = 0;
     // Every record in sensing mode: the temperature bar shows or clears.
@@ -62,6 +64,20 @@ public:
     // The port's buffers are emptied: characters still waiting to be handled
     // are dropped with them.
     void DiscardWaitingCharacters() { waiting_.clear(); }
+    // A run starts or ends: its warnings about unrecognised or dropped data
+    // may be given once more in the next run.
+    void ResetRunWarnings();
+
+    // No thermometer record comes near this (the longest is a few hundred
+    // characters): a longer one is noise, a wrong baud rate or a faulty cable,
+    // and is dropped instead of growing without end.
+    static constexpr qsizetype MaxRecordLength = 64 * 1024;
+    // Characters that wait while a message box is open: more than the line
+    // carries in half an hour, which no box stays open for in a real run.
+    static constexpr size_t MaxWaitingCharacters = 1024 * 1024;
+    // Records dropped for their length, and waiting characters dropped, in this run.
+    qint64 OverlongRecords() const { return overlongRecords_; }
+    qint64 DroppedWaitingCharacters() const { return droppedWaiting_; }
 
     const QString &ReceivedLine() const { return receivedLine_; }
     bool InParameterBlock() const { return inParameterBlock_; }
@@ -72,6 +88,8 @@ private:
     void Handle(std::optional<QChar> c);
     void CompleteRecord();
     void Halt(const QString &text, const QString &title);
+    void DropOverlongRecord();
+    void WarnOfDroppedWaitingCharacters();
 
     ReceiveHost &host_;
     QString receivedLine_;
@@ -79,5 +97,9 @@ private:
     bool countingBlankLines_ = false;
     int16_t blankLineCount_ = 0;
     bool busy_ = false;
+    qint64 overlongRecords_ = 0;
+    qint64 droppedWaiting_ = 0;
+    bool warnedUnrecognised_ = false;
+    bool warnedDroppedWaiting_ = false;
     std::deque<std::optional<QChar>> waiting_;
 };

@@ -75,6 +75,11 @@ void MainReceiveLink::ShowHaltMessage(const QString &text, const QString &title)
     MsgBox(text, MsgStyle::OKOnly, title);
 }
 
+void MainReceiveLink::ShowReceiveWarning(const QString &text, const QString &title)
+{
+    MsgBox(text, MsgStyle::Exclamation, title);
+}
+
 void MainReceiveLink::Stop()
 {
     window_.mnuStop_Click();

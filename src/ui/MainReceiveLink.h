@@ -64,6 +64,7 @@ public:
     bool StatusWindowOpen() const override;
     void CloseStatusWindow() override;
     void ShowHaltMessage(const QString &text, const QString &title) override;
+    void ShowReceiveWarning(const QString &text, const QString &title) override;
     void Stop() override;
     void ShowOnTemperatureBar(bool valid, int16_t reading) override;
     void LogReading(const QString &text) override;

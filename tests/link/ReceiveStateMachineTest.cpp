@@ -246,4 +246,53 @@ TEST_F(ReceiveStateMachineTest, StartingARunDropsAnUnfinishedRecord)
     EXPECT_EQ(CallsStartingWith(QStringLiteral("Readout:")), QStringList{QStringLiteral("72")});
 }
 
+// Noise without a BEL, a wrong baud rate for one, never grows the record
+// without end: an over-long record is dropped and the user told once per run.
+TEST_F(ReceiveStateMachineTest, OverlongRecordsAreDroppedAndToldOncePerRun)
+{
+    host.StartSensing();
+    const QString noise(3 * ReceiveStateMachine::MaxRecordLength + 100, QLatin1Char('x'));
+    for (int run = 0; run < 2; ++run) {
+        host.Feed(noise);
+        EXPECT_LE(machine.ReceivedLine().size(), ReceiveStateMachine::MaxRecordLength);
+        EXPECT_EQ(machine.OverlongRecords(), 3);
+        host.Feed(BEL + QStringLiteral("72\r\n") + BEL);
+        EXPECT_EQ(host.warningTitles, QStringList(run + 1, LinkMessages::UnrecognisedDataTitle));
+        EXPECT_TRUE(host.haltTitles.isEmpty());
+        EXPECT_EQ(CallsStartingWith(QStringLiteral("Readout:")), QStringList(run + 1, QStringLiteral("72")));
+        EXPECT_TRUE(host.logLines.last().startsWith(QStringLiteral("72"))) << host.logLines.last().toStdString();
+        // The next run may tell it again.
+        machine.ResetRunWarnings();
+    }
+}
+
+// While a box is open, what waits for it is bounded too, and losing some is told once.
+TEST_F(ReceiveStateMachineTest, CharactersWaitingForABoxAreCappedAndTheLossTold)
+{
+    class FloodingHost : public RecordingReceiveHost {
+    public:
+        void ShowReceiveWarning(const QString &text, const QString &title) override
+        {
+            RecordingReceiveHost::ShowReceiveWarning(text, title);
+            if (warningTitles.size() == 1)
+                Feed(QString(static_cast<qsizetype>(ReceiveStateMachine::MaxWaitingCharacters) + 10, QLatin1Char('y')));
+        }
+    } flooding;
+    ReceiveStateMachine other(flooding);
+    flooding.machine = &other;
+    flooding.StartSensing();
+    flooding.Feed(QString(ReceiveStateMachine::MaxRecordLength + 1, QLatin1Char('x')));
+    EXPECT_EQ(other.DroppedWaitingCharacters(), 10);
+    EXPECT_EQ(flooding.warningTitles,
+              (QStringList{LinkMessages::UnrecognisedDataTitle, LinkMessages::DroppedWhileWaitingTitle}));
+    EXPECT_FALSE(other.Busy());
+    // Readings after the flood are handled as ever.
+    flooding.Feed(BEL + QStringLiteral("72\r\n") + BEL);
+    QStringList readouts;
+    for (const QString &call : flooding.calls)
+        if (call.startsWith(QStringLiteral("Readout:")))
+            readouts << call;
+    EXPECT_EQ(readouts, QStringList{QStringLiteral("Readout:72")});
+}
+
 } // namespace

@@ -42,6 +42,32 @@ QByteArray TenBlockLines(const simulator::ParameterSet &parameters)
 
 class LinkHardCasesTest : public LinkFixture {};
 
+// Noise at full line speed, as a wrong baud rate gives: told once, bounded,
+// and the readings on either side of it handled as ever.
+TEST_F(LinkHardCasesTest, NoiseWithoutAnEndIsDroppedToldOnceAndTheReadingsAroundItKept)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    QByteArray noise;
+    for (int i = 0; noise.size() < 2 * ReceiveStateMachine::MaxRecordLength + 1000; ++i)
+        noise += static_cast<char>(0x80 + i % 64);
+    // In pieces the terminal's buffer holds, the program reading in between.
+    for (qsizetype at = 0; at < noise.size(); at += 2048) {
+        Send(noise.mid(at, 2048));
+        ASSERT_LE(window->ReceiveLink().Receiver.ReceivedLine().size(), ReceiveStateMachine::MaxRecordLength);
+    }
+    Send("\a" + Reading("73"));
+    EXPECT_EQ(Boxes(LinkMessages::UnrecognisedDataTitle), 1);
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(Sensing());
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
+    // The tail of the noise, shorter than the limit, is a record of its own, logged as every record is.
+    const QByteArray log = LogBytes();
+    EXPECT_TRUE(log.contains("\r\n72\t \r\n"));
+    EXPECT_TRUE(log.endsWith("\r\n73\t \r\n"));
+    EXPECT_LT(log.size(), 2 * ReceiveStateMachine::MaxRecordLength);
+}
+
 // A block whose reading line is too short to split still completes: its
 // lines are shown and logged, and the reading after it is a reading.
 TEST_F(LinkHardCasesTest, ABlockWithAShortReadingLineDoesNotSwallowTheReadings)
