@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace {
 
@@ -27,10 +26,11 @@ QString WriteFailureReason(int code, const QString &path)
 
 QString BuildFileHeader(const QDateTime &now)
 {
-    const QLocale locale = QLocale::system();
+    // The form the label promises, whatever the user's locale: the system's
+    // own forms give month names, other orders and a zone name.
     return QStringLiteral("\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n") +
-           QStringLiteral("\tDate: (mm/dd/yy) ") + locale.toString(now.date(), QLocale::ShortFormat) +
-           QStringLiteral("  Time: ") + locale.toString(now.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
+           QStringLiteral("\tDate: (mm/dd/yy) ") + now.date().toString(u"MM/dd/yy") + QStringLiteral("  Time: ") +
+           now.time().toString(u"HH:mm:ss") + QStringLiteral("\r\n");
 }
 
 QString ReadingLogFailedText(const QString &path, const QString &reason)

@@ -18,7 +18,7 @@ inline const QString ReadingLogFailedTitle = QStringLiteral("READING LOG ERROR")
 QString ReadingLogFailedText(const QString &path, const QString &reason);
 
 // The two header lines, each ending in CR LF: the program's banner and the
-// date and time of the run in the system's short date and long time formats.
+// date and time of the run as mm/dd/yy and hh:mm:ss (24-hour clock).
 QString BuildFileHeader(const QDateTime &now);
 
 // The log file: 8-bit text, every write one text followed by CR LF and

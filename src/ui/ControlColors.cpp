@@ -3,26 +3,147 @@
 #include "ui/ControlColors.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QTextEdit>
 #include <QWidget>
+
+#include "platform/ColourContrast.h"
 
 namespace {
 
-// Buttons paint their face and caption with the button roles; everything
+// Where a kind of control paints its background and its text: buttons with
+// the button roles, text boxes and lists with the base roles, everything
 // else (labels, frames, windows) with the window roles.
-bool IsButton(const QWidget *control)
+enum class Kind { Button, TextBox, Area };
+
+Kind KindOf(const QWidget *control)
 {
-    return qobject_cast<const QAbstractButton *>(control) != nullptr;
+    if (qobject_cast<const QAbstractButton *>(control))
+        return Kind::Button;
+    if (const auto *list = qobject_cast<const QComboBox *>(control))
+        return list->isEditable() ? Kind::TextBox : Kind::Button;
+    if (qobject_cast<const QLineEdit *>(control) || qobject_cast<const QPlainTextEdit *>(control) ||
+        qobject_cast<const QTextEdit *>(control) || qobject_cast<const QAbstractSpinBox *>(control) ||
+        qobject_cast<const QAbstractItemView *>(control))
+        return Kind::TextBox;
+    return Kind::Area;
 }
 
 QPalette::ColorRole BackRole(const QWidget *control)
 {
-    return IsButton(control) ? QPalette::Button : QPalette::Window;
+    switch (KindOf(control)) {
+    case Kind::Button:
+        return QPalette::Button;
+    case Kind::TextBox:
+        return QPalette::Base;
+    case Kind::Area:
+        break;
+    }
+    return QPalette::Window;
 }
 
 QPalette::ColorRole ForeRole(const QWidget *control)
 {
-    return IsButton(control) ? QPalette::ButtonText : QPalette::WindowText;
+    switch (KindOf(control)) {
+    case Kind::Button:
+        return QPalette::ButtonText;
+    case Kind::TextBox:
+        return QPalette::Text;
+    case Kind::Area:
+        break;
+    }
+    return QPalette::WindowText;
+}
+
+// A button given a colour of its own shows exactly that colour: the
+// desktop's button face is a light gradient that turns red into pink. Its
+// keyboard focus is a ring two pixels wide in black or white, whichever
+// stands out more against the face, where the desktop's is a faint line.
+class ColouredButtonStyle : public QProxyStyle {
+public:
+    explicit ColouredButtonStyle(QStyle *base) : QProxyStyle(base) {}
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        if (element == CE_PushButtonBevel) {
+            DrawFace(option, painter);
+            // The desktop style draws a button's focus with its face.
+            if ((option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange))
+                DrawFocusRing(option, painter);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect && qobject_cast<const QAbstractButton *>(widget)) {
+            if (option->state & State_KeyboardFocusChange)
+                DrawFocusRing(option, painter);
+            return;
+        }
+        if (element == PE_PanelButtonCommand || element == PE_PanelButtonTool) {
+            DrawFace(option, painter);
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    static void DrawFace(const QStyleOption *option, QPainter *painter)
+    {
+        QColor face = option->palette.color(QPalette::Active, QPalette::Button);
+        if (!(option->state & State_Enabled))
+            face = QColor((face.red() + 192) / 2, (face.green() + 192) / 2, (face.blue() + 192) / 2);
+        else if (option->state & (State_Sunken | State_On))
+            face = face.darker(125);
+        painter->save();
+        painter->setPen(face.darker(200));
+        painter->setBrush(face);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+
+    static void DrawFocusRing(const QStyleOption *option, QPainter *painter)
+    {
+        const QColor face = option->palette.color(QPalette::Active, QPalette::Button);
+        const QColor ring =
+            ContrastRatio(face, Qt::black) >= ContrastRatio(face, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+        painter->save();
+        painter->setPen(QPen(ring, FocusRingWidth));
+        painter->setBrush(Qt::NoBrush);
+        // One pixel inside the edge of the face, clear of the caption.
+        const int inset = 2 + FocusRingWidth / 2;
+        painter->drawRect(option->rect.adjusted(inset, inset, -inset, -inset));
+        painter->restore();
+    }
+
+    static constexpr int FocusRingWidth = 2;
+};
+
+QStyle *ColouredButtons()
+{
+    static QPointer<QStyle> style;
+    if (!style) {
+        QStyle *base = QStyleFactory::create(QApplication::style()->name());
+        style = new ColouredButtonStyle(base);
+        // Lives as long as the application, after every button it paints.
+        style->setParent(qApp);
+    }
+    return style;
 }
 
 } // namespace
@@ -43,8 +164,19 @@ void SetBackColor(QWidget *control, const QColor &color)
     QPalette palette = control->palette();
     palette.setColor(BackRole(control), color);
     control->setPalette(palette);
-    // Without this a label or frame would show its parent's background.
-    control->setAutoFillBackground(true);
+    switch (KindOf(control)) {
+    case Kind::Button:
+        if (control->style() != ColouredButtons())
+            control->setStyle(ColouredButtons());
+        break;
+    case Kind::TextBox:
+        // A text box paints its base itself.
+        break;
+    case Kind::Area:
+        // Without this a label or frame would show its parent's background.
+        control->setAutoFillBackground(true);
+        break;
+    }
 }
 
 QColor BackColor(const QWidget *control)

@@ -13,9 +13,11 @@ class QWidget;
 QColor ColorFromBgr(uint32_t bgr);
 uint32_t BgrFromColor(const QColor &color);
 
-// The background a control paints (a button's face, a label's or frame's
-// area) and the colour of its text. These colours are the control's state:
-// what BackColor/ForeColor return is what the control shows.
+// The background a control paints (a button's face, a text box's or list's
+// field, a label's, frame's or window's area) and the colour of its text.
+// These colours are the control's state: what BackColor/ForeColor return is
+// what the control shows. A button given a back colour paints exactly that
+// colour and shows its keyboard focus as a ring that stands out against it.
 void SetBackColor(QWidget *control, const QColor &color);
 QColor BackColor(const QWidget *control);
 void SetForeColor(QWidget *control, const QColor &color);

@@ -24,7 +24,7 @@ void AboutLogo::paintEvent(QPaintEvent *)
     Artwork::PaintEmblem(painter, QRectF(rect()));
 }
 
-frmAbout::frmAbout(QWidget *parent) : QWidget(parent, Qt::Dialog)
+frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
 {
     AboutWindow.Attach(this);
     setWindowTitle(QStringLiteral("ABOUT KORVANEX"));

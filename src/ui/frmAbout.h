@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <QDialog>
 #include <QWidget>
 
 #include "ui/WindowSlot.h"
@@ -21,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-class frmAbout : public QWidget {
+class frmAbout : public QDialog {
     Q_OBJECT
 public:
     // Shown modeless and without an owner.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include "link/TransmissionWatchdog.h"
@@ -31,6 +32,14 @@ QPushButton *MakeButton(QWidget *parent, const char *name, const QString &captio
 }
 
 // The text box shows line ends as line breaks; the text itself keeps CR LF.
+// What the user types in the box comes back with CR LF line ends.
+QString TextForm(const QString &shown)
+{
+    QString text = shown;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
 QString DisplayForm(const QString &text)
 {
     QString shown = text;
@@ -41,7 +50,7 @@ QString DisplayForm(const QString &text)
 } // namespace
 
 frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
-    : QWidget(owner, Qt::Dialog), txtDataPointsDisplay(new QPlainTextEdit(this)),
+    : QDialog(owner), txtDataPointsDisplay(new QPlainTextEdit(this)),
       lblAcquiredPoints(new QLabel(QStringLiteral("ACQUIRED DATA POINTS..."), this)),
       cmdStartDownload(MakeButton(this, "cmdStartDownload", StartCaption)),
       cmdClearAcqPts(MakeButton(this, "cmdClearAcqPts", QStringLiteral("CLEAR DISPLAY"))),
@@ -56,7 +65,6 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     SetBackColor(this, Black);
 
     txtDataPointsDisplay->setObjectName(QStringLiteral("txtDataPointsDisplay"));
-    txtDataPointsDisplay->setReadOnly(true);
     txtDataPointsDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDataPointsDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
     SetBackColor(txtDataPointsDisplay, Black);
@@ -78,6 +86,11 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     BlinkTimer->setObjectName(QStringLiteral("BlinkTimer"));
     BlinkTimer->setInterval(BlinkIntervalMs);
     connect(BlinkTimer, &QTimer::timeout, this, &frmAcquiredPoints::BlinkTimer_Timer);
+    // The box is an ordinary text box: what the user corrects there is what is saved.
+    connect(txtDataPointsDisplay, &QPlainTextEdit::textChanged, this, [this] {
+        if (!changingText_)
+            text_ = TextForm(txtDataPointsDisplay->toPlainText());
+    });
     connect(cmdStartDownload, &QPushButton::clicked, this, &frmAcquiredPoints::cmdStartDownload_Click);
     connect(cmdClearAcqPts, &QPushButton::clicked, this, &frmAcquiredPoints::cmdClearAcqPts_Click);
     ConnectCommand(cmdSaveToTxtFile, this, &frmAcquiredPoints::cmdSaveToTxtFile_Click);
@@ -193,6 +206,7 @@ void frmAcquiredPoints::BlinkTimer_Timer()
 void frmAcquiredPoints::AppendDataPoints(const QString &text)
 {
     text_ += text;
+    const QScopedValueRollback changing(changingText_, true);
     QTextCursor end(txtDataPointsDisplay->document());
     end.movePosition(QTextCursor::End);
     end.insertText(DisplayForm(text));
@@ -210,6 +224,7 @@ void frmAcquiredPoints::ShowReceivedRecord(const QString &text)
 void frmAcquiredPoints::ClearDataPoints()
 {
     text_.clear();
+    const QScopedValueRollback changing(changingText_, true);
     txtDataPointsDisplay->clear();
 }
 

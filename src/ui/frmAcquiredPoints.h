@@ -2,7 +2,7 @@
 // "STORED DATA POINTS": the window in which the thermometer's memory is downloaded.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "ui/WindowSlot.h"
 
@@ -33,7 +33,7 @@ public:
 // while receiving. The receive side appends each memory record through
 // AppendDataPoints; the text is kept exactly as appended (CR LF line ends)
 // for the save buttons, whose commands belong to the export side.
-class frmAcquiredPoints : public QWidget {
+class frmAcquiredPoints : public QDialog {
     Q_OBJECT
 public:
     // A window of owner, modal to it while shown.
@@ -62,7 +62,7 @@ public:
     // Whether the window is receiving (the button reads "STOP RECEIVING").
     bool Receiving() const;
 
-    // The text of txtDataPointsDisplay, as appended.
+    // The text of txtDataPointsDisplay as appended, with the user's edits.
     QString DataPointsText() const { return text_; }
     void AppendDataPoints(const QString &text);
     // A memory record received: appended, and the caption blinks "RECEIVING...".
@@ -91,6 +91,8 @@ private:
 
     AcquiredPointsOwner &main_;
     QString text_;
+    // Set while the window itself changes the box, whose text_ it keeps exactly.
+    bool changingText_ = false;
     bool closingByCommand_ = false;
 };
 

@@ -25,13 +25,12 @@
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/UpDownButtons.h"
+#include "ui/WindowPlacement.h"
 
 using GraphSettingsRules::LimitField;
 
 namespace {
 
-// The dialog opens this far below the main window's top edge.
-constexpr double TopOffsetTwips = 650.0;
 
 const QColor Green(0, 192, 0);
 const QColor Red(255, 0, 0);
@@ -52,7 +51,7 @@ bool Sensing()
 
 } // namespace
 
-frmGraphSettings::frmGraphSettings(QWidget *owner) : QWidget(owner, Qt::Dialog)
+frmGraphSettings::frmGraphSettings(QWidget *owner) : QDialog(owner)
 {
     // Anyone reaching for the dialog while it loads finds this one.
     GraphSettingsWindow.Attach(this);
@@ -225,10 +224,7 @@ void frmGraphSettings::ConnectHandlers()
 
 void frmGraphSettings::Form_Load()
 {
-    if (QWidget *owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
-    }
+    PlaceToolWindow(this, ChartCorner::TopLeft);
     // Each step may run the list's or a box's handler (see the class comment):
     // a unit word in the X title selects that unit, any other title is
     // replaced by the word of the current unit.
@@ -267,7 +263,7 @@ void frmGraphSettings::closeEvent(QCloseEvent *event)
 
 void frmGraphSettings::changeEvent(QEvent *event)
 {
-    QWidget::changeEvent(event);
+    QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_)
         RunCommand([this] { Form_Activate(); });
 }
@@ -374,6 +370,12 @@ void frmGraphSettings::cmdClose_Click()
     close();
 }
 
+void frmGraphSettings::reject()
+{
+    // Escape does what CANCEL does.
+    RunCommand([this] { cmdClose_Click(); });
+}
+
 void frmGraphSettings::cmdResetChartParameters_Click()
 {
     // The main window's CLEAR CHART command.
@@ -405,6 +407,9 @@ GraphSettingsRules::LimitTexts frmGraphSettings::Texts() const
 
 void frmGraphSettings::ShowWindow()
 {
+    // Loaded hidden earlier, it opens where the main window is now.
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::TopLeft);
     show();
     raise();
     activateWindow();

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include <QWidget>
+#include <QDialog>
 
 #include "chart/AxisStepping.h"
 #include "chart/GraphSettingsPanel.h"
@@ -30,7 +30,7 @@ class UpDownButtons;
 // state, which other windows reach only through the operations below. The list's and the check
 // boxes' handlers run whenever their value changes, whether the user or code
 // changes it; setting the value they already have runs nothing.
-class frmGraphSettings : public QWidget, public GraphSettingsPanel {
+class frmGraphSettings : public QDialog, public GraphSettingsPanel {
     Q_OBJECT
 public:
     // Loads the dialog (hidden) as a window owned by owner.
@@ -60,6 +60,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     // ----- Controls ----------------------------------------------------------

@@ -3,10 +3,12 @@
 #include "ui/frmMain.h"
 
 #include <QCloseEvent>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QFrame>
 
 #include "platform/Desktop.h"
 #include "platform/SerialPort.h"
@@ -54,15 +56,28 @@ QWidget *frmMain::ChartWidget() const
 
 void frmMain::CentreOnScreen()
 {
-    // About 12000 x 8400 twips, never more than nine tenths of the screen.
-    QSize size(TwipsToPixelsX(12000), TwipsToPixelsY(8400));
+    const QSize design(TwipsToPixelsX(12000), TwipsToPixelsY(8400));
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        size = size.boundedTo(available.size() * 0.9);
+        setMinimumSize(MainWindowMinimumSize(available.size(), design));
+        const QSize size = MainWindowOpeningSize(available.size(), design);
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
     } else {
-        resize(size);
+        setMinimumSize(design);
+        resize(design);
     }
+}
+
+ToolWindowSurroundings frmMain::SurroundingsOfToolWindows() const
+{
+    auto global = [](const QWidget *widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); };
+    ToolWindowSurroundings around;
+    const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+    around.screen = shownOn ? shownOn->availableGeometry() : frameGeometry();
+    around.owner = frameGeometry();
+    around.chart = global(chartHost);
+    around.keepVisible = {global(menuBar()), global(Frame2)};
+    return around;
 }
 
 void frmMain::mnuExit_Click()

@@ -12,6 +12,8 @@
 #include <QPointer>
 
 #include "platform/CommonDialog.h"
+#include "ui/ValueBox.h"
+#include "ui/WindowPlacement.h"
 #include "ui/MainReceiveLink.h"
 #include "ui/WindowSlot.h"
 #include "ui/frmAcquiredPoints.h"
@@ -95,6 +97,10 @@ public:
     // window just closes. Closing cannot be cancelled.
     std::function<void()> ShutDownProgram;
 
+    // Where its tool windows may open and what they must leave in view, in
+    // screen coordinates (WindowPlacement.h); the open tool windows are left out.
+    ToolWindowSurroundings SurroundingsOfToolWindows() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -105,11 +111,11 @@ private:
     QFrame *Frame2 = nullptr;             // purple readout panel on the left
     QFrame *Frame1 = nullptr;             // black strip holding lblStatCurrentTemp
     QLabel *lblStatCurrentTemp = nullptr; // "CURRENT TEMP...", hidden until a reading is shown
-    QLabel *lblCurrentTemp = nullptr;     // the current temperature in large figures
+    ValueBox *lblCurrentTemp = nullptr;   // the current temperature in large figures
     QLabel *Label1 = nullptr;             // heading of the parameter panel
     // The parameter values, indices 1 to 9 (UNITS, INT (SECS), EM, MAX, MIN,
     // DIFF, AVG, HAL, LAL); index 0 is not used and stays null.
-    std::array<QLabel *, 10> lblSystParameters{};
+    std::array<ValueBox *, 10> lblSystParameters{};
     // The names beside lblSystParameters(1) to (9), in that order.
     QLabel *Label3 = nullptr;  // "UNITS"
     QLabel *Label5 = nullptr;  // "INT (SECS)"

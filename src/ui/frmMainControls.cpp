@@ -13,6 +13,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "ui/ControlColors.h"
+#include "ui/ValueBox.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
-// A value box: black, sunken, text in the given colour.
-QLabel *MakeValueBox(QWidget *parent, const QString &name, const QColor &fore)
+// A value box: black, sunken, text in the given colour; caption says what the value is.
+ValueBox *MakeValueBox(QWidget *parent, const QString &name, const QColor &fore, const QString &caption)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ValueBox(caption, parent);
     label->setObjectName(name);
     SetBackColor(label, Black);
     SetForeColor(label, fore);
@@ -126,10 +127,9 @@ void frmMain::BuildControls()
     lblStatCurrentTemp->hide();
     frame1Layout->addWidget(lblStatCurrentTemp);
 
-    lblCurrentTemp = MakeValueBox(Frame2, QStringLiteral("lblCurrentTemp"), Red);
+    lblCurrentTemp = MakeValueBox(Frame2, QStringLiteral("lblCurrentTemp"), Red, QStringLiteral("CURRENT TEMP"));
     lblCurrentTemp->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
     lblCurrentTemp->setMinimumHeight(lblCurrentTemp->fontMetrics().height() * 2);
-    lblCurrentTemp->setAccessibleName(QStringLiteral("CURRENT TEMP"));
     panel->addWidget(lblCurrentTemp);
 
     // Nine blanks between the words: on the narrow panel the heading breaks there.
@@ -158,8 +158,8 @@ void frmMain::BuildControls()
         const Row &row = rows[index - 1];
         QLabel *caption = MakeLabel(Frame2, row.name, QLatin1String(row.text), Yellow);
         this->*row.caption = caption;
-        QLabel *value = MakeValueBox(Frame2, QStringLiteral("lblSystParameters_%1").arg(index), Yellow);
-        value->setAccessibleName(caption->text());
+        ValueBox *value =
+            MakeValueBox(Frame2, QStringLiteral("lblSystParameters_%1").arg(index), Yellow, caption->text());
         value->setMinimumHeight(value->fontMetrics().height() + 6);
         lblSystParameters[index] = value;
         grid->addWidget(caption, index - 1, 0);

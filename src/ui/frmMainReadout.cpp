@@ -12,6 +12,7 @@
 #include "platform/MsgBox.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/ControlColors.h"
+#include "ui/ValueBox.h"
 
 void frmMain::ConvertParameterValues()
 {
@@ -43,7 +44,7 @@ void frmMain::ShowLiveReading(int16_t temp)
     const QColor colour = ColorFromBgr(AlarmColour(state));
     // Most readings keep the colour of the one before; a new palette for
     // each would cost more than all the rest of the reading.
-    for (QLabel *label : {lblCurrentTemp, lblStatCurrentTemp})
+    for (QLabel *label : {static_cast<QLabel *>(lblCurrentTemp), lblStatCurrentTemp})
         if (ForeColor(label) != colour)
             SetForeColor(label, colour);
     if (!AlarmBeeps(state))
@@ -55,7 +56,7 @@ void frmMain::ShowLiveReading(int16_t temp)
 
 void frmMain::IntervalCheck()
 {
-    QLabel *interval = lblSystParameters[ParameterRow::Interval];
+    ValueBox *interval = lblSystParameters[ParameterRow::Interval];
     const QString caption = interval->text();
     switch (CheckIntervalCaption(caption)) {
     case IntervalState::AlreadyAsked:

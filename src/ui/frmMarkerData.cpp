@@ -12,18 +12,16 @@
 #include "platform/Desktop.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
-// The window opens this far below the main window's top edge.
-constexpr double TopOffsetTwips = 650.0;
 const QColor Yellow(255, 255, 0);
 
-QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *parent)
+ValueBox *MakeValueLabel(const char *name, const QString &caption, QWidget *parent)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new ValueBox(caption, parent);
     label->setObjectName(QLatin1String(name));
-    label->setAccessibleDescription(description);
     label->setMinimumWidth(90);
     label->setAlignment(Qt::AlignCenter);
     SetBackColor(label, Yellow);
@@ -32,7 +30,7 @@ QLabel *MakeValueLabel(const char *name, const QString &description, QWidget *pa
 
 } // namespace
 
-frmMarkerData::frmMarkerData(QWidget *owner, MarkerDataOwner &cursor) : QWidget(owner, Qt::Dialog), cursor_(cursor)
+frmMarkerData::frmMarkerData(QWidget *owner, MarkerDataOwner &cursor) : QDialog(owner), cursor_(cursor)
 {
     MarkerDataWindow.Attach(this);
     setObjectName(QStringLiteral("frmMarkerData"));
@@ -81,10 +79,7 @@ void frmMarkerData::ShowValues(const QString &temperature, const QString &time)
 void frmMarkerData::Form_Load()
 {
     MarkerDataWindow.SetLoaded(this, true);
-    if (QWidget *owner = parentWidget()) {
-        const QRect frame = owner->frameGeometry();
-        move(frame.left(), frame.top() + TwipsToPixelsY(TopOffsetTwips));
-    }
+    PlaceToolWindow(this, ChartCorner::BottomRight);
 }
 
 void frmMarkerData::Form_Unload()

@@ -2,7 +2,9 @@
 // CURSOR DATA: the small window showing the temperature and time under the chart cursor.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
+
+#include "ui/ValueBox.h"
 
 #include "ui/WindowSlot.h"
 
@@ -20,7 +22,7 @@ public:
 
 // Exists exactly while the cursor is on. Closing it by any means switches
 // the cursor off.
-class frmMarkerData : public QWidget {
+class frmMarkerData : public QDialog {
     Q_OBJECT
 public:
     frmMarkerData(QWidget *owner, MarkerDataOwner &cursor);
@@ -33,9 +35,9 @@ public:
 
     QFrame *Shape1 = nullptr; // the frame around the two rows
     QLabel *Label1 = nullptr; // "Y VALUE"
-    QLabel *lblTemp = nullptr;
+    ValueBox *lblTemp = nullptr;
     QLabel *Label2 = nullptr; // "TIME"
-    QLabel *lblTime = nullptr;
+    ValueBox *lblTime = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

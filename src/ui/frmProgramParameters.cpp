@@ -26,7 +26,7 @@ QString PortDeviceText(int portNumber, const QString &folder)
     return text;
 }
 
-frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : QWidget(owner, Qt::Dialog), port_(port)
+frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : QDialog(owner), port_(port)
 {
     ProgramParametersWindow.Attach(this);
     setWindowTitle(QStringLiteral("PROGRAM PARAMETERS"));
@@ -77,7 +77,7 @@ frmProgramParameters::~frmProgramParameters() = default;
 
 void frmProgramParameters::showEvent(QShowEvent *event)
 {
-    QWidget::showEvent(event);
+    QDialog::showEvent(event);
     if (!ProgramParametersWindow.IsLoaded(this) && !event->spontaneous()) {
         ProgramParametersWindow.SetLoaded(this, true);
         Form_Load();
@@ -91,7 +91,13 @@ void frmProgramParameters::closeEvent(QCloseEvent *event)
     comCommPort->blockSignals(true);
     comCommPort->setCurrentIndex(-1);
     comCommPort->blockSignals(false);
-    QWidget::closeEvent(event);
+    event->accept();
+}
+
+void frmProgramParameters::reject()
+{
+    // Escape closes the window as its close box does; it has no buttons.
+    close();
 }
 
 void frmProgramParameters::Form_Load()

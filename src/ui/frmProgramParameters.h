@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+#include <QDialog>
 
 #include "ui/WindowSlot.h"
 
@@ -13,7 +13,7 @@ class QGroupBox;
 class QLabel;
 class SerialPort;
 
-class frmProgramParameters : public QWidget {
+class frmProgramParameters : public QDialog {
     Q_OBJECT
 public:
     // A window of owner, modal to it while shown; the port choices select
@@ -46,6 +46,7 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void reject() override;
 
 private:
     QPointer<SerialPort> port_;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -101,8 +103,23 @@ void SplashShape::paintEvent(QPaintEvent *)
     }
 }
 
+namespace {
+
+// A plain widget is announced as a part of a window; the splash is a window
+// of its own, if one without a title bar.
+QAccessibleInterface *SplashAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("frmSplash") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
 frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
+    static const bool announcedAsWindow = (QAccessible::installFactory(SplashAccessible), true);
+    Q_UNUSED(announcedAsWindow);
     setFixedSize(WindowWidth, WindowHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());

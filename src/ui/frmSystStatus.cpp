@@ -7,8 +7,9 @@
 #include <QVBoxLayout>
 
 #include "ui/IRSystem.h"
+#include "ui/WindowPlacement.h"
 
-frmSystStatus::frmSystStatus(QWidget *owner) : QWidget(owner, Qt::Tool)
+frmSystStatus::frmSystStatus(QWidget *owner) : QDialog(owner, Qt::Tool)
 {
     SystStatusWindow.Attach(this);
     setObjectName(QStringLiteral("frmSystStatus"));
@@ -28,6 +29,8 @@ void frmSystStatus::ShowWindow()
 {
     if (!IsLoaded())
         Form_Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
 }
 

@@ -2,7 +2,7 @@
 // "IR-SYSTEM STATUS": the small tool window that holds the link's status picture.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 #include "ui/WindowSlot.h"
 
@@ -13,7 +13,7 @@ class QCloseEvent;
 // sensing until the first received character, STOP or a timeout, or until
 // the user closes it. Loading gives it a fresh status picture; it is loaded
 // exactly while SystemStatusWindowOpen is set.
-class frmSystStatus : public QWidget {
+class frmSystStatus : public QDialog {
     Q_OBJECT
 public:
     explicit frmSystStatus(QWidget *owner);

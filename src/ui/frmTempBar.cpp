@@ -14,12 +14,10 @@
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmTempBarSettings.h"
 
 namespace {
-
-// The window sits this far below the main window's top edge.
-constexpr int TwipsBelowOwnerTop = 650;
 
 const QColor WindowGrey{192, 192, 192};
 
@@ -33,8 +31,8 @@ int16_t WholeEntry(SettingsEntry entry)
 } // namespace
 
 frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
-    : QMainWindow(owner,
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    // A tool window: the desktop keeps it in front of the main window, its owner.
+    : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
 {
     TempBarWindow.Attach(this);
@@ -90,10 +88,7 @@ void frmTempBar::Refresh()
 
 void frmTempBar::Form_Load()
 {
-    if (QWidget *mainWindow = parentWidget()) {
-        const QRect frame = mainWindow->frameGeometry();
-        move(frame.left(), frame.top() + TwipsToPixelsY(TwipsBelowOwnerTop));
-    }
+    PlaceToolWindow(this, ChartCorner::TopRight);
     // A range the bar cannot hold (a damaged settings file) ends the set-up
     // where it fails; the bar keeps what it took before.
     try {

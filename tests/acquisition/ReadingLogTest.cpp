@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -35,15 +36,29 @@ protected:
     ReadingLog log;
 };
 
-TEST(BuildFileHeader, TwoLinesWithTheSystemsDateAndTimeForms)
+TEST(BuildFileHeader, TwoLinesWithTheDateAsTheLabelSaysAndTheTimeWithoutZone)
 {
-    const QDateTime when(QDate(2026, 3, 4), QTime(9, 5, 7));
-    const QLocale locale = QLocale::system();
-    const QString expected = QStringLiteral("\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n"
-                                            "\tDate: (mm/dd/yy) ") +
-                             locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral("  Time: ") +
-                             locale.toString(when.time(), QLocale::LongFormat) + QStringLiteral("\r\n");
-    EXPECT_EQ(BuildFileHeader(when), expected);
+    struct Case {
+        QDateTime when;
+        const char *dateAndTime;
+    };
+    const Case cases[] = {
+        {QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7)), "03/04/26  Time: 09:05:07"},
+        {QDateTime(QDate(2026, 12, 18), QTime(18, 2, 28)), "12/18/26  Time: 18:02:28"},
+        {QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)), "01/01/00  Time: 00:00:00"},
+        // A time with a zone of its own still shows as the bare clock time.
+        {QDateTime(QDate(1999, 11, 30), QTime(23, 59, 59), QTimeZone::utc()), "11/30/99  Time: 23:59:59"},
+    };
+    // The user's locale has no say in the form.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const Case &c : cases) {
+        const QString expected = QStringLiteral("\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n"
+                                                "\tDate: (mm/dd/yy) ") +
+                                 QLatin1String(c.dateAndTime) + QStringLiteral("\r\n");
+        EXPECT_EQ(BuildFileHeader(c.when), expected) << c.dateAndTime;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(ReadingLogTest, EveryWriteIsOneTextAndCrLfOnDiskAtOnce)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The STORED DATA POINTS window's save buttons and the main window's text file operation.
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +41,27 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
     points->cmdSaveToTxtFile->click();
     EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), (Downloaded.toLatin1() + "\r\n").repeated(2));
+}
+
+TEST_F(AcquiredPointsSaveTest, TheUsersCorrectionInTheTextBoxIsWhatIsSaved)
+{
+    points->AppendDataPoints(Downloaded);
+    QPlainTextEdit *box = points->txtDataPointsDisplay;
+    EXPECT_FALSE(box->isReadOnly());
+    // Yellow on black, as the box is painted.
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 0, 0));
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(255, 255, 0));
+    box->setFocus();
+    box->moveCursor(QTextCursor::End);
+    QTest::keyClicks(box, QStringLiteral("NOTE"));
+    QTest::keyClick(box, Qt::Key_Return);
+    const QString corrected = Downloaded + QStringLiteral("NOTE\r\n");
+    EXPECT_EQ(points->DataPointsText(), corrected);
+    // A record that comes afterwards is added behind the correction.
+    points->AppendDataPoints(QStringLiteral("\r\n\t#\r\n"));
+    dialogs.Choose(folder.File(QStringLiteral("corrected")));
+    points->cmdSaveToTxtFile->click();
+    EXPECT_EQ(folder.Read(QStringLiteral("corrected.txt")), (corrected + QStringLiteral("\r\n\t#\r\n\r\n")).toLatin1());
 }
 
 TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)

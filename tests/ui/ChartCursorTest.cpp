@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "ChartUiFixture.h"
+#include "MainWindowFixture.h"
 #include "chart/CursorReadout.h"
 #include "chart/GraphSettingsRules.h"
 #include "platform/ChartComponent.h"
@@ -88,8 +89,7 @@ TEST_F(ChartCursorTest, CursorDataWindowStartsEmptyBelowTheMainWindowTop)
     EXPECT_TRUE(data.lblTime->text().isEmpty());
     EXPECT_EQ(BackColor(data.lblTemp), Yellow);
     EXPECT_EQ(BackColor(data.lblTime), Yellow);
-    EXPECT_EQ(data.pos().x(), window->frameGeometry().left());
-    EXPECT_EQ(data.pos().y(), window->frameGeometry().top() + qRound(650 / TwipsPerPixelY()));
+    EXPECT_TRUE(LeavesMenuAndReadoutInView(data, *window));
 }
 
 TEST_F(ChartCursorTest, ClosingCursorDataByItsCloseBoxSwitchesTheCursorOff)

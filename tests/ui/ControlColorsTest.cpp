@@ -1,11 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Colour values in the 0x00BBGGRR layout and the colours a control paints.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "platform/ColourContrast.h"
 #include "ui/ControlColors.h"
 #include "ui/ProgramIcon.h"
 
@@ -67,6 +77,101 @@ TEST(ControlColors, LabelPaintsItsBackColour)
     const QImage picture = owner.grab().toImage();
     EXPECT_EQ(picture.pixelColor(20, 10), QColor(0, 0, 0));
     EXPECT_EQ(picture.pixelColor(50, 30), QColor(128, 0, 128));
+}
+
+namespace {
+
+// How many pixels of the picture have exactly this colour.
+int PixelsOf(const QImage &picture, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            count += picture.pixelColor(x, y) == colour;
+    return count;
+}
+
+} // namespace
+
+TEST(ControlColors, EveryKindOfControlPaintsItsBackAndForeColours)
+{
+    struct Case {
+        const char *kind;
+        std::function<QWidget *(QWidget *)> make;
+    };
+    const Case cases[] = {
+        {"label", [](QWidget *p) { return new QLabel(QStringLiteral("WWWW"), p); }},
+        {"button", [](QWidget *p) { return new QPushButton(QStringLiteral("WWWW"), p); }},
+        {"line edit", [](QWidget *p) { return new QLineEdit(QStringLiteral("WWWW"), p); }},
+        {"multi-line text box",
+         [](QWidget *p) {
+             auto *box = new QPlainTextEdit(QStringLiteral("WWWW"), p);
+             box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+             return box;
+         }},
+        {"list",
+         [](QWidget *p) {
+             auto *list = new QComboBox(p);
+             list->addItem(QStringLiteral("WWWW"));
+             return list;
+         }},
+    };
+    const std::pair<QColor, QColor> schemes[] = {
+        {QColor(0, 0, 0), QColor(255, 255, 0)},     // yellow on black, as the stored data points
+        {QColor(255, 0, 0), QColor(0, 0, 0)},       // a red button's face
+        {QColor(128, 255, 128), QColor(0, 0, 128)}, // light green
+    };
+    for (const Case &c : cases) {
+        for (const auto &[back, fore] : schemes) {
+            SCOPED_TRACE(std::string(c.kind) + " " + fore.name().toStdString() + " on " + back.name().toStdString());
+            QWidget owner;
+            owner.resize(160, 60);
+            QWidget *control = c.make(&owner);
+            QFont big = control->font();
+            big.setPointSize(14);
+            big.setBold(true);
+            control->setFont(big);
+            control->setGeometry(0, 0, 160, 60);
+            SetBackColor(control, back);
+            SetForeColor(control, fore);
+            EXPECT_EQ(BackColor(control), back);
+            EXPECT_EQ(ForeColor(control), fore);
+            const QImage picture = control->grab().toImage();
+            // Most of the control is its back colour, and its text is drawn in the fore colour.
+            EXPECT_GT(PixelsOf(picture, back), picture.width() * picture.height() / 3);
+            EXPECT_GT(PixelsOf(picture, fore), 20);
+        }
+    }
+}
+
+TEST(ControlColors, ColouredButtonShowsItsKeyboardFocusAsAClearRing)
+{
+    const QColor faces[] = {QColor(255, 0, 0), QColor(128, 255, 128), QColor(0, 0, 128), QColor(255, 255, 0)};
+    for (const QColor &face : faces) {
+        SCOPED_TRACE(face.name().toStdString());
+        QWidget window;
+        window.resize(200, 60);
+        auto *button = new QPushButton(QStringLiteral("EXIT PROGRAM"), &window);
+        auto *other = new QPushButton(QStringLiteral("OTHER"), &window);
+        button->setGeometry(10, 10, 140, 30);
+        other->setGeometry(160, 10, 30, 30);
+        SetBackColor(button, face);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isActiveWindow(); }));
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        other->setFocus(Qt::TabFocusReason);
+        const QImage unfocused = button->grab().toImage();
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(button->hasFocus());
+        const QImage focused = button->grab().toImage();
+        // Two pixels wide along the left edge, inside the face's outline.
+        const QColor ring = focused.pixelColor(2, focused.height() / 2);
+        EXPECT_EQ(focused.pixelColor(3, focused.height() / 2), ring);
+        EXPECT_EQ(unfocused.pixelColor(2, unfocused.height() / 2), face);
+        EXPECT_GE(ContrastRatio(ring, face), 3.0);
+    }
 }
 
 TEST(ProgramIcon, HasTheUsualSizesAndIsDrawn)

@@ -10,6 +10,7 @@
 #include <QToolButton>
 
 #include "ChartUiFixture.h"
+#include "MainWindowFixture.h"
 #include "chart/ChartCommands.h"
 #include "chart/GraphSettingsRules.h"
 #include "platform/ChartComponent.h"
@@ -93,9 +94,7 @@ TEST_F(GraphSettingsTest, CaptionsAndLoadedStateFollowLoadAndUnload)
     EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMinX")->text(), QStringLiteral("0."));
     EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMaxY")->text(), QStringLiteral("120."));
     EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtYTitle")->text(), QStringLiteral("DEG F"));
-    // Placed at the main window's left edge, 650 twips below its top.
-    EXPECT_EQ(dialog.pos().x(), window->frameGeometry().left());
-    EXPECT_EQ(dialog.pos().y(), window->frameGeometry().top() + qRound(650 / TwipsPerPixelY()));
+    EXPECT_TRUE(LeavesMenuAndReadoutInView(dialog, *window));
 
     // The close box unloads it; the next use loads a fresh one.
     ControlOf<QLineEdit>(&dialog, "txtMaxX")->setText(QStringLiteral("typed"));

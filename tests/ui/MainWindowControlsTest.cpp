@@ -142,7 +142,9 @@ TEST_F(MainWindowTest, ParameterRowsShowTheirNamesTopToBottomBesideTheirValues)
         EXPECT_GE(valueRect.left(), captionRect.right());
         EXPECT_GT(valueRect.top(), previousTop);
         previousTop = valueRect.bottom();
-        EXPECT_EQ(value->accessibleName(), caption->text());
+        // Read out by the value it shows; the caption is its description.
+        EXPECT_EQ(value->accessibleName(), QString());
+        EXPECT_EQ(value->accessibleDescription(), caption->text());
     }
 }
 

@@ -110,9 +110,10 @@ TEST_F(TempBarWindows, LoadSetsTheBarUpFromTheSettings)
     // The column was cleared.
     EXPECT_EQ(Bar().Model().ColumnHeight(), 0);
     EXPECT_FALSE(Bar().tmrBlinker->isActive());
-    // Placed at the main window's left edge, 650 twips below its top.
-    EXPECT_EQ(Window().frameGeometry().left(), window->frameGeometry().left());
-    EXPECT_EQ(Window().frameGeometry().top(), window->frameGeometry().top() + qRound(650 / TwipsPerPixelY()));
+    EXPECT_TRUE(LeavesMenuAndReadoutInView(Window(), *window));
+    // A tool window of the main window, which keeps it in front.
+    EXPECT_EQ(Window().parentWidget(), window);
+    EXPECT_EQ(Window().windowType(), Qt::Tool);
     // Loading again while loaded does nothing.
     Bar().SetMaxTemp(300);
     Window().Load();
