@@ -65,11 +65,19 @@ frmMain &PreparedWindow()
     return window;
 }
 
+// What the receiving side would hand the plotting in that window.
+GraphingFunctions::PlotOptions StripChartOptions()
+{
+    GraphingFunctions::PlotOptions options;
+    options.intervalSeconds = 1.0f;
+    options.stripChart = true;
+    return options;
+}
+
 void PlotOne(int i)
 {
-    float interval = 1.0f;
-    const int16_t reading = static_cast<int16_t>(60 + (i * 7) % 50);
-    GraphingFunctions::PlotReading(reading, interval);
+    static const GraphingFunctions::PlotOptions options = StripChartOptions();
+    GraphingFunctions::PlotReading(static_cast<int16_t>(60 + (i * 7) % 50), options);
 }
 
 // Fills the chart with count readings as plotting does, then puts the strip

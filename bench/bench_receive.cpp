@@ -3,15 +3,15 @@
 //
 // Targets: at least 2,000,000 bytes per second (about 4,000 times the line's
 // 480 bytes per second) for a stream of live readings, each logged to the
-// reading log (one write per line) and shown on the readout; and a cost per
-// byte that does not grow with the length of the record being assembled (a
-// 1 MB record without BEL costs no more per byte than short records).
+// reading log (one write per line), shown on the readout and placed on the
+// chart; and a cost per byte that does not grow with the length of the record
+// being assembled (a 1 MB record without BEL costs no more per byte than short
+// records).
 // The bytes travel the real way: a pseudo-terminal linked as COM1, the serial
-// control on QSerialPort, one receive event per character. The chart is left
-// out: the readout shows every reading and hands it to the chart engine,
-// which is told that no interval is known and so plots nothing.
-#include <memory>
-
+// control on QSerialPort, one receive event per character. The chart's
+// drawing is left out (bench_chart measures it): its redraw is held deferred
+// and its X window lies far beyond the readings, so the chart engine places
+// every reading but never moves the window, and so never draws.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -21,7 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "chart/ChartHost.h"
-#include "platform/ChartWidget.h"
+#include "platform/ChartComponent.h"
 #include "platform/Globals.h"
 #include "platform/ScriptedFileDialog.h"
 #include "platform/ScriptedMessageBoxes.h"
@@ -34,25 +34,8 @@
 
 namespace {
 
-// The chart engine's view of the main window during the measurement: the
-// window's chart, and an interval caption that keeps the engine from plotting.
-class ChartKeptOut : public ChartHost {
-public:
-    explicit ChartKeptOut(ChartHost &windowHost) : windowHost_(windowHost), chart_(windowHost.Chart()) {}
-    ChartComponent &Chart() override { return chart_; }
-    bool IsMenuChecked(ChartMenuItem) const override { return false; }
-    void SetMenuChecked(ChartMenuItem, bool) override {}
-    QString ParameterCaption(int) const override { return QStringLiteral("NO-INT"); }
-    void SetParameterCaption(int, const QString &) override {}
-    void ClearParameterLabels() override {}
-    void SetResetChartVisible(bool) override {}
-    void SetBusyPointer(bool) override {}
-    CommonDialog &FileDialog() override { return windowHost_.FileDialog(); }
-
-private:
-    ChartHost &windowHost_;
-    ChartComponent &chart_;
-};
+// Where the bench puts the chart's X window: beyond any reading it plots.
+constexpr double FarX = 1e12;
 
 // A sensing run on a pseudo-terminal, with the reading log in a scratch folder.
 class SensingRun {
@@ -72,13 +55,17 @@ public:
         simulator::ParameterSet parameters;
         parameters.intervalSeconds = 1;
         Feed(simulator::ParameterBlock(parameters));
-        windowChartHost_ = &GraphingFunctions::Host();
-        keptOut_ = std::make_unique<ChartKeptOut>(*windowChartHost_);
-        GraphingFunctions::SetChartHost(keptOut_.get());
+        // Far beyond the readings: no reading reaches the right edge and the
+        // window never holds any, so nothing ends the held redraw.
+        QApplication::processEvents();
+        ChartComponent &chart = GraphingFunctions::Chart();
+        chart.SetChartRedrawDeferred(true);
+        chart.SetAxisMin(ChartAxis::X, FarX - 1.0);
+        chart.SetAxisMax(ChartAxis::X, FarX);
     }
     ~SensingRun()
     {
-        GraphingFunctions::SetChartHost(windowChartHost_);
+        GraphingFunctions::Chart().SetChartRedrawDeferred(false);
         window_->mnuStop_Click();
         MainWindow.Destroy();
     }
@@ -112,8 +99,6 @@ private:
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
     QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
-    ChartHost *windowChartHost_ = nullptr;
-    std::unique_ptr<ChartKeptOut> keptOut_;
 };
 
 QByteArray ReadingStream(int records)
@@ -134,6 +119,7 @@ void BM_LiveReadings(benchmark::State &state)
         state.SkipWithError("the run stopped");
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
     state.counters["records/s"] = benchmark::Counter(double(state.iterations()) * 4096, benchmark::Counter::kIsRate);
+    state.counters["plotted"] = GraphingFunctions::Chart().PointCount(1) - 1;
 }
 BENCHMARK(BM_LiveReadings)->Unit(benchmark::kMillisecond)->UseRealTime();
 

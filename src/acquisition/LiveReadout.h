@@ -45,11 +45,11 @@ bool IntervalKnown(const QString &intervalCaption);
 enum class IntervalState {
     AlreadyAsked, // "NO-INT": nothing to do
     AskRestart,   // empty: show "NO-INT" and ask for a restart of the thermometer
-    Known,        // a number: it becomes PlotInterval
+    Known,        // a number: it becomes the plotting interval
 };
 IntervalState CheckIntervalCaption(const QString &intervalCaption);
 // The plotting interval that a caption holding a number gives; none when
-// it is beyond a 32-bit float (PlotInterval then keeps its value).
+// it is beyond a 32-bit float (the interval then stays as it was).
 std::optional<float> IntervalOfCaption(const QString &intervalCaption);
 
 inline const QString IntervalUnknownTitle = QStringLiteral("TIME INTERVAL UNKNOWN.");

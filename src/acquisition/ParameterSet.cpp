@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The thermometer's parameters: the stored block lines, their values and the reading interval.
+// The thermometer's parameters: the stored block lines, their values and the panel's captions.
 #include "acquisition/ParameterSet.h"
 
 #include "link/StringUtils.h"

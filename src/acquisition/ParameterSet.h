@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The thermometer's parameters: the stored block lines, their values and the reading interval.
+// The thermometer's parameters: the stored block lines, their values and the panel's captions.
 #pragma once
 
 #include <array>
@@ -15,9 +15,6 @@ using ParameterValueArray = std::array<double, ParameterValueCount>;
 inline ParameterLineArray ParameterLines;
 // Entry i is the number of ParameterLines entry i+1 (interval to LAL).
 inline ParameterValueArray ParameterValues{};
-// Seconds between readings, taken from the INT (SECS) label; the plotting
-// turns it into chart time units in place.
-inline float PlotInterval = 0.0f;
 
 // The parameter panel's rows, lblSystParameters 1 to 9.
 namespace ParameterRow {

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include "chart/ChartChanges.h"
 #include "chart/ChartHost.h"
 #include "chart/DeferredRedraw.h"
 #include "chart/GraphSettingsPanel.h"
@@ -102,10 +103,9 @@ void LoadPlotFile()
         Host().ClearParameterLabels();
         GraphingFunctions::LoadPlotFile(dialog.FileName);
         GraphingFunctions::ChartHoldsPlot = true;
-        if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel()) {
-            panel->UpdatePanelWithCurrentChartSettings();
+        GraphingFunctions::NotifyChartChanged();
+        if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
             panel->SetTimeUnitsEnabled(false);
-        }
     } catch (const std::exception &) {
         // Unreadable or damaged file: the command ends quietly.
     }
@@ -188,8 +188,7 @@ void ResetChart()
         DeferredRedraw bracket(GraphingFunctions::Chart());
         GraphingFunctions::RebuildChartView();
     }
-    if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
-        panel->UpdatePanelWithCurrentChartSettings();
+    GraphingFunctions::NotifyChartChanged();
     Host().SetResetChartVisible(false);
 }
 

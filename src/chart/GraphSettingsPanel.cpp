@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the chart engine asks of the chart parameters dialog while it is loaded.
+// What the chart commands set on the chart parameters dialog while it is loaded.
 #include "chart/GraphSettingsPanel.h"
 
 #include "platform/Globals.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the chart engine asks of the chart parameters dialog while it is loaded.
+// What the chart commands set on the chart parameters dialog while it is loaded.
 #pragma once
 
+// The dialog's fields follow the chart on their own (chart/ChartChanges.h);
+// the commands set its check boxes and lock its controls through this.
 class GraphSettingsPanel {
 public:
     virtual ~GraphSettingsPanel() = default;
-    // Reloads the dialog's fields from the chart.
-    virtual void UpdatePanelWithCurrentChartSettings() = 0;
     // The AUTO-RANGE and DISPLAY ALARM LIMITS check boxes (their change
     // handlers run as for a click) and the time-units list.
     virtual void SetAutoRangeChecked(bool checked) = 0;

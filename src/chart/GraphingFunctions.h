@@ -3,16 +3,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
+
+#include "chart/ReadingWindow.h"
 
 // Every routine works on the chart of the installed host (chart/ChartHost.h).
 // Series 1 holds the readings and, after them, one open slot holding the
 // hole value; series 2 and 3 are the high and low alarm-limit lines.
 namespace GraphingFunctions {
-
-// The readings the X window holds at most (the window of the 300 readings).
-constexpr int WindowReadings = 300;
 
 // The chart's program-wide state.
 // Unit of the X axis: 0 seconds, 1 minutes, 2 hours, 3 days.
@@ -32,29 +32,37 @@ void ResetChartData();
 // True when series 1 holds readings (its point count is not 1).
 bool ChartHasPoints();
 
+// What plotting a reading depends on besides the chart: the receiving side
+// gathers it for each record and hands it down.
+struct PlotOptions {
+    // The reading interval in seconds, as the interval check last read it;
+    // none while the INT (SECS) caption holds no interval, and then nothing
+    // is plotted.
+    std::optional<float> intervalSeconds;
+    bool stripChart = false;     // REAL TIME STRIP CHART: the window moves on at its right edge
+    bool autoCompressed = false; // AUTO COMPRESSED REAL TIME: the X maximum doubles there
+    bool autoScaleY = false;     // AUTO SCALE Y AXIS
+    bool sensing = false;        // SEND DATA IN REALTIME, for the way the window moves on
+};
+
 // Plotting. Appends the reading (the temperature in the thermometer's units)
-// and keeps it in view. plotInterval holds the reading interval in seconds
-// when called; it is converted in place into the current time unit and used
-// as the X step, so the caller sets it to seconds again before each call.
-// Nothing is plotted while the INT (SECS) caption is empty or "NO-INT".
-void PlotReading(const int16_t &reading, float &plotInterval);
+// and keeps it in view. The X step is the interval converted into the
+// current time unit; the first reading of a chart goes to X = 0 without it.
+// Subscribers of the chart's changes hear of the narrowed window and of
+// every reading but the first.
+void PlotReading(const int16_t &reading, const PlotOptions &options);
 // The divisor from seconds of a time unit, 0 for an unknown unit.
 int TimeUnitDivisor(int timeUnitsIndex);
 
 // Axis ranges and scrolling.
 void CompressXAxis();
-void ScrollXForward();
+// Sensing in a unit other than seconds, the window starts again at the last
+// reading; otherwise it moves by its width.
+void ScrollXForward(bool sensing);
 void ScrollXBack();
 void ScrollYUp();
 void ScrollYDown();
-// True when the X range lo..hi holds WindowReadings readings or more.
-bool RangeHoldsFullWindow(const double &lo, const double &hi);
-// The X distance of the first two readings as a whole number; 0 with fewer.
-int16_t GetPointSpacing();
-// lo = hi - the window's width, not below 0 (no change while the spacing is 0).
-void FitXMinToWindow(double &lo, const double &hi);
-// hi = lo + the window's width (no change while the spacing is 0).
-void FitXMaxToWindow(const double &lo, double &hi);
+// The window of WindowReadings readings: chart/ReadingWindow.h.
 // Series 2 and 3 drawn across the X range at the current alarm limits.
 void DrawLimitLines();
 // Puts the two alarm-limit lines (series 2 and 3) from X = from to X = to at

@@ -2,24 +2,16 @@
 // Plotting a reading: placing it on the time axis and keeping it in view.
 #include "chart/GraphingFunctions.h"
 
+#include "chart/ChartChanges.h"
 #include "chart/ChartHost.h"
 #include "chart/ChartNumbers.h"
 #include "chart/DeferredRedraw.h"
-#include "chart/GraphSettingsPanel.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
 
 namespace GraphingFunctions {
 
 namespace {
-
-constexpr int IntervalCaption = 2;
-
-void RefreshOpenPanel()
-{
-    if (GraphSettingsPanel *panel = OpenGraphSettingsPanel())
-        panel->UpdatePanelWithCurrentChartSettings();
-}
 
 // Stretches the Y axis to a reading above the highest or below the lowest seen.
 void AutoScaleY(ChartComponent &chart, double reading)
@@ -52,21 +44,18 @@ int TimeUnitDivisor(int timeUnitsIndex)
     }
 }
 
-void PlotReading(const int16_t &reading, float &plotInterval)
+void PlotReading(const int16_t &reading, const PlotOptions &options)
 {
-    ChartHost &host = Host();
-    const QString interval = host.ParameterCaption(IntervalCaption);
-    if (interval.isEmpty() || interval == QLatin1String("NO-INT"))
+    if (!options.intervalSeconds)
         return;
 
-    ChartComponent &chart = host.Chart();
-    const bool autoScale = host.IsMenuChecked(ChartMenuItem::AutoScaleYAxis);
+    ChartComponent &chart = Chart();
     const int n = chart.PointCount(1);
     if (n == 1) {
         chart.SetX(1, 1, 0.0);
         chart.SetY(1, 1, reading);
         chart.SetPointCount(1, n + 1);
-        if (autoScale)
+        if (options.autoScaleY)
             AutoScaleY(chart, reading);
         return;
     }
@@ -75,37 +64,37 @@ void PlotReading(const int16_t &reading, float &plotInterval)
     const double roundedMax = NumberRules::RoundHalfEven(chart.AxisMax(ChartAxis::X));
     const double roundedLast = NumberRules::RoundHalfEven(chart.X(1, n - 1));
     if (roundedLast >= roundedMax) {
-        if (host.IsMenuChecked(ChartMenuItem::AutoCompressed))
+        if (options.autoCompressed)
             CompressXAxis();
-        if (host.IsMenuChecked(ChartMenuItem::RealTimeGraphOn))
-            ScrollXForward();
+        if (options.stripChart)
+            ScrollXForward(options.sensing);
     }
 
     // Window limit: a range holding a full window is narrowed to it.
-    if (RangeHoldsFullWindow(chart.AxisMin(ChartAxis::X), chart.AxisMax(ChartAxis::X))) {
-        double lo = chart.AxisMin(ChartAxis::X);
+    if (RangeHoldsFullWindow(ChartReadings(chart), chart.AxisMin(ChartAxis::X), chart.AxisMax(ChartAxis::X))) {
         const double hi = chart.AxisMax(ChartAxis::X);
-        FitXMinToWindow(lo, hi);
+        const double lo = FitXMinToWindow(chart.AxisMin(ChartAxis::X), hi, GetPointSpacing(ChartReadings(chart)));
         {
             DeferredRedraw bracket(chart);
             chart.SetAxisMax(ChartAxis::X, hi);
             chart.SetAxisMin(ChartAxis::X, lo);
         }
-        RefreshOpenPanel();
+        NotifyChartChanged();
     }
 
     // Time step in the current unit; an unknown unit leaves the interval as it is.
+    float step = *options.intervalSeconds;
     if (const int divisor = TimeUnitDivisor(TimeUnitsIndex))
-        plotInterval = NumberRules::ToSingle(static_cast<double>(plotInterval) / divisor);
-    const double x = static_cast<double>(plotInterval) + chart.X(1, n - 1);
+        step = NumberRules::ToSingle(static_cast<double>(step) / divisor);
+    const double x = static_cast<double>(step) + chart.X(1, n - 1);
 
     const int m = chart.PointCount(1);
     chart.SetX(1, m, x);
     chart.SetY(1, m, reading);
-    if (autoScale)
+    if (options.autoScaleY)
         AutoScaleY(chart, reading);
     chart.SetPointCount(1, m + 1);
-    RefreshOpenPanel();
+    NotifyChartChanged();
 }
 
 } // namespace GraphingFunctions

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "chart/GraphingFunctions.h"
+
 // The one place where the receiving side, the modes and STOP reach the chart
 // engine and TempBar1, so that they read as their own steps.
 namespace ChartAndBar {
@@ -13,8 +15,8 @@ void SetBarTemperature(int16_t reading);
 void ClearBarTemperature();
 void SetBarUnits(bool fahrenheit);
 
-// Appends a reading to the chart with PlotInterval as its step.
-void PlotReading(int16_t reading);
+// Appends a reading to the chart as the options say.
+void PlotReading(int16_t reading, const GraphingFunctions::PlotOptions &options);
 // The start of real-time sensing: the chart emptied in one deferred-redraw
 // bracket, no plot file held, the sensing option on.
 void PrepareChartForSensing();

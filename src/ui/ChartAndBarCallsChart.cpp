@@ -2,17 +2,13 @@
 // The strip chart's share of what the link and the live readout ask: the chart engine on TempChart.
 #include "ui/ChartAndBarCalls.h"
 
-#include "acquisition/ParameterSet.h"
 #include "chart/ChartCommands.h"
-#include "chart/GraphingFunctions.h"
 
 namespace ChartAndBar {
 
-// PlotInterval holds the interval in seconds here; the plotting converts it
-// into the chart's time unit in place, and the readout sets it again.
-void PlotReading(int16_t reading)
+void PlotReading(int16_t reading, const GraphingFunctions::PlotOptions &options)
 {
-    GraphingFunctions::PlotReading(reading, PlotInterval);
+    GraphingFunctions::PlotReading(reading, options);
 }
 
 void PrepareChartForSensing()

@@ -4,6 +4,7 @@
 
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ParameterSet.h"
+#include "chart/GraphingFunctions.h"
 #include "link/TransmissionWatchdog.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
@@ -34,7 +35,7 @@ bool MainReceiveLink::DownloadMode() const
 
 bool MainReceiveLink::PlottingModeChecked() const
 {
-    return window_.PlottingModeChecked();
+    return window_.StripChartChecked() || window_.AutoCompressedChecked();
 }
 
 bool MainReceiveLink::PortIsOpen() const
@@ -119,17 +120,45 @@ void MainReceiveLink::ParametersChanged()
 
 void MainReceiveLink::PlotReading(int16_t reading)
 {
-    ChartAndBar::PlotReading(reading);
+    ChartAndBar::PlotReading(reading, PlotOptionsNow());
 }
 
 void MainReceiveLink::ShowLiveReading(int16_t reading)
 {
-    window_.ShowLiveReading(reading);
+    // Read once for the record, before either sibling runs.
+    const AlarmLimits limits = ReadoutAlarmLimits();
+    const GraphingFunctions::PlotOptions plot = PlotOptionsNow();
+    window_.ShowReadout(reading, limits);
+    ChartAndBar::PlotReading(reading, plot);
 }
 
 void MainReceiveLink::CheckInterval()
 {
-    window_.IntervalCheck();
+    const QString caption = window_.IntervalCaption();
+    switch (CheckIntervalCaption(caption)) {
+    case IntervalState::AlreadyAsked:
+        break;
+    case IntervalState::AskRestart:
+        window_.SetIntervalCaption(NoIntervalCaption);
+        MsgBox(IntervalUnknownText, MsgStyle::OKOnly, IntervalUnknownTitle);
+        break;
+    case IntervalState::Known:
+        if (const auto seconds = IntervalOfCaption(caption))
+            plotInterval_ = *seconds;
+        break;
+    }
+}
+
+GraphingFunctions::PlotOptions MainReceiveLink::PlotOptionsNow() const
+{
+    GraphingFunctions::PlotOptions options;
+    if (IntervalKnown(window_.IntervalCaption()))
+        options.intervalSeconds = plotInterval_;
+    options.stripChart = window_.StripChartChecked();
+    options.autoCompressed = window_.AutoCompressedChecked();
+    options.autoScaleY = window_.AutoScaleYChecked();
+    options.sensing = window_.Sensing();
+    return options;
 }
 
 void MainReceiveLink::ShowDownloadedRecord(const QString &text)

@@ -7,35 +7,45 @@
 #include "acquisition/ReadingLog.h"
 #include "link/ReceiveStateMachine.h"
 
+struct AlarmLimits;
 class SerialPort;
+namespace GraphingFunctions {
+struct PlotOptions;
+}
 
 // What the receiving side reads and drives on the main window.
 class ReceiveWindow {
 public:
     virtual ~ReceiveWindow() = default;
-    // The check marks of SEND DATA IN REALTIME and DOWNLOAD STORED DATA, and
-    // whether either plotting mode is checked.
+    // The check marks of SEND DATA IN REALTIME and DOWNLOAD STORED DATA.
     virtual bool Sensing() const = 0;
     virtual bool Downloading() const = 0;
-    virtual bool PlottingModeChecked() const = 0;
+    // The check marks of the plotting modes REAL TIME STRIP CHART and AUTO
+    // COMPRESSED REAL TIME, and of AUTO SCALE Y AXIS.
+    virtual bool StripChartChecked() const = 0;
+    virtual bool AutoCompressedChecked() const = 0;
+    virtual bool AutoScaleYChecked() const = 0;
     // The thermometer's port (IR_Comm).
     virtual SerialPort &Port() = 0;
     // The STOP command.
     virtual void mnuStop_Click() = 0;
     // The INT (SECS) caption of the parameter panel.
     virtual QString IntervalCaption() const = 0;
+    virtual void SetIntervalCaption(const QString &caption) = 0;
     // A new parameter block: its values converted and shown in the panel.
     virtual void ConvertParameterValues() = 0;
     virtual void ShowParameters() = 0;
-    // A valid live reading: readout, alarm colours, beep timer, plot.
-    virtual void ShowLiveReading(int16_t temp) = 0;
-    // After every record while sensing: the INT (SECS) caption's check.
-    virtual void IntervalCheck() = 0;
+    // A valid live reading on the readout: its figures, the alarm colours
+    // against the limits and the beep timer.
+    virtual void ShowReadout(int16_t temp, const AlarmLimits &limits) = 0;
 };
 
 // Lives as long as the main window (its child). Connects the receive state
 // machine to the window's mode items, port, readout, parameter panel, reading
-// log, temperature bar, chart and the download window.
+// log, temperature bar, chart and the download window. Each record's bar
+// step, log line, readout and chart point are fed from here, side by side:
+// what they depend on (the INT (SECS) caption, the plotting modes, the alarm
+// limits) is read here and handed to each, none of them reads it for itself.
 class MainReceiveLink : public QObject, public ReceiveHost {
 public:
     MainReceiveLink(ReceiveWindow &window, QObject *parent);
@@ -77,6 +87,13 @@ public:
     ParameterLineArray &ParameterLines() override;
 
 private:
+    // What plotting a reading depends on, as the window and the last
+    // interval check have it now.
+    GraphingFunctions::PlotOptions PlotOptionsNow() const;
+
     ReceiveWindow &window_;
     bool receptionUnstamped_ = false;
+    // The reading interval in seconds as the interval check last read it
+    // from the INT (SECS) caption; kept when the caption holds no interval.
+    float plotInterval_ = 0.0f;
 };

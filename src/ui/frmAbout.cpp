@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Artwork.h"
+#include "ui/DesignNames.h"
 #include "ui/SystemInfoTool.h"
 
 AboutLogo::AboutLogo(QWidget *parent) : QWidget(parent)
@@ -61,6 +62,14 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     layout->addWidget(Picture1, 0, Qt::AlignTop);
     layout->addLayout(texts, 1);
     layout->addLayout(buttons);
+
+    SetDesignNames({{Picture1, "Picture1"},
+                    {lblTitle, "lblTitle"},
+                    {Label1, "Label1"},
+                    {Label2, "Label2"},
+                    {lblVersion, "lblVersion"},
+                    {cmdOK, "cmdOK"},
+                    {cmdSysInfo, "cmdSysInfo"}});
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

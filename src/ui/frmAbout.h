@@ -29,6 +29,17 @@ public:
     explicit frmAbout(QWidget *parent = nullptr);
     ~frmAbout() override;
 
+    // Starts the desktop's system-information program, or says that there is none.
+    void StartSysInfo();
+    // Reads one value of the desktop's application entries (SystemInfoTool.h
+    // describes the store): true and the value on success, false and the
+    // empty text when the key or the value is missing.
+    static bool GetKeyValue(uint32_t rootKey, const QString &keyName, const QString &valueName, QString &value);
+
+private:
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
     AboutLogo *Picture1 = nullptr;
     QLabel *lblTitle = nullptr;        // "VARNOSK ENGINEERING INC."
     QLabel *Label1 = nullptr;          // "VARNOSK INFRARED PYROMETER SERIES"
@@ -36,16 +47,6 @@ public:
     QLabel *lblVersion = nullptr;      // "V1.1  122000ZQ"
     QPushButton *cmdOK = nullptr;      // "OK"
     QPushButton *cmdSysInfo = nullptr; // "&System Info..."
-
-    void cmdOK_Click();
-    void cmdSysInfo_Click();
-
-    // Starts the desktop's system-information program, or says that there is none.
-    void StartSysInfo();
-    // Reads one value of the desktop's application entries (SystemInfoTool.h
-    // describes the store): true and the value on success, false and the
-    // empty text when the key or the value is missing.
-    static bool GetKeyValue(uint32_t rootKey, const QString &keyName, const QString &valueName, QString &value);
 };
 
 // The about box, made on first use; AboutWindow.Destroy() deletes it (at

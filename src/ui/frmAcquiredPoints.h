@@ -52,12 +52,8 @@ public:
     // window's DOWNLOAD STORED DATA command.
     void Form_Unload();
 
+    // START RECEIVING / STOP RECEIVING, as if the button had been pressed.
     void cmdStartDownload_Click();
-    void cmdClearAcqPts_Click();
-    void BlinkTimer_Timer();
-    // The save buttons: frmAcquiredPointsFiles.cpp.
-    void cmdSaveToTxtFile_Click();
-    void cmdSaveToExcel_Click();
 
     // Whether the window is receiving (the button reads "STOP RECEIVING").
     bool Receiving() const;
@@ -75,6 +71,16 @@ public:
     static inline const QString WaitingCaption = QStringLiteral("WAITING...");
     static inline const QString ReceivingCaption = QStringLiteral("RECEIVING...");
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void cmdClearAcqPts_Click();
+    void BlinkTimer_Timer();
+    // The save buttons: frmAcquiredPointsFiles.cpp.
+    void cmdSaveToTxtFile_Click();
+    void cmdSaveToExcel_Click();
+
     QPlainTextEdit *const txtDataPointsDisplay;
     QLabel *const lblAcquiredPoints;
     QPushButton *const cmdStartDownload;
@@ -83,10 +89,6 @@ public:
     QPushButton *const cmdSaveToExcel;
     QTimer *const BlinkTimer;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void SetSaveAndClearEnabled(bool enabled);
 
     AcquiredPointsOwner &main_;

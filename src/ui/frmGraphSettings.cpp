@@ -44,12 +44,12 @@ QPushButton *MakeButton(const char *name, const QString &caption, const QColor &
     return button;
 }
 
-bool Sensing()
+} // namespace
+
+bool frmGraphSettings::Sensing()
 {
     return GraphingFunctions::Host().IsMenuChecked(ChartMenuItem::SenseTemperature);
 }
-
-} // namespace
 
 frmGraphSettings::frmGraphSettings(QWidget *owner) : QDialog(owner)
 {
@@ -235,6 +235,7 @@ void frmGraphSettings::Form_Load()
             comTimeUnits->setCurrentIndex(index);
     });
     GraphSettingsWindow.SetLoaded(this, true);
+    chartFollower_.emplace([this] { UpdatePanelWithCurrentChartSettings(); });
     RunCommand([this] {
         comTimeUnits->setEnabled(!Sensing());
         chkAutoRange->setChecked(Settings::FlagByValue(SettingsEntry::AutoScale));
@@ -247,6 +248,7 @@ void frmGraphSettings::Form_Unload()
     if (unloaded_)
         return;
     unloaded_ = true;
+    chartFollower_.reset();
     if (GraphSettingsWindow.Existing() == this) {
         GraphSettingsWindow.Release(this);
         GraphingFunctions::SetGraphSettingsPanel(nullptr);

@@ -2,11 +2,13 @@
 // GRAPH SETTINGS: the chart parameters dialog with its limit fields, units list, check boxes and arrow buttons.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include <QDialog>
 
 #include "chart/AxisStepping.h"
+#include "chart/ChartChanges.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphSettingsRules.h"
 #include "ui/WindowSlot.h"
@@ -22,8 +24,9 @@ class UpDownButtons;
 // The dialog exists once. It is loaded on first use (shown, or only touched
 // by another window) and stays loaded, visible or hidden, until OK, CANCEL or
 // its close box unloads it; GraphSettingsWindowOpen is set exactly while it
-// is loaded. While loaded it mirrors the chart: whoever changes the axes
-// calls UpdatePanelWithCurrentChartSettings.
+// is loaded. While loaded it mirrors the chart: it follows the chart
+// engine's changes (chart/ChartChanges.h), and a window that changes the
+// axes itself calls UpdatePanelWithCurrentChartSettings.
 //
 // Its controls are private members under their design names (and object
 // names); their texts, check states and enabled states are the dialog's
@@ -44,7 +47,7 @@ public:
     // ----- What other windows call while it is loaded ------------------------
 
     // Reloads the title, the four limit fields and the units list from the chart.
-    void UpdatePanelWithCurrentChartSettings() override;
+    void UpdatePanelWithCurrentChartSettings();
     // The check boxes; a change runs the box's handler as a click does.
     void SetAutoRangeChecked(bool checked) override;
     void SetDisplayLimitsChecked(bool checked) override;
@@ -108,6 +111,8 @@ private:
 
     QLineEdit *Field(GraphSettingsRules::LimitField field) const;
 
+    // SEND DATA IN REALTIME is checked.
+    static bool Sensing();
     // The X and Y groups, each built from its table of rows.
     struct AxisRow;
     QGroupBox *BuildAxisGroup(const char *name, const QString &title, std::span<const AxisRow> rows);
@@ -125,6 +130,8 @@ private:
     void ApplyStep(AxisStepping::StepApply apply);
 
     bool unloaded_ = false;
+    // The fields follow the chart from the load to the unload.
+    std::optional<GraphingFunctions::ChartFollower> chartFollower_;
 };
 
 // The dialog, made (and so loaded, hidden) on first use by the main window,

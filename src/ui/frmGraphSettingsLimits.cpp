@@ -30,16 +30,23 @@ double Value(const QLineEdit *field)
     return TextToDouble(field->text());
 }
 
+// Whether the range lo..hi holds the window of 300 readings on the chart.
+bool HoldsFullWindow(double lo, double hi)
+{
+    return GraphingFunctions::RangeHoldsFullWindow(GraphingFunctions::ChartReadings(Chart()), lo, hi);
+}
+
 } // namespace
 
 void frmGraphSettings::FitFieldsToWindow(bool keepMaximum)
 {
     double lo = Value(txtMinX);
     double hi = Value(txtMaxX);
+    const int16_t spacing = GraphingFunctions::GetPointSpacing(GraphingFunctions::ChartReadings(Chart()));
     if (keepMaximum)
-        GraphingFunctions::FitXMinToWindow(lo, hi);
+        lo = GraphingFunctions::FitXMinToWindow(lo, hi, spacing);
     else
-        GraphingFunctions::FitXMaxToWindow(lo, hi);
+        hi = GraphingFunctions::FitXMaxToWindow(lo, hi, spacing);
     txtMaxX->setText(GraphSettingsRules::FittedFieldText(hi));
     txtMinX->setText(GraphSettingsRules::FittedFieldText(lo));
 }
@@ -70,7 +77,7 @@ void frmGraphSettings::LimitField_Enter(LimitField field)
     case LimitField::MaxX: {
         const double lo = Value(txtMinX);
         const double hi = Value(txtMaxX);
-        if (!GraphingFunctions::RangeHoldsFullWindow(lo, hi)) {
+        if (!HoldsFullWindow(lo, hi)) {
             chart.SetAxisMax(ChartAxis::X, hi);
             Settings::SetText(SettingsEntry::ChartXMax, GraphSettingsRules::StoredLimitText(hi));
             GraphingFunctions::DrawLimitLines();
@@ -84,7 +91,7 @@ void frmGraphSettings::LimitField_Enter(LimitField field)
     case LimitField::MinX: {
         const double lo = Value(txtMinX);
         const double hi = Value(txtMaxX);
-        if (!GraphingFunctions::RangeHoldsFullWindow(lo, hi)) {
+        if (!HoldsFullWindow(lo, hi)) {
             chart.SetAxisMin(ChartAxis::X, lo);
             GraphingFunctions::DrawLimitLines();
         } else {
@@ -124,7 +131,7 @@ void frmGraphSettings::cmdAccept_Click()
         MsgBox(problem->message, MsgStyle::OKOnly);
         return;
     }
-    const bool fitted = GraphingFunctions::RangeHoldsFullWindow(Value(txtMinX), Value(txtMaxX));
+    const bool fitted = HoldsFullWindow(Value(txtMinX), Value(txtMaxX));
     if (fitted)
         FitFieldsToWindow(true);
     {
@@ -171,7 +178,7 @@ void frmGraphSettings::ApplyStep(StepApply apply)
     ChartComponent &chart = Chart();
     switch (apply) {
     case StepApply::XMaxFitOrSet:
-        if (GraphingFunctions::RangeHoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
+        if (HoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
             FitFieldsToWindow(true);
             ApplyFittedRange();
         } else {
@@ -188,7 +195,7 @@ void frmGraphSettings::ApplyStep(StepApply apply)
         GraphingFunctions::DrawLimitLines();
         break;
     case StepApply::XMinFitOrSet:
-        if (GraphingFunctions::RangeHoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
+        if (HoldsFullWindow(Value(txtMinX), Value(txtMaxX))) {
             FitFieldsToWindow(false);
             ApplyFittedRange();
         } else {
@@ -206,7 +213,7 @@ void frmGraphSettings::ApplyStep(StepApply apply)
         GraphingFunctions::ScrollXBack();
         break;
     case StepApply::ScrollXForward:
-        GraphingFunctions::ScrollXForward();
+        GraphingFunctions::ScrollXForward(Sensing());
         break;
     case StepApply::ScrollYDown:
         GraphingFunctions::ScrollYDown();

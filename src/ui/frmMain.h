@@ -211,18 +211,18 @@ private:
     // What the receiving side reads of the window.
     bool Sensing() const override;
     bool Downloading() const override;
-    bool PlottingModeChecked() const override;
+    bool StripChartChecked() const override;
+    bool AutoCompressedChecked() const override;
+    bool AutoScaleYChecked() const override;
     QString IntervalCaption() const override;
+    void SetIntervalCaption(const QString &caption) override;
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
     void ConvertParameterValues() override;
     void ShowParameters() override;
     void ClearParameterLabels();
-    // A valid live reading: readout, alarm colours, beep timer, plot.
-    void ShowLiveReading(int16_t temp) override;
-    // After every record while sensing: the INT (SECS) label's check.
-    void IntervalCheck() override;
+    void ShowReadout(int16_t temp, const AlarmLimits &limits) override;
 
     // Text files, Notepad viewing and spreadsheet export: frmMainFiles.cpp.
     void mnuLoadFile_Click();
@@ -277,6 +277,7 @@ private:
     void cmdExit_Click();
 
     void BuildControls();
+    void BuildReadoutPanel();
     void BuildMenus();
     void ConnectCommands();
     void CentreOnScreen();

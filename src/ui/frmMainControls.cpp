@@ -56,16 +56,6 @@ ValueBox *MakeValueBox(QWidget *parent, const QString &name, const QColor &fore,
     return label;
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QColor &back)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    SetBackColor(button, back);
-    SetForeColor(button, Black);
-    button->setAutoDefault(false);
-    return button;
-}
-
 QTimer *MakeTimer(QObject *parent, const char *name, int intervalMs)
 {
     auto *timer = new QTimer(parent);
@@ -87,28 +77,76 @@ void frmMain::BuildControls()
     outer->setContentsMargins(6, 6, 6, 6);
     outer->setSpacing(6);
 
-    QFont buttonFont(QStringLiteral("Arial"), 8, QFont::Bold);
-
-    cmdExit = MakeButton(central, "cmdExit", QStringLiteral("EXIT PROGRAM"), Red);
-    cmdExit->setFont(buttonFont);
+    // EXIT PROGRAM at the top right, outside Frame3, which holds all the rest.
     auto *topRow = new QHBoxLayout;
     topRow->addStretch(1);
-    topRow->addWidget(cmdExit);
     outer->addLayout(topRow);
-
     Frame3 = MakeFrame(central, "Frame3", DarkBlue);
     outer->addWidget(Frame3, 1);
     auto *frame3Layout = new QHBoxLayout(Frame3);
     frame3Layout->setContentsMargins(6, 6, 6, 6);
     frame3Layout->setSpacing(6);
 
-    // The readout panel.
+    BuildReadoutPanel();
+    frame3Layout->addWidget(Frame2);
+
+    // The chart's place, with the two chart buttons along its bottom edge.
+    auto *chartColumn = new QVBoxLayout;
+    chartColumn->setSpacing(4);
+    frame3Layout->addLayout(chartColumn, 1);
+    chartHost = new QWidget(Frame3);
+    chartHost->setObjectName(QStringLiteral("chartHost"));
+    chartHost->setAccessibleName(QStringLiteral("Strip chart"));
+    chartHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    chartLayout_ = new QVBoxLayout(chartHost);
+    chartLayout_->setContentsMargins(0, 0, 0, 0);
+    chartColumn->addWidget(chartHost, 1);
+    auto *buttonRow = new QHBoxLayout;
+    chartColumn->addLayout(buttonRow);
+
+    // The three buttons: black Arial on their colours, never the default button.
+    struct Button {
+        QPushButton *frmMain::*button;
+        const char *name;
+        const char *caption;
+        QColor back;
+        QWidget *parent;
+        QHBoxLayout *row;
+    };
+    const Button buttons[] = {
+        {&frmMain::cmdExit, "cmdExit", "EXIT PROGRAM", Red, central, topRow},
+        {&frmMain::cmdMarkers, "cmdMarkers", "CURSOR OFF", LightGreen, Frame3, buttonRow},
+        {&frmMain::cmdResetChart, "cmdResetChart", "RESET CHART", Yellow, Frame3, buttonRow},
+    };
+    const QFont buttonFont(QStringLiteral("Arial"), 8, QFont::Bold);
+    for (const Button &row : buttons) {
+        auto *button = new QPushButton(QLatin1String(row.caption), row.parent);
+        button->setObjectName(QLatin1String(row.name));
+        SetBackColor(button, row.back);
+        SetForeColor(button, Black);
+        button->setAutoDefault(false);
+        button->setFont(buttonFont);
+        row.row->addWidget(button);
+        this->*row.button = button;
+    }
+    buttonRow->addStretch(1);
+    cmdResetChart->hide();
+
+    // The non-visual components of Frame3, stopped at start.
+    tmrBeep = MakeTimer(Frame3, "tmrBeep", 250);
+    tmrCheckTransmission = new WatchdogTimer(Frame3);
+    tmrCheckTransmission->setObjectName(QStringLiteral("tmrCheckTransmission"));
+}
+
+// Frame2: the current temperature in Frame1 over its value box, the heading,
+// and the nine parameter rows.
+void frmMain::BuildReadoutPanel()
+{
     Frame2 = MakeFrame(Frame3, "Frame2", Purple);
     SetForeColor(Frame2, Yellow);
     Frame2->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
     Frame2->setFixedWidth(TwipsToPixelsX(ReadoutPanelTwips));
     Frame2->setAccessibleName(QStringLiteral("IR - SYSTEM PARAMETERS"));
-    frame3Layout->addWidget(Frame2);
     auto *panel = new QVBoxLayout(Frame2);
     panel->setContentsMargins(6, 6, 6, 6);
     panel->setSpacing(4);
@@ -139,6 +177,7 @@ void frmMain::BuildControls()
     panel->addSpacing(6);
     panel->addWidget(Label1);
 
+    // lblSystParameters(1) to (9), each with its name on its left.
     struct Row {
         QLabel *frmMain::*caption;
         const char *name;
@@ -168,32 +207,4 @@ void frmMain::BuildControls()
     grid->setColumnStretch(1, 1);
     panel->addLayout(grid);
     panel->addStretch(1);
-
-    // The chart's place, with the two chart buttons along its bottom edge.
-    auto *chartColumn = new QVBoxLayout;
-    chartColumn->setSpacing(4);
-    frame3Layout->addLayout(chartColumn, 1);
-    chartHost = new QWidget(Frame3);
-    chartHost->setObjectName(QStringLiteral("chartHost"));
-    chartHost->setAccessibleName(QStringLiteral("Strip chart"));
-    chartHost->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    chartLayout_ = new QVBoxLayout(chartHost);
-    chartLayout_->setContentsMargins(0, 0, 0, 0);
-    chartColumn->addWidget(chartHost, 1);
-
-    cmdMarkers = MakeButton(Frame3, "cmdMarkers", QStringLiteral("CURSOR OFF"), LightGreen);
-    cmdMarkers->setFont(buttonFont);
-    cmdResetChart = MakeButton(Frame3, "cmdResetChart", QStringLiteral("RESET CHART"), Yellow);
-    cmdResetChart->setFont(buttonFont);
-    cmdResetChart->hide();
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addWidget(cmdMarkers);
-    buttonRow->addWidget(cmdResetChart);
-    buttonRow->addStretch(1);
-    chartColumn->addLayout(buttonRow);
-
-    // The non-visual components of Frame3.
-    tmrBeep = MakeTimer(Frame3, "tmrBeep", 250);
-    tmrCheckTransmission = new WatchdogTimer(Frame3);
-    tmrCheckTransmission->setObjectName(QStringLiteral("tmrCheckTransmission"));
 }

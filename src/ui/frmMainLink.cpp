@@ -68,7 +68,7 @@ void frmMain::mnuSenseTemperature_Click()
     if (mnuSenseTemperature->isChecked()) {
         mnuSenseTemperature->setChecked(false);
         if (SystStatusWindow.Loaded())
-            SystStatusWindow().IRSystem1->SetToIdle();
+            SystStatusWindow().SetToIdle();
         AcquireData(false);
         mnuStop_Click();
         return;
@@ -80,7 +80,7 @@ void frmMain::mnuSenseTemperature_Click()
     frmSystStatus &status = SystStatusWindow();
     if (!SystStatusWindow.Loaded())
         status.ShowWindow();
-    status.IRSystem1->ScanForIrSystem();
+    status.ScanForIrSystem();
     // The silence counts from now: a box shown before the run is under way
     // (a port or log that fails) must not meet the stamp of an earlier run.
     Globals::LastReceptionTime = TransmissionWatchdog::Now();
@@ -124,7 +124,7 @@ void frmMain::mnuStop_Click()
     try {
         tmrBeep->stop();
         if (SystStatusWindow.Loaded())
-            SystStatusWindow().IRSystem1->SetToIdle();
+            SystStatusWindow().SetToIdle();
         lblStatCurrentTemp->hide();
         ReceiveLink().Log.Close();
         lblCurrentTemp->setText(QString());
@@ -184,6 +184,6 @@ void frmMain::tmrCheckTransmission_Timer()
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);
     mnuStop_Click();
     if (SystStatusWindow.Loaded())
-        SystStatusWindow().IRSystem1->SetToIdle();
+        SystStatusWindow().SetToIdle();
     link.WatchdogFiring = false;
 }

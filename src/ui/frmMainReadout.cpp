@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window's live readout, parameter panel, interval check and alarm beep.
+// The main window's live readout, parameter panel and alarm beep.
 #include "ui/frmMain.h"
 
 #include <QLabel>
@@ -9,7 +9,6 @@
 #include "acquisition/ParameterSet.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
-#include "platform/MsgBox.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/ControlColors.h"
 #include "ui/ValueBox.h"
@@ -36,11 +35,11 @@ void frmMain::ClearParameterLabels()
         lblSystParameters[row]->setText(QString());
 }
 
-void frmMain::ShowLiveReading(int16_t temp)
+void frmMain::ShowReadout(int16_t temp, const AlarmLimits &limits)
 {
     lblStatCurrentTemp->setVisible(true);
     lblCurrentTemp->setText(ReadingCaption(temp));
-    const AlarmState state = ClassifyReading(temp, ReadoutAlarmLimits());
+    const AlarmState state = ClassifyReading(temp, limits);
     const QColor colour = ColorFromBgr(AlarmColour(state));
     // Most readings keep the colour of the one before; a new palette for
     // each would cost more than all the rest of the reading.
@@ -51,25 +50,6 @@ void frmMain::ShowLiveReading(int16_t temp)
         tmrBeep->stop();
     else if (!tmrBeep->isActive())
         tmrBeep->start();
-    ChartAndBar::PlotReading(temp);
-}
-
-void frmMain::IntervalCheck()
-{
-    ValueBox *interval = lblSystParameters[ParameterRow::Interval];
-    const QString caption = interval->text();
-    switch (CheckIntervalCaption(caption)) {
-    case IntervalState::AlreadyAsked:
-        break;
-    case IntervalState::AskRestart:
-        interval->setText(NoIntervalCaption);
-        MsgBox(IntervalUnknownText, MsgStyle::OKOnly, IntervalUnknownTitle);
-        break;
-    case IntervalState::Known:
-        if (const auto seconds = IntervalOfCaption(caption))
-            PlotInterval = *seconds;
-        break;
-    }
 }
 
 void frmMain::tmrBeep_Timer()

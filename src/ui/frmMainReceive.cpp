@@ -73,9 +73,19 @@ bool frmMain::Downloading() const
     return mnuDownloadData->isChecked();
 }
 
-bool frmMain::PlottingModeChecked() const
+bool frmMain::StripChartChecked() const
 {
-    return mnuRealTimeGraphOn->isChecked() || mnuAutoCompressed->isChecked();
+    return mnuRealTimeGraphOn->isChecked();
+}
+
+bool frmMain::AutoCompressedChecked() const
+{
+    return mnuAutoCompressed->isChecked();
+}
+
+bool frmMain::AutoScaleYChecked() const
+{
+    return mnuAutoScaleYAxis->isChecked();
 }
 
 SerialPort &frmMain::Port()
@@ -86,6 +96,11 @@ SerialPort &frmMain::Port()
 QString frmMain::IntervalCaption() const
 {
     return lblSystParameters[ParameterRow::Interval]->text();
+}
+
+void frmMain::SetIntervalCaption(const QString &caption)
+{
+    lblSystParameters[ParameterRow::Interval]->setText(caption);
 }
 
 bool frmMain::IsStoredDataPoint(const QString &line) const

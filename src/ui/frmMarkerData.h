@@ -33,16 +33,16 @@ public:
     // The values under the cursor: the temperature and the time.
     void ShowValues(const QString &temperature, const QString &time);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
     QFrame *Shape1 = nullptr; // the frame around the two rows
     QLabel *Label1 = nullptr; // "Y VALUE"
     ValueBox *lblTemp = nullptr;
     QLabel *Label2 = nullptr; // "TIME"
     ValueBox *lblTime = nullptr;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-
-private:
     void Form_Load();
     void Form_Unload();
     MarkerDataOwner &cursor_;

@@ -15,6 +15,7 @@
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
+#include "ui/DesignNames.h"
 #include "ui/SystemMemory.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
@@ -69,6 +70,21 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
     layout->addWidget(fraPcParameters);
+
+    SetDesignNames({
+        {fraCommunications, "fraCommunications"},
+        {lblCommPort, "lblCommPort"},
+        {comCommPort, "comCommPort"},
+        {lblDeviceCom1, "lblDeviceCom1"},
+        {lblDeviceCom2, "lblDeviceCom2"},
+        {fraPcParameters, "fraPcParameters"},
+        {lblProcessorCaption, "lblProcessorCaption"},
+        {lblProcessor, "lblProcessor"},
+        {lblRamSizeCaption, "lblRamSizeCaption"},
+        {lblRamSize, "lblRamSize"},
+        {lblAvailiableRamCaption, "lblAvailiableRamCaption"},
+        {lblAvailiableRam, "lblAvailiableRam"},
+    });
 
     connect(comCommPort, &QComboBox::currentIndexChanged, this, &frmProgramParameters::comCommPort_Click);
 }

@@ -3,8 +3,8 @@
 // about the computer.
 #pragma once
 
-#include <QPointer>
 #include <QDialog>
+#include <QPointer>
 
 #include "ui/WindowSlot.h"
 
@@ -21,20 +21,6 @@ public:
     frmProgramParameters(QWidget *owner, SerialPort *port);
     ~frmProgramParameters() override;
 
-    QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
-    QLabel *lblCommPort = nullptr;          // "COMM PORT"
-    QComboBox *comCommPort = nullptr;       // "COM 1", "COM 2"
-    // Beside the list: the device each choice means now ("COM 1 = /dev/ttyS0").
-    QLabel *lblDeviceCom1 = nullptr;
-    QLabel *lblDeviceCom2 = nullptr;
-    QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
-    QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
-    QLabel *lblProcessor = nullptr;
-    QLabel *lblRamSizeCaption = nullptr; // "RAM SIZE"
-    QLabel *lblRamSize = nullptr;
-    QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
-    QLabel *lblAvailiableRam = nullptr;
-
     // Fills the labels and selects the port in use; runs each time the
     // window is shown (after it was closed).
     void Form_Load();
@@ -49,6 +35,20 @@ protected:
     void reject() override;
 
 private:
+    QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
+    QLabel *lblCommPort = nullptr;          // "COMM PORT"
+    QComboBox *comCommPort = nullptr;       // "COM 1", "COM 2"
+    // Beside the list: the device each choice means now ("COM 1 = /dev/ttyS0").
+    QLabel *lblDeviceCom1 = nullptr;
+    QLabel *lblDeviceCom2 = nullptr;
+    QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
+    QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
+    QLabel *lblProcessor = nullptr;
+    QLabel *lblRamSizeCaption = nullptr; // "RAM SIZE"
+    QLabel *lblRamSize = nullptr;
+    QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
+    QLabel *lblAvailiableRam = nullptr;
+
     QPointer<SerialPort> port_;
 };
 

@@ -58,6 +58,18 @@ void frmSystStatus::Form_Unload()
     SystStatusWindow.SetLoaded(this, false);
 }
 
+void frmSystStatus::ScanForIrSystem()
+{
+    if (IRSystem1)
+        IRSystem1->ScanForIrSystem();
+}
+
+void frmSystStatus::SetToIdle()
+{
+    if (IRSystem1)
+        IRSystem1->SetToIdle();
+}
+
 void frmSystStatus::closeEvent(QCloseEvent *event)
 {
     if (IsLoaded())

@@ -28,11 +28,16 @@ public:
     void Form_Load();
     void Form_Unload();
 
-    // The status picture of the current load.
-    IRSystem *IRSystem1 = nullptr;
+    // The status picture: scanning for the thermometer, or idle.
+    void ScanForIrSystem();
+    void SetToIdle();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+
+private:
+    // The status picture of the current load.
+    IRSystem *IRSystem1 = nullptr;
 };
 
 // The one window, made on first use by the main window, which owns it.

@@ -18,6 +18,7 @@
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
+#include "ui/DesignNames.h"
 #include "ui/TempBarSettingsChecks.h"
 #include "ui/frmTempBar.h"
 
@@ -79,27 +80,25 @@ frmTempBarSettings::frmTempBarSettings(QWidget *owner)
     setWindowTitle(QStringLiteral("TEMPERATURE BAR SETTINGS"));
     setWindowModality(Qt::WindowModal);
 
-    const std::pair<QObject *, const char *> names[] = {{Label8, "Label8"},
-                                                        {Label9, "Label9"},
-                                                        {Label10, "Label10"},
-                                                        {Frame2, "Frame2"},
-                                                        {chkAudibleAlarms, "chkAudibleAlarms"},
-                                                        {Label7, "Label7"},
-                                                        {chkEnableAlarms, "chkEnableAlarms"},
-                                                        {Label1, "Label1"},
-                                                        {txtHighLimit, "txtHighLimit"},
-                                                        {Label5, "Label5"},
-                                                        {txtLowLimit, "txtLowLimit"},
-                                                        {Label4, "Label4"},
-                                                        {Frame1, "Frame1"},
-                                                        {txtMaxTemp, "txtMaxTemp"},
-                                                        {Label2, "Label2"},
-                                                        {txtMinTemp, "txtMinTemp"},
-                                                        {Label3, "Label3"},
-                                                        {cmdAccept, "cmdAccept"},
-                                                        {cmdCancel, "cmdCancel"}};
-    for (const auto &[object, name] : names)
-        object->setObjectName(QLatin1String(name));
+    SetDesignNames({{Label8, "Label8"},
+                    {Label9, "Label9"},
+                    {Label10, "Label10"},
+                    {Frame2, "Frame2"},
+                    {chkAudibleAlarms, "chkAudibleAlarms"},
+                    {Label7, "Label7"},
+                    {chkEnableAlarms, "chkEnableAlarms"},
+                    {Label1, "Label1"},
+                    {txtHighLimit, "txtHighLimit"},
+                    {Label5, "Label5"},
+                    {txtLowLimit, "txtLowLimit"},
+                    {Label4, "Label4"},
+                    {Frame1, "Frame1"},
+                    {txtMaxTemp, "txtMaxTemp"},
+                    {Label2, "Label2"},
+                    {txtMinTemp, "txtMinTemp"},
+                    {Label3, "Label3"},
+                    {cmdAccept, "cmdAccept"},
+                    {cmdCancel, "cmdCancel"}});
 
     SetBackColor(this, Brown);
     for (QLabel *label : {Label8, Label9, Label10})

@@ -46,6 +46,11 @@ public:
     // Loads the dialog if needed and shows it modal to its window.
     void ShowModal();
 
+public slots:
+    // Every way of closing (OK, CANCEL, the close box, Escape) ends here.
+    void done(int result) override;
+
+private:
     void Form_Load();
     void Form_Unload();
     void chkEnableAlarms_Click();
@@ -73,11 +78,6 @@ public:
     QPushButton *const cmdAccept;
     QPushButton *const cmdCancel;
 
-public slots:
-    // Every way of closing (OK, CANCEL, the close box, Escape) ends here.
-    void done(int result) override;
-
-private:
     void BuildLayout();
 };
 

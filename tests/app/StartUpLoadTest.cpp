@@ -88,7 +88,7 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
     EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked());
     EXPECT_TRUE(ItemOf(&window, "mnuScopeChart")->isChecked());
     EXPECT_EQ(Chart().PlotAreaBackground(), QColor(0, 147, 0));
-    EXPECT_FALSE(TempBarSettingsWindow().chkAudibleAlarms->isChecked());
+    EXPECT_FALSE(ControlOf<QCheckBox>(&TempBarSettingsWindow(), "chkAudibleAlarms")->isChecked());
     EXPECT_EQ(Globals::CommPortNumber, 2);
     EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), 2);
     EXPECT_FALSE(ControlOf<SerialPort>(&window, "IR_Comm")->IsOpen());

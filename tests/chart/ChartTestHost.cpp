@@ -60,20 +60,26 @@ std::vector<std::pair<double, double>> ChartTestHost::Readings() const
     return out;
 }
 
+GraphingFunctions::PlotOptions ChartTestHost::PlotOptionsFor(float intervalSeconds) const
+{
+    GraphingFunctions::PlotOptions options;
+    options.intervalSeconds = intervalSeconds;
+    options.stripChart = IsMenuChecked(ChartMenuItem::RealTimeGraphOn);
+    options.autoCompressed = IsMenuChecked(ChartMenuItem::AutoCompressed);
+    options.autoScaleY = IsMenuChecked(ChartMenuItem::AutoScaleYAxis);
+    options.sensing = IsMenuChecked(ChartMenuItem::SenseTemperature);
+    return options;
+}
+
 void ChartTestHost::Plot(std::initializer_list<int> readings, float intervalSeconds)
 {
-    for (const int reading : readings) {
-        float interval = intervalSeconds;
-        const int16_t value = static_cast<int16_t>(reading);
-        GraphingFunctions::PlotReading(value, interval);
-    }
+    for (const int reading : readings)
+        GraphingFunctions::PlotReading(static_cast<int16_t>(reading), PlotOptionsFor(intervalSeconds));
 }
 
 void ChartTestHost::PlotMany(int count, int reading, float intervalSeconds)
 {
-    for (int i = 0; i < count; ++i) {
-        float interval = intervalSeconds;
-        const int16_t value = static_cast<int16_t>(reading);
-        GraphingFunctions::PlotReading(value, interval);
-    }
+    const GraphingFunctions::PlotOptions options = PlotOptionsFor(intervalSeconds);
+    for (int i = 0; i < count; ++i)
+        GraphingFunctions::PlotReading(static_cast<int16_t>(reading), options);
 }

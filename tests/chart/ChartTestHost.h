@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "chart/ChartHost.h"
+#include "chart/GraphingFunctions.h"
 #include "platform/ChartWidget.h"
 #include "platform/CommonDialog.h"
 #include "support/SettingsScope.h"
@@ -41,7 +42,10 @@ public:
 
     // Series 1 as (X, Y) pairs, readings only (the open slot left out).
     std::vector<std::pair<double, double>> Readings() const;
-    // Plots readings one after another with the given interval caption.
+    // What the receiving side hands the plotting: the interval given, the
+    // plotting modes, AUTO SCALE Y AXIS and the sensing mode as marked here.
+    GraphingFunctions::PlotOptions PlotOptionsFor(float intervalSeconds) const;
+    // Plots readings one after another with the given interval.
     void Plot(std::initializer_list<int> readings, float intervalSeconds = 1.0f);
     void PlotMany(int count, int reading, float intervalSeconds);
 

@@ -45,13 +45,20 @@ std::vector<double> Evenly(int count, double step)
     return xs;
 }
 
-// The walk over the readings, step by step as the window rule reads.
-bool WalkedRangeHoldsFullWindow(ChartComponent &chart, double lo, double hi)
+// The readings at the given X values (which must outlive them).
+ReadingXs Readings(const std::vector<double> &xs, bool ascending)
 {
-    const int n = chart.PointCount(1);
+    auto x = [&xs](int i) { return xs.at(static_cast<size_t>(i - 1)); };
+    return ReadingXs(static_cast<int>(xs.size()), x, ascending);
+}
+
+// The walk over the readings, step by step as the window rule reads.
+bool WalkedRangeHoldsFullWindow(const std::vector<double> &xs, double lo, double hi)
+{
+    const int n = static_cast<int>(xs.size()) + 1;
     if (n == 1)
         return false;
-    auto r = [&](int i) { return NumberRules::RoundHalfEven(chart.X(1, i)); };
+    auto r = [&](int i) { return NumberRules::RoundHalfEven(xs.at(static_cast<size_t>(i - 1))); };
     int s = 1;
     if (lo != 0.0) {
         s = n - 1;
@@ -105,11 +112,10 @@ TEST(AxisScrolling, ScrollXForwardMovesOneWidthOrStartsAtTheLastReadingWhenSensi
     };
     for (const auto &c : cases) {
         ChartTestHost host;
-        host.SetMenuChecked(ChartMenuItem::SenseTemperature, c.sensing);
         Settings::SetText(SettingsEntry::TimeUnits, QString::fromLatin1(c.unitEntry));
         PlaceReadings(host, {0, c.lastX});
         SetAxis(host, ChartAxis::X, c.min, c.max);
-        ScrollXForward();
+        ScrollXForward(c.sensing);
         EXPECT_EQ(host.Chart().AxisMin(ChartAxis::X), c.newMin) << c.sensing << " " << c.unitEntry;
         EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), c.newMax) << c.sensing << " " << c.unitEntry;
     }
@@ -139,7 +145,7 @@ TEST(AxisScrolling, BoundsPassThroughSinglePrecision)
 {
     ChartTestHost host;
     SetAxis(host, ChartAxis::X, 0, 0.1);
-    ScrollXForward();
+    ScrollXForward(false);
     EXPECT_EQ(host.Chart().AxisMin(ChartAxis::X), static_cast<double>(0.1f));
     EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), static_cast<double>(0.1f + 0.1f));
     SetAxis(host, ChartAxis::Y, 0.3, 0.7);
@@ -155,7 +161,7 @@ TEST(AxisScrolling, EachScrollRedrawsTheChartOnce)
     QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
     QApplication::processEvents();
     redraws = 0;
-    for (void (*scroll)() : {&ScrollXForward, &ScrollXBack, &ScrollYUp, &ScrollYDown, &CompressXAxis}) {
+    for (void (*scroll)() : {+[] { ScrollXForward(false); }, &ScrollXBack, &ScrollYUp, &ScrollYDown, &CompressXAxis}) {
         scroll();
         QApplication::processEvents();
         EXPECT_EQ(redraws, 1);
@@ -184,22 +190,20 @@ TEST(WindowRule, RangeHoldsFullWindowCountsReadingsAsTheWalkDoes)
         {"upper bound below the start", 500, 1, 200, 150, false},
         {"half steps, rounded halves to even", 700, 0.5, 50.5, 200.5, true},
         {"negative lower bound starts at the first", 400, 1, -50, 298, true},
+        {"no readings", 0, 1, 0, 1000, false},
     };
     for (const auto &c : cases) {
-        ChartTestHost host;
-        PlaceReadings(host, Evenly(c.readings, c.step));
-        EXPECT_EQ(RangeHoldsFullWindow(c.lo, c.hi), c.full) << c.what;
-        EXPECT_EQ(WalkedRangeHoldsFullWindow(host.Chart(), c.lo, c.hi), c.full) << c.what << " (walk)";
+        const std::vector<double> xs = Evenly(c.readings, c.step);
+        EXPECT_EQ(RangeHoldsFullWindow(Readings(xs, true), c.lo, c.hi), c.full) << c.what << " (search)";
+        EXPECT_EQ(RangeHoldsFullWindow(Readings(xs, false), c.lo, c.hi), c.full) << c.what << " (walk)";
+        EXPECT_EQ(WalkedRangeHoldsFullWindow(xs, c.lo, c.hi), c.full) << c.what << " (reference)";
     }
-    ChartTestHost empty;
-    EXPECT_FALSE(RangeHoldsFullWindow(0.0, 1000.0));
 }
 
 TEST(WindowRule, TheSearchFindsWhatTheWalkFindsOnAnyData)
 {
     std::mt19937 random(7);
     for (int round = 0; round < 30; ++round) {
-        ChartTestHost host;
         std::vector<double> xs;
         double x = 0;
         const int count = 250 + static_cast<int>(random() % 500);
@@ -207,16 +211,32 @@ TEST(WindowRule, TheSearchFindsWhatTheWalkFindsOnAnyData)
             xs.push_back(x);
             x += (random() % 4) * 0.5; // repeats and half steps
         }
-        if (round % 5 == 4)
-            std::swap(xs[10], xs[count - 10]); // X going back: the walk must be used
-        PlaceReadings(host, xs);
+        const bool ascending = round % 5 != 4;
+        if (!ascending)
+            std::swap(xs[10], xs[count - 10]); // X going back: only the walk may be used
         for (int probe = 0; probe < 40; ++probe) {
             const double lo = probe % 4 == 0 ? 0.0 : static_cast<double>(random() % 800) / 2.0 - 20;
             const double hi = lo + static_cast<double>(random() % 900) / 2.0;
-            ASSERT_EQ(RangeHoldsFullWindow(lo, hi), WalkedRangeHoldsFullWindow(host.Chart(), lo, hi))
+            ASSERT_EQ(RangeHoldsFullWindow(Readings(xs, ascending), lo, hi), WalkedRangeHoldsFullWindow(xs, lo, hi))
                 << "round " << round << " range " << lo << ".." << hi;
         }
     }
+}
+
+TEST(WindowRule, TheChartHandsOverItsReadingsWithoutTheOpenSlot)
+{
+    ChartTestHost host;
+    EXPECT_EQ(ChartReadings(host.Chart()).Count(), 0) << "an empty chart";
+    PlaceReadings(host, {0, 2.5, 4});
+    const ReadingXs readings = ChartReadings(host.Chart());
+    EXPECT_EQ(readings.Count(), 3);
+    EXPECT_EQ(readings.X(1), 0.0);
+    EXPECT_EQ(readings.X(3), 4.0);
+    EXPECT_TRUE(readings.Ascending());
+    PlaceReadings(host, {0, 5, 4});
+    EXPECT_FALSE(ChartReadings(host.Chart()).Ascending()) << "X going back";
+    PlaceReadings(host, {0, ChartHoleValue, 4});
+    EXPECT_FALSE(ChartReadings(host.Chart()).Ascending()) << "a hole among the readings";
 }
 
 TEST(WindowRule, PointSpacingIsTheFirstStepRoundedToAWholeNumber)
@@ -225,39 +245,29 @@ TEST(WindowRule, PointSpacingIsTheFirstStepRoundedToAWholeNumber)
         std::vector<double> xs;
         int16_t spacing;
     } cases[] = {{{}, 0}, {{0}, 0}, {{0, 0.4}, 0}, {{0, 2.5}, 2}, {{0, 3.5}, 4}, {{0, 1, 5}, 1}, {{0, 200}, 200}};
-    for (const auto &c : cases) {
-        ChartTestHost host;
-        PlaceReadings(host, c.xs);
-        EXPECT_EQ(GetPointSpacing(), c.spacing) << c.xs.size() << " readings";
-    }
-    ChartTestHost host;
-    PlaceReadings(host, {0, 40000});
-    EXPECT_THROW(GetPointSpacing(), Failure) << "beyond a 16-bit whole number";
+    for (const auto &c : cases)
+        EXPECT_EQ(GetPointSpacing(Readings(c.xs, true)), c.spacing) << c.xs.size() << " readings";
+    const std::vector<double> wide{0, 40000};
+    EXPECT_THROW(GetPointSpacing(Readings(wide, true)), Failure) << "beyond a 16-bit whole number";
 }
 
 TEST(WindowRule, FitRoutinesSetOneBoundFromTheOther)
 {
     const struct {
-        std::vector<double> xs;
+        int16_t spacing;
         double lo, hi;
         double fittedLo, fittedHi;
     } cases[] = {
-        {{0, 1}, 0, 200, 0, 300}, // spacing 1: 200 - 300 is negative
-        {{0, 1}, 5, 1000, 700, 305},
-        {{0, 2}, 10, 50, 0, 610},
-        {{0, 1}, 0.46, 400.46, 100.5, 300.5}, // one decimal at most
-        {{0, 200}, 0, 70000, 10000, 60000},   // the window's width beyond 16 bits
-        {{0, 0.4}, 3, 9, 3, 9},               // spacing 0 changes nothing
+        {1, 0, 200, 0, 300}, // 200 - 300 is negative
+        {1, 5, 1000, 700, 305},
+        {2, 10, 50, 0, 610},
+        {1, 0.46, 400.46, 100.5, 300.5}, // one decimal at most
+        {200, 0, 70000, 10000, 60000},   // the window's width beyond 16 bits
+        {0, 3, 9, 3, 9},                 // spacing 0 changes nothing
     };
     for (const auto &c : cases) {
-        ChartTestHost host;
-        PlaceReadings(host, c.xs);
-        double lo = c.lo;
-        FitXMinToWindow(lo, c.hi);
-        EXPECT_DOUBLE_EQ(lo, c.fittedLo) << c.lo << ".." << c.hi;
-        double hi = c.hi;
-        FitXMaxToWindow(c.lo, hi);
-        EXPECT_DOUBLE_EQ(hi, c.fittedHi) << c.lo << ".." << c.hi;
+        EXPECT_DOUBLE_EQ(FitXMinToWindow(c.lo, c.hi, c.spacing), c.fittedLo) << c.lo << ".." << c.hi;
+        EXPECT_DOUBLE_EQ(FitXMaxToWindow(c.lo, c.hi, c.spacing), c.fittedHi) << c.lo << ".." << c.hi;
     }
 }
 

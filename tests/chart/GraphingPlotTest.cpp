@@ -32,20 +32,17 @@ void SetXWindow(ChartTestHost &host, double min, double max)
 TEST(PlotReading, TheFirstReadingGoesToZeroWithoutUsingTheInterval)
 {
     ChartTestHost host;
-    float interval = 7.0f;
-    const int16_t reading = 25;
-    PlotReading(reading, interval);
+    PlotReading(25, host.PlotOptionsFor(7.0f));
     EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}}));
     EXPECT_EQ(host.Chart().PointCount(1), 2);
     EXPECT_EQ(host.Chart().X(1, 2), ChartHoleValue) << "the open slot";
-    EXPECT_EQ(interval, 7.0f);
 }
 
-TEST(PlotReading, TheIntervalIsConvertedInPlaceIntoTheTimeUnit)
+TEST(PlotReading, TheIntervalIsConvertedIntoTheTimeUnitForEveryReading)
 {
     const struct {
         int16_t unit;
-        float expectedInterval;
+        float expectedStep;
     } cases[] = {
         {0, 5.0f},
         {1, static_cast<float>(5.0 / 60.0)},
@@ -57,29 +54,32 @@ TEST(PlotReading, TheIntervalIsConvertedInPlaceIntoTheTimeUnit)
         ChartTestHost host;
         TimeUnitsIndex = c.unit;
         host.Plot({25});
-        float interval = 5.0f;
-        const int16_t reading = 26;
-        PlotReading(reading, interval);
-        EXPECT_EQ(interval, c.expectedInterval) << "unit " << c.unit;
-        EXPECT_EQ(host.Chart().X(1, 2), static_cast<double>(c.expectedInterval)) << "unit " << c.unit;
-        EXPECT_EQ(host.Chart().Y(1, 2), 26.0);
-        EXPECT_EQ(host.Chart().PointCount(1), 3);
+        const PlotOptions options = host.PlotOptionsFor(5.0f);
+        PlotReading(26, options);
+        PlotReading(27, options);
+        const double step = static_cast<double>(c.expectedStep);
+        EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {step, 26}, {step + step, 27}}))
+            << "unit " << c.unit << ": the same step each time";
+        EXPECT_EQ(options.intervalSeconds, 5.0f);
     }
     TimeUnitsIndex = 0;
 }
 
-TEST(PlotReading, NothingIsPlottedWithoutAnIntervalCaption)
+TEST(PlotReading, NothingIsPlottedWithoutAnInterval)
 {
-    for (const QString &caption : {QString(), QStringLiteral("NO-INT")}) {
-        ChartTestHost host;
-        host.Plot({25, 26});
-        host.SetParameterCaption(2, caption);
-        float interval = 5.0f;
-        const int16_t reading = 27;
-        PlotReading(reading, interval);
-        EXPECT_EQ(host.Chart().PointCount(1), 3) << caption.toStdString();
-        EXPECT_EQ(interval, 5.0f);
-    }
+    ChartTestHost host;
+    host.Plot({25, 26});
+    RecordingPanel panel;
+    PlotOptions options = host.PlotOptionsFor(5.0f);
+    options.intervalSeconds.reset();
+    PlotReading(27, options);
+    EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {1, 26}}));
+    EXPECT_EQ(host.Chart().PointCount(1), 3);
+    EXPECT_EQ(panel.updates, 0);
+
+    ChartTestHost empty;
+    PlotReading(25, options);
+    EXPECT_FALSE(ChartHasPoints()) << "not even a first reading";
 }
 
 TEST(PlotReading, StripChartMovesTheWindowOnWhenTheReadingsReachItsEdge)

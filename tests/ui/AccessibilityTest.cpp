@@ -54,7 +54,7 @@ TEST_F(Accessibility, ValueBoxesReadAsTheValueTheyShowAndKeepTheirCaption)
     auto *readout = ControlOf<ValueBox>(window, "lblCurrentTemp");
     EXPECT_EQ(Name(readout), QString());
     // A live reading as the receiving side shows it.
-    static_cast<ReceiveWindow *>(window)->ShowLiveReading(72);
+    window->ReceiveLink().ShowLiveReading(72);
     EXPECT_EQ(Name(readout), readout->text());
     EXPECT_TRUE(readout->text().contains(QLatin1String("72")));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Description),

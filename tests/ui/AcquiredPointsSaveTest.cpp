@@ -8,6 +8,7 @@
 
 #include "MainWindowFixture.h"
 #include "support/FileCommandScripts.h"
+#include "support/NamedControls.h"
 #include "ui/frmAcquiredPoints.h"
 
 namespace {
@@ -30,7 +31,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
 {
     points->AppendDataPoints(Downloaded);
     dialogs.Choose(folder.File(QStringLiteral("download")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("SAVE FILE"));
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), Downloaded.toLatin1() + "\r\n");
@@ -38,7 +39,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
     // Saving again to the same file and answering Yes appends.
     messages.Answer(MsgAnswer::Yes);
     dialogs.Choose(folder.File(QStringLiteral("download.txt")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
     EXPECT_EQ(folder.Read(QStringLiteral("download.txt")), (Downloaded.toLatin1() + "\r\n").repeated(2));
 }
@@ -46,7 +47,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToTxtFileWritesTheWindowTextWithOneCrLf)
 TEST_F(AcquiredPointsSaveTest, TheUsersCorrectionInTheTextBoxIsWhatIsSaved)
 {
     points->AppendDataPoints(Downloaded);
-    QPlainTextEdit *box = points->txtDataPointsDisplay;
+    QPlainTextEdit *box = ControlOf<QPlainTextEdit>(points, "txtDataPointsDisplay");
     EXPECT_FALSE(box->isReadOnly());
     // Yellow on black, as the box is painted.
     EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0, 0, 0));
@@ -60,7 +61,7 @@ TEST_F(AcquiredPointsSaveTest, TheUsersCorrectionInTheTextBoxIsWhatIsSaved)
     // A record that comes afterwards is added behind the correction.
     points->AppendDataPoints(QStringLiteral("\r\n\t#\r\n"));
     dialogs.Choose(folder.File(QStringLiteral("corrected")));
-    points->cmdSaveToTxtFile->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
     EXPECT_EQ(folder.Read(QStringLiteral("corrected.txt")), (corrected + QStringLiteral("\r\n\t#\r\n\r\n")).toLatin1());
 }
 
@@ -68,7 +69,7 @@ TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
 {
     points->AppendDataPoints(Downloaded);
     dialogs.Choose(folder.File(QStringLiteral("download")));
-    points->cmdSaveToExcel->click();
+    ControlOf<QPushButton>(points, "cmdSaveToExcel")->click();
     ASSERT_EQ(dialogs.Count(), 1);
     EXPECT_EQ(dialogs.Shown()[0].title, QStringLiteral("CREATE EXCEL FILE"));
     EXPECT_EQ(folder.Read(QStringLiteral("tmp.dat")), Downloaded.toLatin1() + "\r\n");
@@ -79,8 +80,8 @@ TEST_F(AcquiredPointsSaveTest, SaveToExcelFileWritesTmpDatAndTheWorkbook)
 
 TEST_F(AcquiredPointsSaveTest, AnEmptyWindowHasNoDataToSave)
 {
-    points->cmdSaveToTxtFile->click();
-    points->cmdSaveToExcel->click();
+    ControlOf<QPushButton>(points, "cmdSaveToTxtFile")->click();
+    ControlOf<QPushButton>(points, "cmdSaveToExcel")->click();
     ASSERT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.Shown()[0].title, QStringLiteral("NO DATA TO SAVE"));
     EXPECT_EQ(messages.Shown()[1].title, QStringLiteral("NO DATA NOTIFICATION"));

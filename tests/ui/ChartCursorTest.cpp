@@ -46,8 +46,8 @@ protected:
         const QRect area = chart->PlotAreaRect();
         Mouse(QEvent::MouseMove, QPoint(area.left() + k, area.top() + yOffset), Qt::NoButton, Qt::NoButton);
     }
-    QString Temp() { return MarkerDataWindow().lblTemp->text(); }
-    QString Time() { return MarkerDataWindow().lblTime->text(); }
+    QString Temp() { return ControlOf<QLabel>(&MarkerDataWindow(), "lblTemp")->text(); }
+    QString Time() { return ControlOf<QLabel>(&MarkerDataWindow(), "lblTime")->text(); }
     bool PointerIsArrow() const { return window->cursor().shape() == Qt::ArrowCursor; }
 };
 
@@ -83,12 +83,12 @@ TEST_F(ChartCursorTest, CursorDataWindowStartsEmptyBelowTheMainWindowTop)
     ClickCursorButton();
     frmMarkerData &data = MarkerDataWindow();
     EXPECT_EQ(data.parentWidget(), window);
-    EXPECT_EQ(data.Label1->text(), QStringLiteral("Y VALUE"));
-    EXPECT_EQ(data.Label2->text(), QStringLiteral("TIME"));
-    EXPECT_TRUE(data.lblTemp->text().isEmpty());
-    EXPECT_TRUE(data.lblTime->text().isEmpty());
-    EXPECT_EQ(BackColor(data.lblTemp), Yellow);
-    EXPECT_EQ(BackColor(data.lblTime), Yellow);
+    EXPECT_EQ(ControlOf<QLabel>(&data, "Label1")->text(), QStringLiteral("Y VALUE"));
+    EXPECT_EQ(ControlOf<QLabel>(&data, "Label2")->text(), QStringLiteral("TIME"));
+    EXPECT_TRUE(ControlOf<QLabel>(&data, "lblTemp")->text().isEmpty());
+    EXPECT_TRUE(ControlOf<QLabel>(&data, "lblTime")->text().isEmpty());
+    EXPECT_EQ(BackColor(ControlOf<QLabel>(&data, "lblTemp")), Yellow);
+    EXPECT_EQ(BackColor(ControlOf<QLabel>(&data, "lblTime")), Yellow);
     EXPECT_TRUE(LeavesMenuAndReadoutInView(data, *window));
 }
 

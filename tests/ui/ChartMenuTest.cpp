@@ -17,6 +17,7 @@
 #include "support/FileCommandScripts.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"
+#include "ui/MainReceiveLink.h"
 
 namespace {
 
@@ -32,12 +33,13 @@ protected:
         ElementOf<QLabel>(window, "lblSystParameters", 1)->setText(QStringLiteral("F"));
         ElementOf<QLabel>(window, "lblSystParameters", 2)->setText(QStringLiteral("5"));
     }
+    // Plots each reading as the receiving side does, with its interval check after it.
     void Plot(std::initializer_list<int> readings)
     {
+        MainReceiveLink &link = window->ReceiveLink();
         for (const int r : readings) {
-            float interval = 5.0f;
-            const int16_t reading = static_cast<int16_t>(r);
-            GraphingFunctions::PlotReading(reading, interval);
+            link.PlotReading(static_cast<int16_t>(r));
+            link.CheckInterval();
         }
     }
 

@@ -190,8 +190,9 @@ TEST_F(SensingTest, TheStatusWindowScansUntilTheFirstCharacter)
     frmSystStatus &status = SystStatusWindow();
     EXPECT_TRUE(status.isVisible());
     EXPECT_EQ(status.windowTitle(), QStringLiteral("IR-SYSTEM STATUS"));
-    EXPECT_EQ(status.IRSystem1->lblStatus->text(), QStringLiteral("SCANNING COMMPORT FOR IR TRANSMISSION..."));
-    EXPECT_TRUE(status.IRSystem1->RadarLineVisible(7));
+    EXPECT_EQ(ControlOf<IRSystem>(&status, "IRSystem1")->lblStatus->text(),
+              QStringLiteral("SCANNING COMMPORT FOR IR TRANSMISSION..."));
+    EXPECT_TRUE(ControlOf<IRSystem>(&status, "IRSystem1")->RadarLineVisible(7));
     ASSERT_TRUE(line->WaitForListener(5000));
     Send(QByteArray("7"));
     EXPECT_FALSE(Globals::SystemStatusWindowOpen);
@@ -322,22 +323,22 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
     frmAcquiredPoints &points = AcquiredPointsWindow();
     EXPECT_EQ(points.windowTitle(), QStringLiteral("STORED DATA POINTS"));
-    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
-    EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
-    EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
+    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_EQ(ControlOf<QPushButton>(&points, "cmdStartDownload")->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
     EXPECT_FALSE(ItemOf(window, "mnuSenseTemperature")->isEnabled());
     EXPECT_FALSE(ItemOf(window, "mnuCharting")->isEnabled());
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
 
-    points.cmdStartDownload->click();
+    ControlOf<QPushButton>(&points, "cmdStartDownload")->click();
     ASSERT_TRUE(line->WaitForListener(5000));
-    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("WAITING..."));
-    EXPECT_EQ(ForeColor(points.lblAcquiredPoints), Red);
-    EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("STOP RECEIVING"));
-    EXPECT_EQ(BackColor(points.cmdStartDownload), Red);
-    EXPECT_FALSE(points.cmdClearAcqPts->isEnabled());
-    EXPECT_FALSE(points.cmdSaveToTxtFile->isEnabled());
-    EXPECT_FALSE(points.cmdSaveToExcel->isEnabled());
+    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("WAITING..."));
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), Red);
+    EXPECT_EQ(ControlOf<QPushButton>(&points, "cmdStartDownload")->text(), QStringLiteral("STOP RECEIVING"));
+    EXPECT_EQ(BackColor(ControlOf<QPushButton>(&points, "cmdStartDownload")), Red);
+    EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
+    EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdSaveToTxtFile")->isEnabled());
+    EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdSaveToExcel")->isEnabled());
     EXPECT_TRUE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
 
     Send(simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + simulator::EmptyLocationRecord() +
@@ -345,31 +346,33 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_EQ(points.DataPointsText(), QStringLiteral("\r\n\t#\r\n\t1\r\n\t75.0 DEG F\r\n\t\r\n"
                                                       "\r\nEMPTY LOCATION - NO DATA.\r\n"
                                                       "\r\n\t#\r\n\t3\r\n\t70.5 DEG F\r\n\t\r\n"));
-    EXPECT_TRUE(points.txtDataPointsDisplay->toPlainText().contains(QStringLiteral("EMPTY LOCATION - NO DATA.")));
-    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("RECEIVING..."));
-    EXPECT_TRUE(points.BlinkTimer->isActive());
-    const QColor before = ForeColor(points.lblAcquiredPoints);
-    points.BlinkTimer_Timer();
-    EXPECT_NE(ForeColor(points.lblAcquiredPoints), before);
-    points.BlinkTimer_Timer();
-    EXPECT_EQ(ForeColor(points.lblAcquiredPoints), before);
+    EXPECT_TRUE(ControlOf<QPlainTextEdit>(&points, "txtDataPointsDisplay")
+                    ->toPlainText()
+                    .contains(QStringLiteral("EMPTY LOCATION - NO DATA.")));
+    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("RECEIVING..."));
+    EXPECT_TRUE(ControlOf<QTimer>(&points, "BlinkTimer")->isActive());
+    const QColor before = ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints"));
+    TickOnce(ControlOf<QTimer>(&points, "BlinkTimer"));
+    EXPECT_NE(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), before);
+    TickOnce(ControlOf<QTimer>(&points, "BlinkTimer"));
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), before);
     EXPECT_EQ(boxes.Count(), 0);
 
-    points.cmdStartDownload->click();
-    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
-    EXPECT_EQ(ForeColor(points.lblAcquiredPoints), Yellow);
-    EXPECT_EQ(points.cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
-    EXPECT_EQ(BackColor(points.cmdStartDownload), Green);
-    EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
-    EXPECT_TRUE(points.cmdSaveToTxtFile->isEnabled());
-    EXPECT_FALSE(points.BlinkTimer->isActive());
+    ControlOf<QPushButton>(&points, "cmdStartDownload")->click();
+    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_EQ(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), Yellow);
+    EXPECT_EQ(ControlOf<QPushButton>(&points, "cmdStartDownload")->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_EQ(BackColor(ControlOf<QPushButton>(&points, "cmdStartDownload")), Green);
+    EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
+    EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdSaveToTxtFile")->isEnabled());
+    EXPECT_FALSE(ControlOf<QTimer>(&points, "BlinkTimer")->isActive());
     EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // The text stays for saving until CLEAR DISPLAY.
     EXPECT_FALSE(points.DataPointsText().isEmpty());
-    points.cmdClearAcqPts->click();
+    ControlOf<QPushButton>(&points, "cmdClearAcqPts")->click();
     EXPECT_TRUE(points.DataPointsText().isEmpty());
-    EXPECT_TRUE(points.txtDataPointsDisplay->toPlainText().isEmpty());
+    EXPECT_TRUE(ControlOf<QPlainTextEdit>(&points, "txtDataPointsDisplay")->toPlainText().isEmpty());
 
     points.close();
     EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
@@ -410,7 +413,8 @@ TEST_F(DownloadTest, ClosingTheWindowWhileReceivingEndsTheDownload)
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // A new opening starts empty and not receiving.
     ItemOf(window, "mnuDownloadData")->trigger();
-    EXPECT_EQ(AcquiredPointsWindow().cmdStartDownload->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_EQ(ControlOf<QPushButton>(&AcquiredPointsWindow(), "cmdStartDownload")->text(),
+              QStringLiteral("START RECEIVING"));
     EXPECT_TRUE(AcquiredPointsWindow().DataPointsText().isEmpty());
 }
 

@@ -55,7 +55,7 @@ void LinkFixture::StartReceivingDownload()
 {
     ItemOf(window, "mnuDownloadData")->trigger();
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
-    AcquiredPointsWindow().cmdStartDownload->click();
+    ControlOf<QPushButton>(&AcquiredPointsWindow(), "cmdStartDownload")->click();
     ASSERT_TRUE(line->WaitForListener(5000));
 }
 

@@ -174,11 +174,11 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenLeavesTheDownloadNotReceiving)
     ASSERT_TRUE(QFile::link(folder->File(QStringLiteral("unplugged")), folder->File(QStringLiteral("COM1"))));
     ItemOf(window, "mnuDownloadData")->trigger();
     frmAcquiredPoints &points = AcquiredPointsWindow();
-    points.cmdStartDownload->click();
+    ControlOf<QPushButton>(&points, "cmdStartDownload")->click();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_FALSE(points.Receiving());
-    EXPECT_EQ(points.lblAcquiredPoints->text(), QStringLiteral("STORED DATA POINTS..."));
-    EXPECT_TRUE(points.cmdClearAcqPts->isEnabled());
+    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
     EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isChecked());
 }

@@ -132,7 +132,7 @@ TEST_F(ApplyAndCollect, ApplyingPutsEveryEntryInPlace)
     EXPECT_TRUE(ItemOf(window, "mnuDispLimits")->isChecked());
     EXPECT_TRUE(ItemOf(window, "mnuAutoCompressed")->isChecked());
     EXPECT_FALSE(ItemOf(window, "mnuRealTimeGraphOn")->isChecked());
-    EXPECT_FALSE(TempBarSettingsWindow().chkAudibleAlarms->isChecked());
+    EXPECT_FALSE(ControlOf<QCheckBox>(&TempBarSettingsWindow(), "chkAudibleAlarms")->isChecked());
     EXPECT_EQ(Globals::CommPortNumber, 2);
     // The chart parameters dialog was loaded, hidden, for its two check boxes.
     ASSERT_TRUE(GraphSettingsWindow.Loaded());
@@ -258,7 +258,7 @@ TEST_F(ApplyAndCollect, CollectingTakesTheProgramsStateAsItIsNow)
     ItemOf(window, "mnuAutoCompressed")->setChecked(true);
     ItemOf(window, "mnuRealTimeGraphOn")->setChecked(false);
     window->mnuPlainChart_Click();
-    TempBarSettingsWindow().chkAudibleAlarms->setChecked(false);
+    ControlOf<QCheckBox>(&TempBarSettingsWindow(), "chkAudibleAlarms")->setChecked(false);
     GraphingFunctions::TimeUnitsIndex = 1;
     Globals::CommPortNumber = 2;
     Settings::SetText(SettingsEntry::Unused4, "kept");

@@ -91,7 +91,7 @@ TEST_F(StatusWindowTest, ClosingItByItsCloseBoxLeavesSensingRunning)
     EXPECT_EQ(status.parentWidget(), window);
     status.close();
     EXPECT_FALSE(Globals::SystemStatusWindowOpen);
-    EXPECT_FALSE(status.IRSystem1->tmrIRGraphics->isActive());
+    EXPECT_FALSE(ControlOf<IRSystem>(&status, "IRSystem1")->tmrIRGraphics->isActive());
     EXPECT_TRUE(Sensing());
     Send(simulator::ParameterBlock(parameters));
     EXPECT_EQ(ParameterCaption(2), QStringLiteral("5"));
@@ -103,10 +103,10 @@ TEST_F(StatusWindowTest, StopPutsAnOpenPictureBackToIdle)
     frmSystStatus &status = SystStatusWindow();
     ItemOf(window, "mnuStop")->trigger();
     EXPECT_TRUE(Globals::SystemStatusWindowOpen);
-    EXPECT_EQ(status.IRSystem1->lblStatus->text(), QStringLiteral("IR SYSTEM IDLE..."));
+    EXPECT_EQ(ControlOf<IRSystem>(&status, "IRSystem1")->lblStatus->text(), QStringLiteral("IR SYSTEM IDLE..."));
     // A new run starts a fresh sweep in the same window.
     StartSensing();
-    EXPECT_TRUE(status.IRSystem1->RadarLineVisible(6));
+    EXPECT_TRUE(ControlOf<IRSystem>(&status, "IRSystem1")->RadarLineVisible(6));
 }
 
 TEST_F(StatusWindowTest, EveryLoadStartsAFreshPicture)
@@ -116,7 +116,7 @@ TEST_F(StatusWindowTest, EveryLoadStartsAFreshPicture)
     ASSERT_FALSE(Globals::SystemStatusWindowOpen);
     ItemOf(window, "mnuStop")->trigger();
     StartSensing();
-    EXPECT_TRUE(SystStatusWindow().IRSystem1->RadarLineVisible(7));
+    EXPECT_TRUE(ControlOf<IRSystem>(&SystStatusWindow(), "IRSystem1")->RadarLineVisible(7));
 }
 
 } // namespace

@@ -30,11 +30,11 @@ TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
     TempBarWindow().ShowWindow();
     TempBarWindow().mnuConfigure->trigger();
     frmTempBarSettings &dialog = TempBarSettingsWindow();
-    dialog.txtHighLimit->setText(QStringLiteral("90"));
-    dialog.txtLowLimit->setText(QStringLiteral("30"));
-    dialog.txtMaxTemp->setText(QStringLiteral("100"));
-    dialog.txtMinTemp->setText(QStringLiteral("0"));
-    dialog.cmdAccept_Click();
+    ControlOf<QLineEdit>(&dialog, "txtHighLimit")->setText(QStringLiteral("90"));
+    ControlOf<QLineEdit>(&dialog, "txtLowLimit")->setText(QStringLiteral("30"));
+    ControlOf<QLineEdit>(&dialog, "txtMaxTemp")->setText(QStringLiteral("100"));
+    ControlOf<QLineEdit>(&dialog, "txtMinTemp")->setText(QStringLiteral("0"));
+    ControlOf<QPushButton>(&dialog, "cmdAccept")->click();
 
     EXPECT_EQ(boxes.Count(), 0);
     for (int point = 1; point <= 2; ++point) {

@@ -65,10 +65,10 @@ protected:
 
     void Fill(const QString &high, const QString &low, const QString &max, const QString &min)
     {
-        Dialog().txtHighLimit->setText(high);
-        Dialog().txtLowLimit->setText(low);
-        Dialog().txtMaxTemp->setText(max);
-        Dialog().txtMinTemp->setText(min);
+        ControlOf<QLineEdit>(&Dialog(), "txtHighLimit")->setText(high);
+        ControlOf<QLineEdit>(&Dialog(), "txtLowLimit")->setText(low);
+        ControlOf<QLineEdit>(&Dialog(), "txtMaxTemp")->setText(max);
+        ControlOf<QLineEdit>(&Dialog(), "txtMinTemp")->setText(min);
     }
 
     SettingsScope settings{{SettingsEntry::BarMax, "100"},        {SettingsEntry::BarMin, "0"},
@@ -160,37 +160,40 @@ TEST_F(TempBarWindows, DialogHasEveryControlWithItsCaptionAndColour)
 {
     frmTempBarSettings &d = Dialog();
     const std::pair<QString, QString> captions[] = {
-        {d.Label8->text(), QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS ")},
-        {d.Label9->text(), QStringLiteral("**These Settings Are For The Temperature Bar Graph Only,")},
-        {d.Label10->text(), QStringLiteral("**They Do Not Control The IR-System.")},
-        {d.Frame2->title(), QStringLiteral("ALARM SETTINGS")},
-        {d.Label7->text(), QStringLiteral("ENABLE AUDIBLE ALARMS")},
-        {d.Label1->text(), QStringLiteral("ENABLE VISIBLE INDICATORS")},
-        {d.Label5->text(), QStringLiteral("HIGH ALARM LIMIT")},
-        {d.Label4->text(), QStringLiteral("LOW ALARM LIMIT")},
-        {d.Frame1->title(), QStringLiteral("RANGE SETTINGS")},
-        {d.Label2->text(), QStringLiteral("MAX. TEMP.")},
-        {d.Label3->text(), QStringLiteral("MIN. TEMP.")},
-        {d.cmdAccept->text(), QStringLiteral("&OK")},
-        {d.cmdCancel->text(), QStringLiteral("&CANCEL")},
+        {ControlOf<QLabel>(&d, "Label8")->text(), QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS ")},
+        {ControlOf<QLabel>(&d, "Label9")->text(),
+         QStringLiteral("**These Settings Are For The Temperature Bar Graph Only,")},
+        {ControlOf<QLabel>(&d, "Label10")->text(), QStringLiteral("**They Do Not Control The IR-System.")},
+        {ControlOf<QGroupBox>(&d, "Frame2")->title(), QStringLiteral("ALARM SETTINGS")},
+        {ControlOf<QLabel>(&d, "Label7")->text(), QStringLiteral("ENABLE AUDIBLE ALARMS")},
+        {ControlOf<QLabel>(&d, "Label1")->text(), QStringLiteral("ENABLE VISIBLE INDICATORS")},
+        {ControlOf<QLabel>(&d, "Label5")->text(), QStringLiteral("HIGH ALARM LIMIT")},
+        {ControlOf<QLabel>(&d, "Label4")->text(), QStringLiteral("LOW ALARM LIMIT")},
+        {ControlOf<QGroupBox>(&d, "Frame1")->title(), QStringLiteral("RANGE SETTINGS")},
+        {ControlOf<QLabel>(&d, "Label2")->text(), QStringLiteral("MAX. TEMP.")},
+        {ControlOf<QLabel>(&d, "Label3")->text(), QStringLiteral("MIN. TEMP.")},
+        {ControlOf<QPushButton>(&d, "cmdAccept")->text(), QStringLiteral("&OK")},
+        {ControlOf<QPushButton>(&d, "cmdCancel")->text(), QStringLiteral("&CANCEL")},
     };
     for (const auto &[shown, expected] : captions)
         EXPECT_EQ(shown, expected);
 
     EXPECT_EQ(BackColor(&d), QColor(128, 64, 0));
-    EXPECT_EQ(BackColor(d.Frame1), QColor(255, 192, 128));
-    EXPECT_EQ(BackColor(d.Frame2), QColor(255, 192, 128));
-    for (QLabel *label : {d.Label8, d.Label9, d.Label10})
+    EXPECT_EQ(BackColor(ControlOf<QGroupBox>(&d, "Frame1")), QColor(255, 192, 128));
+    EXPECT_EQ(BackColor(ControlOf<QGroupBox>(&d, "Frame2")), QColor(255, 192, 128));
+    for (QLabel *label :
+         {ControlOf<QLabel>(&d, "Label8"), ControlOf<QLabel>(&d, "Label9"), ControlOf<QLabel>(&d, "Label10")})
         EXPECT_EQ(ForeColor(label), QColor(255, 255, 0));
-    EXPECT_EQ(BackColor(d.cmdAccept), QColor(0, 255, 0));
-    EXPECT_EQ(BackColor(d.cmdCancel), QColor(255, 0, 0));
-    EXPECT_TRUE(d.txtHighLimit->alignment() & Qt::AlignHCenter);
+    EXPECT_EQ(BackColor(ControlOf<QPushButton>(&d, "cmdAccept")), QColor(0, 255, 0));
+    EXPECT_EQ(BackColor(ControlOf<QPushButton>(&d, "cmdCancel")), QColor(255, 0, 0));
+    EXPECT_TRUE(ControlOf<QLineEdit>(&d, "txtHighLimit")->alignment() & Qt::AlignHCenter);
 
     // Controls sit in their frames, and the check boxes are named for screen readers.
-    EXPECT_EQ(d.chkAudibleAlarms->parentWidget(), d.Frame2);
-    EXPECT_EQ(d.txtLowLimit->parentWidget(), d.Frame2);
-    EXPECT_EQ(d.txtMinTemp->parentWidget(), d.Frame1);
-    EXPECT_EQ(d.chkEnableAlarms->accessibleName(), QStringLiteral("ENABLE VISIBLE INDICATORS"));
+    EXPECT_EQ(ControlOf<QCheckBox>(&d, "chkAudibleAlarms")->parentWidget(), ControlOf<QGroupBox>(&d, "Frame2"));
+    EXPECT_EQ(ControlOf<QLineEdit>(&d, "txtLowLimit")->parentWidget(), ControlOf<QGroupBox>(&d, "Frame2"));
+    EXPECT_EQ(ControlOf<QLineEdit>(&d, "txtMinTemp")->parentWidget(), ControlOf<QGroupBox>(&d, "Frame1"));
+    EXPECT_EQ(ControlOf<QCheckBox>(&d, "chkEnableAlarms")->accessibleName(),
+              QStringLiteral("ENABLE VISIBLE INDICATORS"));
 }
 
 TEST_F(TempBarWindows, DialogLoadShowsWhatTheBarHolds)
@@ -212,15 +215,15 @@ TEST_F(TempBarWindows, DialogLoadShowsWhatTheBarHolds)
         Settings::SetText(SettingsEntry::AlarmIndicators, c.entry15);
         Settings::SetText(SettingsEntry::AudibleAlarms, c.entry22);
         frmTempBarSettings &dialog = OpenDialog();
-        EXPECT_EQ(dialog.txtMaxTemp->text(), QStringLiteral("100"));
-        EXPECT_EQ(dialog.txtMinTemp->text(), QStringLiteral("0"));
-        EXPECT_EQ(dialog.txtHighLimit->text(), QStringLiteral("85"));
-        EXPECT_EQ(dialog.txtLowLimit->text(), QStringLiteral("25"));
-        EXPECT_EQ(dialog.chkEnableAlarms->isChecked(), c.enableChecked);
-        EXPECT_EQ(dialog.chkAudibleAlarms->isChecked(), c.audibleChecked);
+        EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMaxTemp")->text(), QStringLiteral("100"));
+        EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtMinTemp")->text(), QStringLiteral("0"));
+        EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtHighLimit")->text(), QStringLiteral("85"));
+        EXPECT_EQ(ControlOf<QLineEdit>(&dialog, "txtLowLimit")->text(), QStringLiteral("25"));
+        EXPECT_EQ(ControlOf<QCheckBox>(&dialog, "chkEnableAlarms")->isChecked(), c.enableChecked);
+        EXPECT_EQ(ControlOf<QCheckBox>(&dialog, "chkAudibleAlarms")->isChecked(), c.audibleChecked);
         EXPECT_EQ(Bar().IsAlarmOn(), c.enableChecked);
         EXPECT_EQ(Bar().Model().HighMarker().visible, c.enableChecked);
-        dialog.cmdCancel_Click();
+        ControlOf<QPushButton>(&dialog, "cmdCancel")->click();
         EXPECT_FALSE(dialog.isVisible());
     }
 }
@@ -289,7 +292,7 @@ TEST_F(TempBarWindows, OkChecksTheValuesInOrder)
         Fill(c.high, c.low, c.max, c.min);
         boxes.Clear();
         limitLinesDrawnAt.clear();
-        dialog.cmdAccept_Click();
+        ControlOf<QPushButton>(&dialog, "cmdAccept")->click();
 
         if (c.title.isEmpty()) {
             EXPECT_TRUE((boxes.Count() == 0));
@@ -301,7 +304,9 @@ TEST_F(TempBarWindows, OkChecksTheValuesInOrder)
         EXPECT_EQ(boxes.Shown()[0].title, c.title);
         EXPECT_EQ(boxes.Shown()[0].text, c.text);
         EXPECT_EQ(boxes.Shown()[0].style, MsgStyle::OKOnly);
-        QLineEdit *const fields[] = {dialog.txtHighLimit, dialog.txtLowLimit, dialog.txtMaxTemp, dialog.txtMinTemp};
+        QLineEdit *const fields[] = {
+            ControlOf<QLineEdit>(&dialog, "txtHighLimit"), ControlOf<QLineEdit>(&dialog, "txtLowLimit"),
+            ControlOf<QLineEdit>(&dialog, "txtMaxTemp"), ControlOf<QLineEdit>(&dialog, "txtMinTemp")};
         EXPECT_EQ(dialog.focusWidget(), fields[c.focus]);
         // Nothing was applied and the dialog stays open.
         EXPECT_TRUE(dialog.isVisible());
@@ -310,7 +315,7 @@ TEST_F(TempBarWindows, OkChecksTheValuesInOrder)
         EXPECT_EQ(Bar().GetHighLimit(), 85);
         EXPECT_EQ(Settings::Text(SettingsEntry::BarMax), QStringLiteral("100"));
         EXPECT_EQ(Settings::Text(SettingsEntry::HighAlarm), QStringLiteral("85"));
-        dialog.cmdCancel_Click();
+        ControlOf<QPushButton>(&dialog, "cmdCancel")->click();
     }
 }
 
@@ -318,7 +323,7 @@ TEST_F(TempBarWindows, OkAppliesRoundsAndStoresTheValues)
 {
     frmTempBarSettings &dialog = OpenDialog();
     Fill(QStringLiteral("12.5"), QStringLiteral("-3.5"), QStringLiteral("150.5"), QStringLiteral("-20"));
-    dialog.cmdAccept_Click();
+    ControlOf<QPushButton>(&dialog, "cmdAccept")->click();
     EXPECT_TRUE((boxes.Count() == 0));
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.IsLoaded());
@@ -347,7 +352,7 @@ TEST_F(TempBarWindows, OkWithIndicatorsOffKeepsTheMarkersHidden)
     Settings::SetText(SettingsEntry::AlarmIndicators, QStringLiteral("0"));
     frmTempBarSettings &dialog = OpenDialog();
     Fill(QStringLiteral("90"), QStringLiteral("20"), QStringLiteral("100"), QStringLiteral("0"));
-    dialog.cmdAccept_Click();
+    ControlOf<QPushButton>(&dialog, "cmdAccept")->click();
     EXPECT_EQ(Bar().GetHighLimit(), 90);
     EXPECT_FALSE(Bar().Model().HighMarker().visible);
     EXPECT_FALSE(Bar().Model().LowMarker().visible);
@@ -359,8 +364,10 @@ TEST_F(TempBarWindows, EnterInAnyTextBoxDoesOkOnce)
     for (int box = 0; box < 4; ++box) {
         SCOPED_TRACE(box);
         frmTempBarSettings &dialog = OpenDialog();
-        QLineEdit *const fields[] = {dialog.txtHighLimit, dialog.txtLowLimit, dialog.txtMaxTemp, dialog.txtMinTemp};
-        dialog.txtMaxTemp->setText(QString::number(200 + box));
+        QLineEdit *const fields[] = {
+            ControlOf<QLineEdit>(&dialog, "txtHighLimit"), ControlOf<QLineEdit>(&dialog, "txtLowLimit"),
+            ControlOf<QLineEdit>(&dialog, "txtMaxTemp"), ControlOf<QLineEdit>(&dialog, "txtMinTemp")};
+        ControlOf<QLineEdit>(&dialog, "txtMaxTemp")->setText(QString::number(200 + box));
         limitLinesDrawnAt.clear();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
         QApplication::sendEvent(fields[box], &press);
@@ -370,9 +377,9 @@ TEST_F(TempBarWindows, EnterInAnyTextBoxDoesOkOnce)
     }
     // A refused value keeps the dialog open after Enter too.
     frmTempBarSettings &dialog = OpenDialog();
-    dialog.txtLowLimit->clear();
+    ControlOf<QLineEdit>(&dialog, "txtLowLimit")->clear();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(dialog.txtLowLimit, &press);
+    QApplication::sendEvent(ControlOf<QLineEdit>(&dialog, "txtLowLimit"), &press);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxes.Shown().size(), 1u);
 }
@@ -380,18 +387,18 @@ TEST_F(TempBarWindows, EnterInAnyTextBoxDoesOkOnce)
 TEST_F(TempBarWindows, CheckBoxesActWithoutOk)
 {
     frmTempBarSettings &dialog = OpenDialog();
-    dialog.chkEnableAlarms->click();
-    EXPECT_FALSE(dialog.chkEnableAlarms->isChecked());
+    ControlOf<QCheckBox>(&dialog, "chkEnableAlarms")->click();
+    EXPECT_FALSE(ControlOf<QCheckBox>(&dialog, "chkEnableAlarms")->isChecked());
     EXPECT_FALSE(Bar().IsAlarmOn());
     EXPECT_FALSE(Bar().Model().HighMarker().visible);
     EXPECT_FALSE(Bar().Model().LowMarker().visible);
     EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("0"));
 
-    dialog.chkAudibleAlarms->click();
+    ControlOf<QCheckBox>(&dialog, "chkAudibleAlarms")->click();
     EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("0"));
 
     // CANCEL keeps what the check boxes did.
-    dialog.cmdCancel->click();
+    ControlOf<QPushButton>(&dialog, "cmdCancel")->click();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("0"));
     EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("0"));
@@ -399,9 +406,9 @@ TEST_F(TempBarWindows, CheckBoxesActWithoutOk)
     EXPECT_EQ(Bar().Model().ColumnColour(), TempBarColours::Cyan);
 
     frmTempBarSettings &again = OpenDialog();
-    EXPECT_FALSE(again.chkEnableAlarms->isChecked());
-    again.chkEnableAlarms->click();
-    again.chkAudibleAlarms->click();
+    EXPECT_FALSE(ControlOf<QCheckBox>(&again, "chkEnableAlarms")->isChecked());
+    ControlOf<QCheckBox>(&again, "chkEnableAlarms")->click();
+    ControlOf<QCheckBox>(&again, "chkAudibleAlarms")->click();
     EXPECT_TRUE(Bar().Model().HighMarker().visible);
     EXPECT_EQ(Settings::Text(SettingsEntry::AlarmIndicators), QStringLiteral("1"));
     EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("1"));
@@ -417,10 +424,10 @@ TEST_F(TempBarWindows, EveryWayOfClosingStoresWhatTheBarHolds)
         Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("85 "));
         Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("twenty-five"));
         frmTempBarSettings &dialog = OpenDialog();
-        dialog.txtMaxTemp->setText(QStringLiteral("500"));
+        ControlOf<QLineEdit>(&dialog, "txtMaxTemp")->setText(QStringLiteral("500"));
         switch (way) {
         case Way::Cancel:
-            dialog.cmdCancel_Click();
+            ControlOf<QPushButton>(&dialog, "cmdCancel")->click();
             break;
         case Way::CloseBox:
             dialog.close();
@@ -449,17 +456,17 @@ TEST_F(TempBarWindows, SettingsLoaderStepsUseTheAudibleAlarmCheckBox)
     frmTempBarSettings::ApplyAudibleAlarmSetting();
     EXPECT_TRUE(Dialog().IsLoaded());
     EXPECT_FALSE(Dialog().isVisible());
-    EXPECT_TRUE(Dialog().chkAudibleAlarms->isChecked());
+    EXPECT_TRUE(ControlOf<QCheckBox>(&Dialog(), "chkAudibleAlarms")->isChecked());
     // The bar behind the hidden dialog was set up from the settings as well.
     EXPECT_TRUE(Window().IsLoaded());
     EXPECT_FALSE(Window().isVisible());
 
     Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("true"));
     frmTempBarSettings::ApplyAudibleAlarmSetting();
-    EXPECT_FALSE(Dialog().chkAudibleAlarms->isChecked());
+    EXPECT_FALSE(ControlOf<QCheckBox>(&Dialog(), "chkAudibleAlarms")->isChecked());
     EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("0"));
 
-    Dialog().chkAudibleAlarms->setChecked(true);
+    ControlOf<QCheckBox>(&Dialog(), "chkAudibleAlarms")->setChecked(true);
     Settings::SetText(SettingsEntry::AudibleAlarms, QStringLiteral("junk"));
     frmTempBarSettings::CollectAudibleAlarmSetting();
     EXPECT_EQ(Settings::Text(SettingsEntry::AudibleAlarms), QStringLiteral("1"));

@@ -10,6 +10,7 @@
 
 #include "platform/RecordingDesktop.h"
 #include "platform/ScriptedMessageBoxes.h"
+#include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 
@@ -19,13 +20,13 @@ TEST(frmAbout, ShowsItsFixedContents)
 {
     frmAbout about;
     EXPECT_EQ(about.windowTitle(), "ABOUT KORVANEX");
-    EXPECT_EQ(about.lblTitle->text(), "VARNOSK ENGINEERING INC.");
-    EXPECT_EQ(about.Label1->text(), "VARNOSK INFRARED PYROMETER SERIES");
-    EXPECT_EQ(about.Label2->text(), "INFRARED TEMPERATURE MEASUREMENT AND DATA LOGGING PROGRAM");
-    EXPECT_EQ(about.lblVersion->text(), "V1.1  122000ZQ");
-    EXPECT_EQ(about.cmdOK->text(), "OK");
-    EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
-    EXPECT_FALSE(about.Picture1->accessibleName().isEmpty());
+    EXPECT_EQ(ControlOf<QLabel>(&about, "lblTitle")->text(), "VARNOSK ENGINEERING INC.");
+    EXPECT_EQ(ControlOf<QLabel>(&about, "Label1")->text(), "VARNOSK INFRARED PYROMETER SERIES");
+    EXPECT_EQ(ControlOf<QLabel>(&about, "Label2")->text(), "INFRARED TEMPERATURE MEASUREMENT AND DATA LOGGING PROGRAM");
+    EXPECT_EQ(ControlOf<QLabel>(&about, "lblVersion")->text(), "V1.1  122000ZQ");
+    EXPECT_EQ(ControlOf<QPushButton>(&about, "cmdOK")->text(), "OK");
+    EXPECT_EQ(ControlOf<QPushButton>(&about, "cmdSysInfo")->text(), "&System Info...");
+    EXPECT_FALSE(ControlOf<AboutLogo>(&about, "Picture1")->accessibleName().isEmpty());
     EXPECT_EQ(about.parentWidget(), nullptr); // no owner
 }
 
@@ -33,7 +34,7 @@ TEST(frmAbout, OkClosesTheBox)
 {
     frmAbout &about = AboutWindow();
     about.show();
-    about.cmdOK->click();
+    ControlOf<QPushButton>(&about, "cmdOK")->click();
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(&AboutWindow(), &about); // the same single instance
     AboutWindow.Destroy();
@@ -50,7 +51,7 @@ TEST(frmAbout, SystemInfoWithoutAToolSaysItIsUnavailable)
         RecordingDesktop desktop;
         ScriptedMessageBoxes boxes;
         frmAbout about;
-        about.cmdSysInfo->click();
+        ControlOf<QPushButton>(&about, "cmdSysInfo")->click();
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Last().text, "System Information Is Unavailable At This Time");
         EXPECT_TRUE(desktop.ProgramsStarted().empty());

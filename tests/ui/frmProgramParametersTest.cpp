@@ -15,6 +15,7 @@
 #include "platform/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "simulator/PseudoTerminal.h"
+#include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 
@@ -42,23 +43,23 @@ TEST_F(ProgramParameters, ShowsItsGroupsCaptionsAndTheTwoPorts)
     EXPECT_EQ(window.windowTitle(), "PROGRAM PARAMETERS");
     EXPECT_EQ(window.windowModality(), Qt::WindowModal);
     EXPECT_EQ(window.parentWidget(), &owner);
-    EXPECT_EQ(window.fraCommunications->title(), "COMMUNICATIONS");
-    EXPECT_EQ(window.fraPcParameters->title(), "PC PARAMETERS");
-    EXPECT_EQ(window.lblCommPort->text(), "COMM PORT");
-    EXPECT_EQ(window.lblProcessorCaption->text(), "PROCESSOR");
-    EXPECT_EQ(window.lblRamSizeCaption->text(), "RAM SIZE");
-    EXPECT_EQ(window.lblAvailiableRamCaption->text(), "CURRENT AVAILIABLE RAM");
-    ASSERT_EQ(window.comCommPort->count(), 2);
-    EXPECT_EQ(window.comCommPort->itemText(0), "COM 1");
-    EXPECT_EQ(window.comCommPort->itemText(1), "COM 2");
+    EXPECT_EQ(ControlOf<QGroupBox>(&window, "fraCommunications")->title(), "COMMUNICATIONS");
+    EXPECT_EQ(ControlOf<QGroupBox>(&window, "fraPcParameters")->title(), "PC PARAMETERS");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblCommPort")->text(), "COMM PORT");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblProcessorCaption")->text(), "PROCESSOR");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblRamSizeCaption")->text(), "RAM SIZE");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblAvailiableRamCaption")->text(), "CURRENT AVAILIABLE RAM");
+    ASSERT_EQ(ControlOf<QComboBox>(&window, "comCommPort")->count(), 2);
+    EXPECT_EQ(ControlOf<QComboBox>(&window, "comCommPort")->itemText(0), "COM 1");
+    EXPECT_EQ(ControlOf<QComboBox>(&window, "comCommPort")->itemText(1), "COM 2");
 }
 
 TEST_F(ProgramParameters, TheLoadShowsTheProcessorAndMemoryInMegabytesOfOneMillionTwentyFourThousand)
 {
     Open();
-    EXPECT_EQ(window.lblProcessor->text(), "586");
-    EXPECT_EQ(window.lblRamSize->text(), "32.8 M-BYTES");
-    EXPECT_EQ(window.lblAvailiableRam->text(), ".5 M-BYTES");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblProcessor")->text(), "586");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblRamSize")->text(), "32.8 M-BYTES");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblAvailiableRam")->text(), ".5 M-BYTES");
 }
 
 TEST_F(ProgramParameters, APortAboveTwoShowsComOneAndSwitchesToIt)
@@ -66,7 +67,7 @@ TEST_F(ProgramParameters, APortAboveTwoShowsComOneAndSwitchesToIt)
     Globals::CommPortNumber = 3;
     port.SetPortNumber(3);
     Open();
-    EXPECT_EQ(window.comCommPort->currentText(), "COM 1");
+    EXPECT_EQ(ControlOf<QComboBox>(&window, "comCommPort")->currentText(), "COM 1");
     EXPECT_EQ(Globals::CommPortNumber, 1);
     EXPECT_EQ(port.PortNumber(), 1);
     EXPECT_EQ(boxes.Count(), 0);
@@ -76,7 +77,7 @@ TEST_F(ProgramParameters, PortTwoShowsComTwoAndTheSameEntryStillCountsAsAChoice)
 {
     Globals::CommPortNumber = 2;
     Open();
-    EXPECT_EQ(window.comCommPort->currentText(), "COM 2");
+    EXPECT_EQ(ControlOf<QComboBox>(&window, "comCommPort")->currentText(), "COM 2");
     EXPECT_EQ(port.PortNumber(), 2);
     window.close();
 
@@ -84,7 +85,7 @@ TEST_F(ProgramParameters, PortTwoShowsComTwoAndTheSameEntryStillCountsAsAChoice)
     Globals::CommPortNumber = 1;
     port.SetPortNumber(7);
     Open();
-    EXPECT_EQ(window.comCommPort->currentText(), "COM 1");
+    EXPECT_EQ(ControlOf<QComboBox>(&window, "comCommPort")->currentText(), "COM 1");
     EXPECT_EQ(port.PortNumber(), 1);
 }
 
@@ -96,11 +97,11 @@ TEST_F(ProgramParameters, AChoiceSelectsThatPortAndClosesAnOpenOne)
     Open();
     port.Open();
     ASSERT_TRUE(port.IsOpen());
-    window.comCommPort->setCurrentIndex(0);
+    ControlOf<QComboBox>(&window, "comCommPort")->setCurrentIndex(0);
     EXPECT_EQ(Globals::CommPortNumber, 1);
     EXPECT_EQ(port.PortNumber(), 1);
     EXPECT_FALSE(port.IsOpen());
-    window.comCommPort->setCurrentIndex(1);
+    ControlOf<QComboBox>(&window, "comCommPort")->setCurrentIndex(1);
     EXPECT_EQ(Globals::CommPortNumber, 2);
     EXPECT_EQ(port.DeviceName(), terminal.DeviceName());
 }
@@ -110,14 +111,14 @@ TEST_F(ProgramParameters, BesideTheListEachChoiceShowsTheDeviceItMeans)
     simulator::PseudoTerminal terminal;
     terminal.LinkAs(folder.File("COM1"));
     Open();
-    EXPECT_EQ(window.lblDeviceCom1->text(), "COM 1 = " + terminal.DeviceName());
-    EXPECT_TRUE(window.lblDeviceCom2->text().startsWith("COM 2 = /dev/ttyS1"))
-        << window.lblDeviceCom2->text().toStdString();
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom1")->text(), "COM 1 = " + terminal.DeviceName());
+    EXPECT_TRUE(ControlOf<QLabel>(&window, "lblDeviceCom2")->text().startsWith("COM 2 = /dev/ttyS1"))
+        << ControlOf<QLabel>(&window, "lblDeviceCom2")->text().toStdString();
     EXPECT_EQ(PortDeviceText(2, folder.Path()).endsWith(" (not present)"), !QFile::exists("/dev/ttyS1"));
     // A link that points nowhere is named as it is, and marked missing.
     QFile::link(folder.File("gone"), folder.File("COM2"));
     window.ShowPortDevices();
-    EXPECT_EQ(window.lblDeviceCom2->text(), "COM 2 = " + folder.File("gone") + " (not present)");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(), "COM 2 = " + folder.File("gone") + " (not present)");
 }
 
 } // namespace
