@@ -8,6 +8,20 @@ cd "$(dirname "$0")"
 
 ensure_packages "${KORVANEX_PACKAGES[@]}"
 
+# Every C++ source follows .clang-format: the tracked ones, or all of them
+# outside a git checkout.
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  git ls-files -z -- '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+else
+  find src tests tools bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format --dry-run -Werror
+fi
+# Qt headers are named by class (<QWidget>), never by module (<QtWidgets/QWidget>):
+# the module form would reach past a library's include paths, which keep the layers.
+if grep -rnE '^#include <Qt[A-Za-z]+/' src tools; then
+  echo "Name these Qt headers by class, not by module." >&2
+  exit 1
+fi
+
 build=build/asan
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DKORVANEX_SANITIZE=ON -DKORVANEX_WERROR=ON -DKORVANEX_BUILD_TESTS=ON -DKORVANEX_BUILD_BENCH=ON

@@ -24,7 +24,7 @@
 
 #include "chart/ChartCommands.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "settings/SettingsEntries.h"
 #include "support/SettingsScope.h"
 #include "ui/frmMain.h"

@@ -14,7 +14,7 @@
 
 #include "chart/CursorReadout.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "settings/SettingsEntries.h"
 #include "support/SettingsScope.h"

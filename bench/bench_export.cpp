@@ -41,13 +41,14 @@ bool WriteReadingLog(const QString &folder, int lines)
 void ExportReadingLog(benchmark::State &state, int lines, const QString &extension)
 {
     QTemporaryDir folder;
-    AnswerYes answers;
-    SetMessageBoxService(&answers);
     Globals::ProjectPath = folder.path();
     if (!WriteReadingLog(folder.path(), lines)) {
         state.SkipWithError("cannot write the reading log");
         return;
     }
+    AnswerYes answers;
+    MessageBoxService &previous = CurrentMessageBoxService();
+    SetMessageBoxService(&answers);
     const QString workbook = folder.filePath(QStringLiteral("export") + extension);
     for (auto _ : state) {
         state.PauseTiming();
@@ -59,7 +60,7 @@ void ExportReadingLog(benchmark::State &state, int lines, const QString &extensi
         state.SkipWithError("no workbook written");
     state.counters["rows"] = lines;
     state.counters["bytes"] = static_cast<double>(QFile(workbook).size());
-    SetMessageBoxService(nullptr);
+    SetMessageBoxService(&previous);
 }
 
 void BM_ReadingLog1MillionLinesToXlsx(benchmark::State &state)

@@ -12,40 +12,78 @@ if(KORVANEX_SANITIZE)
   target_link_options(korvanex_options INTERFACE ${_san})
 endif()
 
-# korvanex_library(<name> [DEPS <targets>...])
-# Builds every .cpp and .h of the calling folder into one static library
-# named korvanex_<name>, whose headers are included as "<name>/File.h".
+# korvanex_library(<name> SOURCES <files>... [DEPS <targets>...] [ROOT <folder>] [ALSO <files>...])
+# Builds the listed sources of the calling folder into one static library named
+# korvanex_<name>. Its headers are included by their path under ROOT (src/ unless
+# given), as "platform/Clock.h" or "platform/widgets/ChartWidget.h". A library sees
+# only its own headers and those of the libraries in DEPS: each one publishes a
+# folder of links to the headers it lists, not the whole source tree, so an
+# include from a layer it does not depend on fails to build. ALSO names the
+# folder's files that another target builds (a program's main.cpp).
 function(korvanex_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-       ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER _sources INCLUDE REGEX "\\.cpp$|\\.h$|\\.qrc$")
-  set(_cpp ${_sources})
-  list(FILTER _cpp INCLUDE REGEX "\\.cpp$")
+  cmake_parse_arguments(ARG "" "ROOT" "SOURCES;DEPS;ALSO" ${ARGN})
+  if(NOT ARG_ROOT)
+    set(ARG_ROOT ${PROJECT_SOURCE_DIR}/src)
+  endif()
+  file(RELATIVE_PATH _folder ${ARG_ROOT} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_include ${CMAKE_BINARY_DIR}/include/korvanex_${name})
+  korvanex_check_listed(korvanex_${name} "${ARG_SOURCES};${ARG_ALSO}")
+  file(REMOVE_RECURSE ${_include})
+  set(_cpp "")
+  foreach(_source ${ARG_SOURCES})
+    if(_source MATCHES "\\.h$")
+      get_filename_component(_dir ${_include}/${_folder}/${_source} DIRECTORY)
+      file(MAKE_DIRECTORY ${_dir})
+      file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${_source} ${_include}/${_folder}/${_source} SYMBOLIC)
+    elseif(_source MATCHES "\\.cpp$")
+      list(APPEND _cpp ${_source})
+    endif()
+  endforeach()
   if(_cpp)
-    add_library(korvanex_${name} STATIC ${_sources})
+    add_library(korvanex_${name} STATIC ${ARG_SOURCES})
     set(_scope PUBLIC)
   else()
-    # A folder of headers only (so far) is an interface library.
-    add_library(korvanex_${name} INTERFACE)
+    # A folder of headers only is an interface library.
+    add_library(korvanex_${name} INTERFACE ${ARG_SOURCES})
     set(_scope INTERFACE)
   endif()
-  target_include_directories(korvanex_${name} ${_scope} ${PROJECT_SOURCE_DIR}/src)
+  file(MAKE_DIRECTORY ${_include})
+  target_include_directories(korvanex_${name} ${_scope} ${_include})
   target_link_libraries(korvanex_${name} ${_scope} korvanex_options ${ARG_DEPS})
 endfunction()
 
-# korvanex_test(<name> LIBS <targets>...)
-# Builds every .cpp of the calling test folder into test_<name> and registers
-# each GoogleTest case with CTest, run on Qt's offscreen platform.
-function(korvanex_test name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  if(NOT _sources)
-    return()
+# korvanex_check_listed(<target> <sources>)
+# Fails the configuration when the list names a file that is not there, or the
+# calling folder holds a .cpp or .h that the list leaves out, so that a new
+# file cannot be forgotten by the build.
+function(korvanex_check_listed target sources)
+  foreach(_source ${sources})
+    if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_source})
+      message(FATAL_ERROR "${target}: ${_source} is listed but not in ${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+  endforeach()
+  file(GLOB _present RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_missing "")
+  foreach(_file ${_present})
+    if(NOT _file IN_LIST sources)
+      list(APPEND _missing ${_file})
+    endif()
+  endforeach()
+  if(_missing)
+    list(JOIN _missing " " _names)
+    message(FATAL_ERROR "${target}: ${CMAKE_CURRENT_SOURCE_DIR} holds files in no source list: ${_names}")
   endif()
-  add_executable(test_${name} ${_sources})
-  target_link_libraries(test_${name} PRIVATE korvanex_testsupport ${ARG_LIBS})
+endfunction()
+
+# korvanex_test(<name> SOURCES <files>... LIBS <targets>...)
+# Builds the listed test sources into test_<name> and registers each GoogleTest
+# case with CTest, run on Qt's offscreen platform.
+function(korvanex_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  korvanex_check_listed(test_${name} "${ARG_SOURCES}")
+  add_executable(test_${name} ${ARG_SOURCES})
+  target_link_libraries(test_${name} PRIVATE korvanex_testmain korvanex_testsupport ${ARG_LIBS})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60

@@ -9,7 +9,7 @@ KORVANEX_PACKAGES=(
   libxlsxwriter-dev libfreexl-dev
   libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd zlib1g-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth
 )
 

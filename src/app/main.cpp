@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/StartUp.h"
+#include "platform/widgets/QtServices.h"
 #include "ui/ProgramIcon.h"
 
 int main(int argc, char **argv)
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     // The desktop entry's name, which Wayland uses to find the window's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("korvanex"));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallQtServices();
     StartUp::Main();
     const int status = QApplication::exec();
     StartUp::TearDown();

@@ -28,10 +28,9 @@ inline const QString SilenceText = QStringLiteral("IR SYSTEM IS NOT TRANSMITTING
 
 // Records far longer than any the thermometer sends: told once per run, the run goes on.
 inline const QString UnrecognisedDataTitle = QStringLiteral("DATA NOT RECOGNISED");
-inline const QString UnrecognisedDataText =
-    QStringLiteral("THE DATA RECEIVED FROM THE IR SYSTEM IS NOT RECOGNISED.\r\n"
-                   "PLEASE CHECK THAT THE IR SYSTEM SENDS AT 4800 BAUD\r\n"
-                   "AND THAT ITS CABLE IS FIRMLY CONNECTED.");
+inline const QString UnrecognisedDataText = QStringLiteral("THE DATA RECEIVED FROM THE IR SYSTEM IS NOT RECOGNISED.\r\n"
+                                                           "PLEASE CHECK THAT THE IR SYSTEM SENDS AT 4800 BAUD\r\n"
+                                                           "AND THAT ITS CABLE IS FIRMLY CONNECTED.");
 // More characters arrived while a message was open than can be held for it.
 inline const QString DroppedWhileWaitingTitle = QStringLiteral("DATA LOST");
 inline const QString DroppedWhileWaitingText =

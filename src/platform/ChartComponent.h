@@ -54,6 +54,9 @@ struct ChartAction {
 // Tells whether data read from a file suits its reader (beyond being intact).
 using ChartDataCheck = std::function<bool(const ChartGroupValues &)>;
 
+// The most points one series holds, in the chart and in a chart data block.
+constexpr int MaxChartPoints = 100'000'000;
+
 // The hole value a chart starts with and the chart engine keeps: a point
 // holding it is never drawn.
 constexpr double ChartHoleValue = 999999999.0;

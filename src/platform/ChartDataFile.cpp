@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/ChartSeriesData.h"
+#include "platform/ChartComponent.h"
 #include "platform/Failure.h"
 
 namespace ChartDataFile {
@@ -174,7 +174,7 @@ qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group)
     const qsizetype seriesCount = ParseCount(reader.Line(), "SERIES", MaxSeries);
     read.series.resize(static_cast<size_t>(seriesCount));
     for (ChartSeriesValues &series : read.series) {
-        const qsizetype limit = std::min<qsizetype>(ChartSeriesData::MaxPoints, reader.Remaining() / ShortestPointLine);
+        const qsizetype limit = std::min<qsizetype>(MaxChartPoints, reader.Remaining() / ShortestPointLine);
         const qsizetype count = ParseCount(reader.Line(), "POINTS", limit);
         // Room grows with the lines actually read, whatever the count claims.
         constexpr qsizetype Chunk = 65536;

@@ -5,14 +5,14 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/InstalledService.h"
-#include "platform/QtFileDialog.h"
 
 namespace {
 
-QtFileDialog qtDialog;
-InstalledService<FileDialogBackend> fileDialogs(&qtDialog);
+// The program installs Qt's dialog at start; nothing stands in for it.
+InstalledService<FileDialogBackend> fileDialogs;
 
 // Patterns of one filter pair, separated by ";" in the classic form.
 QString QtPatterns(const QString &classicPatterns)
@@ -94,7 +94,10 @@ void SetFileDialogBackend(FileDialogBackend *backend)
 
 FileDialogBackend &CurrentFileDialogBackend()
 {
-    return *fileDialogs.Find();
+    FileDialogBackend *backend = fileDialogs.Find();
+    if (backend == nullptr)
+        throw Failure(QStringLiteral("No file dialog is installed"));
+    return *backend;
 }
 
 void CommonDialog::PrepareSave(const QString &title, const QString &filter, const QString &defaultExt)

@@ -34,7 +34,9 @@ QStringList QtNameFilters(const QString &classicFilter);
 // The path with "." and the default extension added when its name has none.
 QString WithDefaultExtension(const QString &path, const QString &defaultExt);
 
-void SetFileDialogBackend(FileDialogBackend *backend); // nullptr restores Qt's dialog
+// Installs the dialog the properties are shown with (the program installs
+// Qt's at start, tests a scripted one); with none installed, showing fails.
+void SetFileDialogBackend(FileDialogBackend *backend);
 FileDialogBackend &CurrentFileDialogBackend();
 
 class CommonDialog {

@@ -1,55 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop services on Qt: beep, detached programs, documents, clipboard,
-// busy pointer and twips per pixel.
+// The installed desktop service, the shell's reasons a document cannot be
+// opened, and twips per pixel.
 #include "platform/Desktop.h"
-#include "platform/InstalledService.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QGuiApplication>
 #include <QScreen>
-#include <QUrl>
-#include <QWidget>
 
 #include "platform/BusyPointer.h"
+#include "platform/Failure.h"
+#include "platform/InstalledService.h"
 
 namespace {
 
-class QtDesktop : public DesktopService {
-public:
-    void Beep() override { QApplication::beep(); }
-
-    bool StartProgram(const QString &program, const QString &argument) override
-    {
-        if (program.isEmpty())
-            return false;
-        const QStringList arguments = argument.isEmpty() ? QStringList() : QStringList{argument};
-        return QProcess::startDetached(program, arguments);
-    }
-
-    QString OpenDocument(const QString &path) override
-    {
-        const QString problem = DocumentProblem(path);
-        if (!problem.isEmpty())
-            return problem;
-        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath())))
-            return QStringLiteral("No association for file extension");
-        return QString();
-    }
-
-    void CopyImageToClipboard(const QImage &image) override
-    {
-        if (QClipboard *clipboard = QGuiApplication::clipboard())
-            clipboard->setImage(image);
-    }
-};
-
-QtDesktop qtDesktop;
-InstalledService<DesktopService> desktops(&qtDesktop);
-bool overrideCursorShown = false;
+// The program installs the Qt desktop at start; nothing stands in for it.
+InstalledService<DesktopService> desktops;
 
 double TwipsPerPixel(bool horizontal)
 {
@@ -80,26 +46,15 @@ void SetDesktopService(DesktopService *service)
 
 DesktopService &CurrentDesktop()
 {
-    return *desktops.Find();
+    DesktopService *desktop = desktops.Find();
+    if (desktop == nullptr)
+        throw Failure(QStringLiteral("No desktop service is installed"));
+    return *desktop;
 }
 
 void SetBusyPointer(QWidget *window, bool busy)
 {
-    if (window) {
-        if (busy)
-            window->setCursor(Qt::WaitCursor);
-        else
-            window->unsetCursor();
-        return;
-    }
-    // The program-wide pointer is one level only, however often it is asked for.
-    if (busy && !overrideCursorShown) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        overrideCursorShown = true;
-    } else if (!busy && overrideCursorShown) {
-        QApplication::restoreOverrideCursor();
-        overrideCursorShown = false;
-    }
+    CurrentDesktop().SetBusyPointer(window, busy);
 }
 
 BusyPointer::BusyPointer(QWidget *window)

@@ -19,16 +19,22 @@ public:
     // platform's error text, empty on success.
     virtual QString OpenDocument(const QString &path) = 0;
     virtual void CopyImageToClipboard(const QImage &image) = 0;
+    // Shows the busy (hourglass) pointer on a window, or the normal arrow
+    // again; a null window means the whole program, one level deep.
+    virtual void SetBusyPointer(QWidget *window, bool busy) = 0;
 };
 
 // Why a document cannot be opened, in the shell's words ("File not found",
 // "Path not found", "Access denied"); empty when it exists and can be read.
 QString DocumentProblem(const QString &path);
 
-void SetDesktopService(DesktopService *service); // nullptr restores the real one
+// Installs the service the commands use (the program installs the Qt desktop
+// at start, tests a recording one). The caller keeps ownership; with none
+// installed, CurrentDesktop fails.
+void SetDesktopService(DesktopService *service);
 DesktopService &CurrentDesktop();
 
-// Shows the busy (hourglass) pointer on a window, or the normal arrow again.
+// The busy pointer through the installed desktop.
 void SetBusyPointer(QWidget *window, bool busy);
 
 // Screen twips per pixel (1440 twips to the inch).

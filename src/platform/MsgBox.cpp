@@ -2,13 +2,13 @@
 // MsgBox: the style codes decoded and the box shown through the installed service.
 #include "platform/MsgBox.h"
 
+#include "platform/Failure.h"
 #include "platform/InstalledService.h"
-#include "platform/QtMessageBoxes.h"
 
 namespace {
 
-QtMessageBoxes qtBoxes;
-InstalledService<MessageBoxService> messageBoxes(&qtBoxes);
+// The program installs the Qt boxes at start; nothing stands in for them.
+InstalledService<MessageBoxService> messageBoxes;
 
 } // namespace
 
@@ -64,5 +64,8 @@ void SetMessageBoxService(MessageBoxService *service)
 
 MessageBoxService &CurrentMessageBoxService()
 {
-    return *messageBoxes.Find();
+    MessageBoxService *service = messageBoxes.Find();
+    if (service == nullptr)
+        throw Failure(QStringLiteral("No message box service is installed"));
+    return *service;
 }

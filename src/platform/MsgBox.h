@@ -58,6 +58,7 @@ public:
 int MsgBox(const QString &text, int style = MsgStyle::OKOnly, const QString &title = QString());
 
 // Installs the service that MsgBox uses (the program installs the Qt boxes at
-// start, tests a scripted answerer). The caller keeps ownership.
+// start, tests a scripted answerer). The caller keeps ownership; with none
+// installed, MsgBox fails.
 void SetMessageBoxService(MessageBoxService *service);
 MessageBoxService &CurrentMessageBoxService();

@@ -15,7 +15,10 @@ namespace NumberRules {
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 bool IsExponentMark(QChar c)
 {
@@ -299,8 +302,14 @@ int32_t ToInt32(double value)
     return static_cast<int32_t>(r);
 }
 
-int16_t ToInt16(const QString &text) { return ToInt16(TextToDouble(text)); }
-int32_t ToInt32(const QString &text) { return ToInt32(TextToDouble(text)); }
+int16_t ToInt16(const QString &text)
+{
+    return ToInt16(TextToDouble(text));
+}
+int32_t ToInt32(const QString &text)
+{
+    return ToInt32(TextToDouble(text));
+}
 
 float ToSingle(double value)
 {

@@ -18,7 +18,10 @@ bool Refuse(const QString &path, const QString &why, QString *error)
     return false;
 }
 
-QString SystemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+QString SystemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 } // namespace
 

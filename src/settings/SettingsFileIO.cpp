@@ -17,7 +17,10 @@ std::function<void()> collectHandler;
 // A damaged file may hold one huge line; no entry of the program comes near this.
 constexpr qint64 MaxEntryLength = 64 * 1024;
 
-QString SettingsPath() { return ProjectFile(SettingsFileName); }
+QString SettingsPath()
+{
+    return ProjectFile(SettingsFileName);
+}
 } // namespace
 
 void SetApplyCollectHandlers(std::function<void()> apply, std::function<void()> collect)

@@ -31,7 +31,6 @@ using GraphSettingsRules::LimitField;
 
 namespace {
 
-
 const QColor Green(0, 192, 0);
 const QColor Red(255, 0, 0);
 

@@ -9,7 +9,7 @@
 #include "chart/ChartCommands.h"
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
 #include "ui/frmTempBarSettings.h"

@@ -11,7 +11,7 @@
 #include "platform/BusyPointer.h"
 #include "platform/ChartActions.h"
 #include "platform/ChartComponent.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "platform/NumberRules.h"
 #include "ui/CommandBinding.h"

@@ -122,7 +122,8 @@ TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
     log.Write(QStringLiteral("73"));
     ASSERT_EQ(reports.size(), 1u);
     // The real reason and where, not "Unknown error".
-    EXPECT_TRUE(reports[0].reason.contains(QLatin1String("No space left on device"))) << reports[0].reason.toStdString();
+    EXPECT_TRUE(reports[0].reason.contains(QLatin1String("No space left on device")))
+        << reports[0].reason.toStdString();
     EXPECT_TRUE(reports[0].reason.contains(folder.path())) << reports[0].reason.toStdString();
     log.Close();
     // The next run reports again.

@@ -234,7 +234,8 @@ TEST(KorvanexProcessKilled, AKillDuringTheSettingsSaveLeavesTheOldFileOrTheNewOn
         runs.push_back(std::move(run));
     }
     for (int i = 0; i < Programs; ++i)
-        ASSERT_TRUE(watches[static_cast<size_t>(i)]->WaitForRead(120000)) << "program " << i << " never read its settings";
+        ASSERT_TRUE(watches[static_cast<size_t>(i)]->WaitForRead(120000))
+            << "program " << i << " never read its settings";
 
     const QByteArray old = SettingsWithMarkers();
     for (int i = 0; i < Programs; ++i) {

@@ -10,8 +10,8 @@
 #include "RecordingPanel.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/MsgBox.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;

@@ -10,7 +10,7 @@
 
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/CommonDialog.h"
 #include "support/SettingsScope.h"
 

@@ -10,7 +10,7 @@
 #include "link/LinkMessages.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsEntries.h"
 #include "support/SettingsScope.h"

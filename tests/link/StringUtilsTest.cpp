@@ -18,7 +18,8 @@ TEST(StringUtils, SpacesToTabs)
         {QStringLiteral("  98.6  DEG F  "), QStringLiteral("  98.6\t DEG\tF  ")},
         {QString(), QString()},
         {QStringLiteral("   "), QStringLiteral("   ")},
-        {QStringLiteral("A B") + QChar(7) + QStringLiteral("C D"), QStringLiteral("A\tB") + QChar(7) + QStringLiteral("C D")},
+        {QStringLiteral("A B") + QChar(7) + QStringLiteral("C D"),
+         QStringLiteral("A\tB") + QChar(7) + QStringLiteral("C D")},
         {QStringLiteral("AB "), QStringLiteral("AB\t")},
     };
     for (const auto &c : cases)
@@ -29,7 +30,8 @@ TEST(StringUtils, RemoveControlCharsDropsCodesBelow32)
 {
     EXPECT_EQ(RemoveControlChars(QChar(11) + QStringLiteral("  DEG F\r")), QStringLiteral("  DEG F"));
     EXPECT_EQ(RemoveControlChars(QString()), QString());
-    EXPECT_EQ(RemoveControlChars(QString(QChar(0)) + QChar(31) + QChar(32) + QChar(0xE9)), QStringLiteral(" ") + QChar(0xE9));
+    EXPECT_EQ(RemoveControlChars(QString(QChar(0)) + QChar(31) + QChar(32) + QChar(0xE9)),
+              QStringLiteral(" ") + QChar(0xE9));
 }
 
 TEST(StringUtils, CharArrayRoundTrip)

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The file dialog: filter conversion, the default extension, the scripted
-// backend and Qt's dialog offscreen.
+// The file dialog: filter conversion, the default extension and the scripted
+// backend.
 #include "platform/CommonDialog.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include "platform/ScriptedFileDialog.h"
+#include "support/ScriptedFileDialog.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 
@@ -89,49 +86,6 @@ TEST(ScriptedFileDialog, RecordsWhatWasShownAndFillsFileNameAndTitle)
     EXPECT_EQ(first.fileName, "old.rec");
     EXPECT_FALSE(script.Shown()[1].save);
     EXPECT_TRUE(script.Shown()[1].chosen.isEmpty());
-}
-
-// Qt's own dialog, offscreen: set up from the properties, then answered.
-TEST(QtFileDialog, ShowsTheFiltersFolderAndTitleAndAddsTheDefaultExtension)
-{
-    SetFileDialogBackend(nullptr);
-    TempFolder folder;
-    QStringList filters;
-    QString title;
-    QString directory;
-    bool cancelNext = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-        auto *shown = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!shown || !shown->isVisible())
-            return;
-        filters = shown->nameFilters();
-        title = shown->windowTitle();
-        directory = shown->directory().absolutePath();
-        if (cancelNext) {
-            shown->reject();
-        } else {
-            shown->selectFile("plot1");
-            QMetaObject::invokeMethod(shown, "accept");
-        }
-    });
-    poll.start(5);
-
-    CommonDialog dialog;
-    dialog.DialogTitle = "SAVE PLOT FILE";
-    dialog.Filter = "Plot Files (*.rec)|*.rec|All Files (*.*)|*.*";
-    dialog.DefaultExt = "rec";
-    dialog.InitDir = folder.Path();
-    ASSERT_TRUE(dialog.ShowSave());
-    EXPECT_EQ(filters, QStringList({"Plot Files (*.rec)", "All Files (*)"}));
-    EXPECT_EQ(title, "SAVE PLOT FILE");
-    EXPECT_EQ(directory, QDir(folder.Path()).absolutePath());
-    EXPECT_EQ(dialog.FileName, QDir(folder.Path()).absoluteFilePath("plot1.rec"));
-    EXPECT_EQ(dialog.FileTitle, "plot1.rec");
-
-    cancelNext = true;
-    EXPECT_FALSE(dialog.ShowSave());
-    EXPECT_EQ(dialog.FileTitle, "plot1.rec");
 }
 
 } // namespace

@@ -1,24 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Desktop services: documents, programs without a shell, the busy pointer,
-// twips per pixel and the recording service.
+// Desktop services: the shell's reasons a document cannot be opened, twips
+// per pixel and the recording service.
 #include "platform/Desktop.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
-#include "platform/RecordingDesktop.h"
+#include "support/RecordingDesktop.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
-#include "support/WaitUntil.h"
 
 namespace {
 
@@ -34,57 +30,6 @@ TEST(DocumentProblem, GivesTheShellsReasons)
         chmod(QFile::encodeName(folder.File("Index.html")).constData(), 0);
         EXPECT_EQ(DocumentProblem(folder.File("Index.html")), "Access denied");
     }
-}
-
-TEST(QtDesktop, AMissingDocumentIsReportedAndNotOpened)
-{
-    SetDesktopService(nullptr);
-    TempFolder folder;
-    EXPECT_EQ(CurrentDesktop().OpenDocument(folder.File("Web Manual/Index.html")), "Path not found");
-    folder.Write("placeholder", "");
-    EXPECT_EQ(CurrentDesktop().OpenDocument(folder.File("Index.html")), "File not found");
-}
-
-TEST(QtDesktop, StartsAProgramWithExactlyOneArgumentAndNoShell)
-{
-    SetDesktopService(nullptr);
-    TempFolder folder;
-    // Through a shell this name would run a second command and split the name.
-    const QString name = folder.File("a b; touch injected $(touch expanded)");
-    ASSERT_TRUE(CurrentDesktop().StartProgram("/usr/bin/touch", name));
-    EXPECT_TRUE(WaitUntil([&] { return QFile::exists(name); }, 20000));
-    EXPECT_FALSE(QFile::exists(folder.File("a")));
-    EXPECT_FALSE(QFile::exists(QDir::current().filePath("injected")));
-    EXPECT_FALSE(QFile::exists(QDir::current().filePath("expanded")));
-    EXPECT_FALSE(CurrentDesktop().StartProgram(folder.File("no-such-program"), "x"));
-    EXPECT_FALSE(CurrentDesktop().StartProgram(QString(), "x"));
-}
-
-TEST(QtDesktop, CopiesAnImageToTheClipboard)
-{
-    SetDesktopService(nullptr);
-    QImage image(8, 4, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    CurrentDesktop().CopyImageToClipboard(image);
-    const QImage copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), image.size());
-    EXPECT_EQ(copied.pixelColor(1, 1), QColor(Qt::red));
-}
-
-TEST(BusyPointer, ShowsTheHourglassOnTheWindowAndTheArrowAgain)
-{
-    QWidget window;
-    SetBusyPointer(&window, true);
-    EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-    SetBusyPointer(&window, false);
-    EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
-
-    SetBusyPointer(nullptr, true);
-    SetBusyPointer(nullptr, true); // one level, however often asked
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
-    SetBusyPointer(nullptr, false);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(TwipsPerPixel, IsFourteenFortyOverTheScreensLogicalDpi)

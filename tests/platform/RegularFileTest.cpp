@@ -47,14 +47,16 @@ TEST_F(RegularFiles, OrdinaryFilesAndLinksToThemOpenForReadingAndAppending)
         EXPECT_EQ(reader.readAll(), QByteArray("72\r\n")) << name;
     }
     QFile appender;
-    ASSERT_TRUE(OpenRegularFile(appender, folder.File(QStringLiteral("link.txt")), QIODevice::WriteOnly | QIODevice::Append));
+    ASSERT_TRUE(
+        OpenRegularFile(appender, folder.File(QStringLiteral("link.txt")), QIODevice::WriteOnly | QIODevice::Append));
     appender.write("73\r\n");
     appender.close();
     EXPECT_EQ(folder.Read(QStringLiteral("plain.txt")), QByteArray("72\r\n73\r\n"));
 
     // An append to a file not there yet makes it.
     QFile fresh;
-    ASSERT_TRUE(OpenRegularFile(fresh, folder.File(QStringLiteral("new.txt")), QIODevice::WriteOnly | QIODevice::Append));
+    ASSERT_TRUE(
+        OpenRegularFile(fresh, folder.File(QStringLiteral("new.txt")), QIODevice::WriteOnly | QIODevice::Append));
     fresh.write("74\r\n");
     fresh.close();
     EXPECT_EQ(folder.Read(QStringLiteral("new.txt")), QByteArray("74\r\n"));
@@ -77,7 +79,8 @@ TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
     EXPECT_FALSE(OpenRegularFile(missing, folder.File(QStringLiteral("missing.txt")), QIODevice::ReadOnly, &reason));
     EXPECT_TRUE(reason.contains(QLatin1String("No such file"))) << reason.toStdString();
     for (const auto &c : cases) {
-        for (const QIODevice::OpenMode mode : {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::WriteOnly | QIODevice::Append}) {
+        for (const QIODevice::OpenMode mode :
+             {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::WriteOnly | QIODevice::Append}) {
             QFile file;
             QString error;
             EXPECT_FALSE(OpenRegularFile(file, c.path, mode, &error)) << c.path.toStdString();

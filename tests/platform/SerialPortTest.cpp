@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Failure.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"
 #include "support/QtPrinting.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FakeSystemInfo.h"
+#include "support/FakeSystemInfo.h"
 
 namespace {
 

@@ -171,8 +171,8 @@ TEST_F(SettingsFile, DamagedFilesLoadWithoutHarm)
         junk += static_cast<char>((i * 37) & 0xff);
     const QByteArray cases[] = {
         junk,
-        QByteArray(300000, 'x'),                                // one over-long line, no line break
-        QByteArray(200000, 'y') + "\r\nsecond\r\n",             // an over-long line that does end
+        QByteArray(300000, 'x'),                    // one over-long line, no line break
+        QByteArray(200000, 'y') + "\r\nsecond\r\n", // an over-long line that does end
         QByteArray("\0\0\0\r\n\xff\xfe", 7),
     };
     for (const QByteArray &bytes : cases) {

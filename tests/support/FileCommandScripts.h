@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/TempFolder.h"
 
 // A fixture holds it beside its own parts (the main window, a chart host):

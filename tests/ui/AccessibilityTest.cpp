@@ -12,7 +12,7 @@
 
 #include "platform/Globals.h"
 #include "support/NamedControls.h"
-#include "ui/MainWindowFixture.h"
+#include "MainWindowFixture.h"
 #include "ui/frmAbout.h"
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmGraphSettings.h"

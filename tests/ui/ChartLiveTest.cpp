@@ -6,7 +6,7 @@
 
 #include "LinkFixture.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/MsgBox.h"
 #include "support/NamedControls.h"
 #include "ui/frmGraphSettings.h"

@@ -12,7 +12,7 @@
 #include "chart/ChartCommands.h"
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "settings/SettingsEntries.h"
 #include "support/FileCommandScripts.h"
 #include "support/NamedControls.h"

@@ -12,10 +12,10 @@
 
 #include "chart/ChartHost.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Desktop.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"

@@ -8,7 +8,7 @@
 
 #include "LinkFixture.h"
 #include "chart/GraphSettingsRules.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "support/NamedControls.h"
 #include "ui/frmGraphSettings.h"
 #include "ui/frmMain.h"

@@ -24,7 +24,7 @@
 #include "ui/frmTempBar.h"
 #include "tempbar/TempBar.h"
 #include "chart/GraphingFunctions.h"
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/MsgBox.h"
 
 namespace {

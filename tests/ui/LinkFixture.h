@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedFileDialog.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedFileDialog.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Globals.h"
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 

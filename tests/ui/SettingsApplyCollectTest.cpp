@@ -11,7 +11,7 @@
 #include "platform/ChartComponent.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsFileIO.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"

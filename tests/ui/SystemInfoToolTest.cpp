@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/RecordingDesktop.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/RecordingDesktop.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "ui/frmAbout.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FakeSystemInfo.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/FakeSystemInfo.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/QtPrinting.h"
 
 namespace {

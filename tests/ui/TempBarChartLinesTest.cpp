@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/FakeSystemInfo.h"
+#include "support/FakeSystemInfo.h"
 #include "platform/Globals.h"
-#include "platform/ScriptedMessageBoxes.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/NamedControls.h"

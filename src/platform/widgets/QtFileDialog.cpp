@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // QFileDialog set up from the common dialog's properties.
-#include "platform/QtFileDialog.h"
+#include "platform/widgets/QtFileDialog.h"
 
 #include <QApplication>
 #include <QDir>

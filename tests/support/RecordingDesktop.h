@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop service for tests: records beeps, programs, documents and clipboard
-// images instead of touching the desktop.
+// images instead of touching the desktop; the busy pointer stays the real one,
+// so tests see it on the windows.
 #pragma once
 
 #include <utility>
 #include <vector>
 
-#include "platform/Desktop.h"
+#include "platform/widgets/QtDesktop.h"
 
 // Installs itself while it lives and restores the service it replaced when it goes.
-class RecordingDesktop : public DesktopService {
+class RecordingDesktop : public QtDesktop {
 public:
     RecordingDesktop();
     ~RecordingDesktop() override;

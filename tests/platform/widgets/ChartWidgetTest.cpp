@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart component on QCustomPlot: data, holes, deferred redraw, axes, data files, picture, marker.
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 
 #include <cmath>
 #include <cstring>
@@ -16,7 +16,7 @@
 #include "support/TempFolder.h"
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
-#include "platform/RecordingDesktop.h"
+#include "support/RecordingDesktop.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the chart's line patterns, default series colours and axis ranges look on screen.
-#include "platform/ChartStyles.h"
+#include "platform/widgets/ChartStyles.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted, recording file dialogs for tests.
-#include "platform/ScriptedFileDialog.h"
+#include "support/ScriptedFileDialog.h"
 
 #include <QDir>
 #include <QFileInfo>

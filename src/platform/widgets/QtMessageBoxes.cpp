@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // QMessageBox with the buttons, icon and default button a style code asks for.
-#include "platform/QtMessageBoxes.h"
+#include "platform/widgets/QtMessageBoxes.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The chart's mouse, key and focus events, its action map and the zoom it runs.
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The strip chart widget: the chart component drawn by QCustomPlot, with its mouse and zoom events.
-#include "platform/ChartWidget.h"
+#include "platform/widgets/ChartWidget.h"
 
 #include <cmath>
 #include <functional>
@@ -11,9 +11,9 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ChartDataFile.h"
-#include "platform/ChartPolyline.h"
-#include "platform/ChartSeriesData.h"
-#include "platform/ChartStyles.h"
+#include "platform/widgets/ChartPolyline.h"
+#include "platform/widgets/ChartSeriesData.h"
+#include "platform/widgets/ChartStyles.h"
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
 #include "platform/RegularFile.h"

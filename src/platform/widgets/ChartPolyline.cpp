@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws a series whose X values go back and forth, point after point in series order.
-#include "platform/ChartPolyline.h"
+#include "platform/widgets/ChartPolyline.h"
 
 #include <cmath>
 
-#include "platform/ChartSeriesData.h"
+#include "platform/widgets/ChartSeriesData.h"
 
 namespace {
 

@@ -37,7 +37,7 @@ public:
 // series' tail, counted and read back from the kept values or as holes.
 class ChartSeriesData {
 public:
-    static constexpr int MaxPoints = 100'000'000;
+    static constexpr int MaxPoints = MaxChartPoints;
 
     explicit ChartSeriesData(double hole);
 

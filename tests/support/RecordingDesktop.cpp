@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The recording desktop service for tests.
-#include "platform/RecordingDesktop.h"
+#include "support/RecordingDesktop.h"
 
 RecordingDesktop::RecordingDesktop() : previous_(&CurrentDesktop())
 {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The points of one chart series, kept once in the form the plot draws, with holes.
-#include "platform/ChartSeriesData.h"
+#include "platform/widgets/ChartSeriesData.h"
 
 #include <cmath>
 #include <cstring>

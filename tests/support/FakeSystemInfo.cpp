@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settable machine for tests.
-#include "platform/FakeSystemInfo.h"
+#include "support/FakeSystemInfo.h"
 
 FakeSystemInfo::FakeSystemInfo(uint64_t totalPhysical, uint64_t availablePhysical, int processorType)
     : processor_(processorType), previous_(&CurrentSystemInfo())

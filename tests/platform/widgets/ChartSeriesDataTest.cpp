@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The series store keeps every value exactly and draws only what is no hole, in key order.
-#include "platform/ChartSeriesData.h"
+#include "platform/widgets/ChartSeriesData.h"
 
 #include <cmath>
 #include <cstring>
