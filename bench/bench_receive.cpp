@@ -50,7 +50,6 @@ public:
         // The readout follows the readings only while a plotting mode is chosen.
         window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
         sensing_ = window_->findChild<QAction *>(QStringLiteral("mnuSenseTemperature"));
-        QObject::connect(&window_->Port(), &SerialPort::OnComm, window_, [this] { ++handled_; });
         sensing_->trigger();
         line_.WaitForListener(5000);
         simulator::ParameterSet parameters;
@@ -75,9 +74,9 @@ public:
     // until every byte has been through IR_Comm_OnComm.
     void Feed(const QByteArray &bytes)
     {
-        const qint64 target = handled_ + bytes.size();
+        const qint64 target = window_->Port().InputCount() + bytes.size();
         qsizetype sent = 0;
-        while (handled_ < target) {
+        while (window_->Port().InputCount() < target) {
             if (sent < bytes.size()) {
                 const qsizetype n = line_.WriteSome(bytes.mid(sent, 16384));
                 if (n > 0)
@@ -100,7 +99,6 @@ private:
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
     QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
-    qint64 handled_ = 0;
 };
 
 QByteArray ReadingStream(int records)
