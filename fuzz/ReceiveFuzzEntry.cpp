@@ -74,7 +74,7 @@ QString RunReceiveFuzzInput(const uint8_t *data, size_t size)
         const QChar c(static_cast<char16_t>(data[i]));
         const int haltsBefore = static_cast<int>(host.haltTitles.size());
         const qsizetype callsBefore = host.calls.size();
-        machine.HandleEvent(QString(c));
+        machine.HandleEvent(c);
         const QString broken = CheckEvent(machine, host, c, haltsBefore, callsBefore);
         if (!broken.isEmpty())
             return QStringLiteral("byte %1: ").arg(i) + broken;

@@ -23,7 +23,7 @@ void RecordingReceiveHost::StartReceivingDownload()
 void RecordingReceiveHost::Feed(const QString &text)
 {
     for (const QChar c : text)
-        machine->HandleEvent(QString(c));
+        machine->HandleEvent(c);
 }
 
 void RecordingReceiveHost::ClosePort()

@@ -13,6 +13,9 @@ KORVANEX_PACKAGES=(
   xvfb xauth
 )
 
+# What the measuring scripts (scripts/measure-*.sh) need besides the build.
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind)
+
 # Installs the packages of the arguments that are not installed yet, with
 # apt-get as root and through sudo otherwise.
 ensure_packages() {

@@ -29,7 +29,6 @@ SensingRun::SensingRun()
     // The readout follows the readings only while a plotting mode is chosen.
     window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);
     sensing_ = window_->findChild<QAction *>(QStringLiteral("mnuSenseTemperature"));
-    QObject::connect(&window_->Port(), &SerialPort::OnComm, window_, [this] { ++handled_; });
     sensing_->trigger();
     line_.WaitForListener(5000);
     simulator::ParameterSet parameters;
@@ -54,9 +53,9 @@ SensingRun::~SensingRun()
 
 void SensingRun::Feed(const QByteArray &bytes)
 {
-    const qint64 target = handled_ + bytes.size();
+    const qint64 target = window_->Port().InputCount() + bytes.size();
     qsizetype sent = 0;
-    while (handled_ < target) {
+    while (window_->Port().InputCount() < target) {
         if (sent < bytes.size()) {
             const qsizetype n = line_.WriteSome(bytes.mid(sent, 16384));
             if (n > 0)

@@ -40,5 +40,4 @@ private:
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
     frmMain *window_ = nullptr;
     QAction *sensing_ = nullptr; // SEND DATA IN REALTIME
-    qint64 handled_ = 0;
 };

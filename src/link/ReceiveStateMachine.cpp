@@ -23,7 +23,7 @@ constexpr int16_t BlankRecordLimit = 5;
 
 ReceiveStateMachine::ReceiveStateMachine(ReceiveHost &host) : host_(host) {}
 
-void ReceiveStateMachine::HandleEvent(const QString &c)
+void ReceiveStateMachine::HandleEvent(std::optional<QChar> c)
 {
     if (busy_) {
         if (waiting_.size() < MaxWaitingCharacters)
@@ -35,7 +35,7 @@ void ReceiveStateMachine::HandleEvent(const QString &c)
     busy_ = true;
     Handle(c);
     while (!waiting_.empty()) {
-        const QString next = waiting_.front();
+        const std::optional<QChar> next = waiting_.front();
         waiting_.pop_front();
         Handle(next);
     }
@@ -88,14 +88,14 @@ void ReceiveStateMachine::DiscardPartialRecord()
     inParameterBlock_ = false;
 }
 
-void ReceiveStateMachine::Handle(const QString &c)
+void ReceiveStateMachine::Handle(std::optional<QChar> c)
 {
     host_.RecordReception();
     if (host_.SensingMode() && host_.StatusWindowOpen())
         host_.CloseStatusWindow();
-    if (c.isEmpty())
+    if (!c)
         return;
-    const QChar ch = c.at(0);
+    const QChar ch = *c;
     if (ch == VerticalTab)
         inParameterBlock_ = true;
     if (ch != Bel) {

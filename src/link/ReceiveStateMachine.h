@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 #include <QString>
 
@@ -47,10 +48,11 @@ class ReceiveStateMachine {
 public:
     explicit ReceiveStateMachine(ReceiveHost &host);
 
-    // One receive event with the character it read (empty when none).
-    // Characters handed in while an earlier one is still being handled (from
-    // inside a message box) wait and are handled afterwards, in order.
-    void HandleEvent(const QString &c);
+    // One receive event with the character it read (none when the read gave
+    // nothing). Characters handed in while an earlier one is still being
+    // handled (from inside a message box) wait and are handled afterwards,
+    // in order.
+    void HandleEvent(std::optional<QChar> c);
     // True while a character is being handled, message boxes included.
     bool Busy() const { return busy_; }
 
@@ -87,7 +89,7 @@ public:
     int16_t BlankLineCount() const { return blankLineCount_; }
 
 private:
-    void Handle(const QString &c);
+    void Handle(std::optional<QChar> c);
     void CompleteRecord();
     void Halt(const QString &text, const QString &title);
     void DropOverlongRecord();
@@ -103,5 +105,5 @@ private:
     qint64 droppedWaiting_ = 0;
     bool warnedUnrecognised_ = false;
     bool warnedDroppedWaiting_ = false;
-    std::deque<QString> waiting_;
+    std::deque<std::optional<QChar>> waiting_;
 };

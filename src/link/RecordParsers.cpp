@@ -28,14 +28,15 @@ double ParseTemperatureLine(const QString &line, const QString &lineWithTabs, bo
 {
     if (line.isEmpty())
         return 0.0;
-    if (line.size() < ShortRecordLength) {
-        valid = NumberRules::IsNumeric(line);
-        return NumberRules::LeadingValue(line);
+    QStringView first = line;
+    if (line.size() >= ShortRecordLength) {
+        const qsizetype tab = lineWithTabs.indexOf(Tab);
+        first = tab < 0 ? QStringView(lineWithTabs) : QStringView(lineWithTabs).left(tab);
     }
-    const qsizetype tab = lineWithTabs.indexOf(Tab);
-    const QString first = tab < 0 ? lineWithTabs : lineWithTabs.left(tab);
-    valid = NumberRules::IsNumeric(first);
-    return NumberRules::LeadingValue(first);
+    // A numeric text's value is its leading value: one reading of it serves both.
+    const std::optional<double> numeric = NumberRules::NumericValue(first);
+    valid = numeric.has_value();
+    return numeric ? *numeric : NumberRules::LeadingValue(first);
 }
 
 std::optional<int16_t> ReadingTemperature(double value)

@@ -28,4 +28,14 @@ int32_t Limit(const QString &intervalCaption, bool downloadMode);
 // True once the silence exceeds the limit plus 2 seconds.
 bool TimedOut(int32_t last, int32_t now, int32_t limit);
 
+// The longest wait between two looks at the silence: a clock that is set
+// while the watchdog waits is noticed within this time.
+constexpr int MaxLookIntervalMs = 1000;
+
+// Milliseconds from the time of day secondsSinceMidnight until the stamp of
+// the current moment can first make the silence since last time out (a
+// little after the time of day reaches half a second before that stamp),
+// but at most MaxLookIntervalMs; 0 when it has timed out already.
+int MsUntilNextLook(int32_t last, double secondsSinceMidnight, int32_t limit);
+
 } // namespace TransmissionWatchdog

@@ -27,6 +27,13 @@ Clock &CurrentClock()
 void SetClock(Clock *clock)
 {
     clocks.Install(clock);
+    emit ClockMoves().Moved();
+}
+
+ClockEvents &ClockMoves()
+{
+    static ClockEvents events;
+    return events;
 }
 
 ManualClock::ManualClock(QDateTime start) : now_(std::move(start)) {}
@@ -44,9 +51,11 @@ QDateTime ManualClock::Now() const
 void ManualClock::Set(const QDateTime &when)
 {
     now_ = when;
+    emit ClockMoves().Moved();
 }
 
 void ManualClock::AdvanceSeconds(double seconds)
 {
     now_ = now_.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+    emit ClockMoves().Moved();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QObject>
 
 class Clock {
 public:
@@ -16,6 +17,17 @@ public:
 // The installed clock; the system clock unless a test installed another.
 Clock &CurrentClock();
 void SetClock(Clock *clock); // nullptr restores the system clock
+
+// Tells whoever waits for a moment of the day that the clock moved other than
+// by the passing of time: a manual clock was set or advanced, or another
+// clock was installed. (The system clock's own jumps are not reported; a wait
+// on it is kept short instead.)
+class ClockEvents : public QObject {
+    Q_OBJECT
+signals:
+    void Moved();
+};
+ClockEvents &ClockMoves();
 
 // A clock that stands still until told to move: for tests and benchmarks.
 class ManualClock : public Clock {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/Failure.h"
@@ -24,11 +25,64 @@ bool IsExponentMark(QChar c)
     return c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('D') || c == QLatin1Char('d');
 }
 
+// The number of an ASCII text as ReadNumber gives it, when IEEE arithmetic
+// gives it exactly as strtod does: digits that fit 2^53 times or divided by
+// a power of ten up to 10^22 are both exact doubles, and one multiplication
+// or division of exact doubles is rounded correctly. Most numbers the
+// thermometer and the settings hold are of this kind; the rest go to strtod.
+std::optional<double> ParseExactly(const std::string &text)
+{
+    constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr uint64_t Exact = uint64_t(1) << 53;
+    constexpr int MaxPower = 22;
+    size_t i = 0;
+    const bool negative = text[0] == '-';
+    if (text[0] == '-' || text[0] == '+')
+        ++i;
+    uint64_t digits = 0;
+    int power = 0;
+    bool point = false;
+    for (; i < text.size() && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        digits = digits * 10 + static_cast<uint64_t>(text[i] - '0');
+        if (digits > Exact)
+            return std::nullopt;
+        if (point)
+            --power;
+    }
+    if (i < text.size()) {
+        ++i; // the exponent's mark
+        bool negativeExponent = false;
+        if (text[i] == '-' || text[i] == '+')
+            negativeExponent = text[i++] == '-';
+        int exponent = 0;
+        for (; i < text.size(); ++i) {
+            exponent = exponent * 10 + (text[i] - '0');
+            if (exponent > 2 * MaxPower + 20)
+                return std::nullopt;
+        }
+        power += negativeExponent ? -exponent : exponent;
+    }
+    double value = static_cast<double>(digits);
+    if (digits != 0) {
+        if (power > MaxPower || power < -MaxPower)
+            return std::nullopt;
+        value = power >= 0 ? value * PowersOfTen[power] : value / PowersOfTen[-power];
+    }
+    return negative ? -value : value;
+}
+
 // Parses a number in plain ASCII (C locale) text; inf means out of range.
 double ParseAscii(const std::string &text)
 {
     if (text.empty())
         return 0.0;
+    if (const std::optional<double> value = ParseExactly(text))
+        return *value;
     return std::strtod(text.c_str(), nullptr);
 }
 
@@ -39,17 +93,24 @@ double CheckedRange(double value)
     return value;
 }
 
+// What a leading value passes over wherever it stands.
+bool IsSkippedByLeadingValue(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n');
+}
+
 // Matches one number (sign, digits with at most one point, optional exponent)
 // at the start of text and returns it in ASCII with "E" for the exponent.
-// Characters in skip are passed over wherever they stand. consumed tells how
-// many characters of text the number (and the skipped characters inside it) took.
-std::string ReadNumber(const QString &text, const QString &skip, int &consumed)
+// With skipBlanks, blanks, tabs and line feeds are passed over wherever they
+// stand. consumed tells how many characters of text the number (and the
+// skipped characters inside it) took.
+std::string ReadNumber(QStringView text, bool skipBlanks, qsizetype &consumed)
 {
     std::string out;
-    int i = 0;
-    const int n = text.size();
+    qsizetype i = 0;
+    const qsizetype n = text.size();
     auto skipChars = [&] {
-        while (i < n && skip.contains(text[i]))
+        while (skipBlanks && i < n && IsSkippedByLeadingValue(text[i]))
             ++i;
     };
     skipChars();
@@ -82,10 +143,10 @@ std::string ReadNumber(const QString &text, const QString &skip, int &consumed)
     }
     // An exponent counts only when at least one digit follows its mark.
     if (i < n && IsExponentMark(text[i])) {
-        int j = i + 1;
+        qsizetype j = i + 1;
         std::string exponent = "E";
         auto skipAt = [&] {
-            while (j < n && skip.contains(text[j]))
+            while (skipBlanks && j < n && IsSkippedByLeadingValue(text[j]))
                 ++j;
         };
         skipAt();
@@ -171,35 +232,45 @@ QString TidyExponent(QString text)
 
 } // namespace
 
-double LeadingValue(const QString &text)
+double LeadingValue(QStringView text)
 {
-    int consumed = 0;
-    const std::string number = ReadNumber(text, QStringLiteral(" \t\n"), consumed);
+    qsizetype consumed = 0;
+    const std::string number = ReadNumber(text, true, consumed);
     return CheckedRange(ParseAscii(number));
 }
 
-bool IsNumeric(const QString &text)
+std::optional<double> NumericValue(QStringView text)
 {
-    int start = 0;
-    int end = text.size();
+    qsizetype start = 0;
+    qsizetype end = text.size();
     while (start < end && text[start] == QLatin1Char(' '))
         ++start;
     while (end > start && text[end - 1] == QLatin1Char(' '))
         --end;
     if (start == end)
-        return false;
-    const QString body = text.mid(start, end - start);
-    int consumed = 0;
-    const std::string number = ReadNumber(body, QString(), consumed);
-    return !number.empty() && consumed == body.size() && !std::isinf(ParseAscii(number));
+        return std::nullopt;
+    const QStringView body = text.mid(start, end - start);
+    qsizetype consumed = 0;
+    const std::string number = ReadNumber(body, false, consumed);
+    if (number.empty() || consumed != body.size())
+        return std::nullopt;
+    const double value = ParseAscii(number);
+    if (std::isinf(value))
+        return std::nullopt;
+    return value;
+}
+
+bool IsNumeric(QStringView text)
+{
+    return NumericValue(text).has_value();
 }
 
 double TextToDouble(const QString &text)
 {
     if (!IsNumeric(text))
         throw Failure(QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text));
-    int consumed = 0;
-    return CheckedRange(ParseAscii(ReadNumber(text.trimmed(), QString(), consumed)));
+    qsizetype consumed = 0;
+    return CheckedRange(ParseAscii(ReadNumber(text.trimmed(), false, consumed)));
 }
 
 double RoundHalfEven(double value)

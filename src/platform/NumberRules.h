@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QString>
 
@@ -11,11 +12,14 @@ namespace NumberRules {
 // Leading value: blanks, tabs and line feeds are skipped wherever they stand,
 // then an optional sign, digits with at most one "." and an optional exponent
 // are read up to the first other character. No number gives 0.
-double LeadingValue(const QString &text);
+double LeadingValue(QStringView text);
 
 // Numeric test: the whole text, apart from leading and trailing blanks, is one
 // number. The empty text is not numeric.
-bool IsNumeric(const QString &text);
+bool IsNumeric(QStringView text);
+// The value of a text that passes the numeric test (its leading value too);
+// nothing for one that does not.
+std::optional<double> NumericValue(QStringView text);
 
 // Converts a numeric text to a double; a text that is not numeric is a Failure.
 double TextToDouble(const QString &text);

@@ -120,9 +120,7 @@ void SerialPort::Open()
     port_->setStopBits(QSerialPort::OneStop);
     port_->setFlowControl(QSerialPort::NoFlowControl);
     port_->clearError();
-    received_.clear();
-    unannounced_ = 0;
-    dropped_ = 0;
+    DropReceived();
     failing_ = false;
 
     if (!port_->open(QIODevice::ReadOnly)) {
@@ -152,9 +150,7 @@ void SerialPort::Close()
 {
     if (port_->isOpen())
         port_->close();
-    received_.clear();
-    unannounced_ = 0;
-    dropped_ = 0;
+    DropReceived();
     failing_ = false;
 }
 
@@ -169,26 +165,33 @@ void SerialPort::DiscardBuffers()
         port_->clear(QSerialPort::Input);
         port_->readAll();
     }
-    received_.clear();
-    unannounced_ = 0;
-    dropped_ = 0;
+    DropReceived();
 }
 
-QString SerialPort::Input()
+void SerialPort::DropReceived()
 {
-    if (received_.empty())
+    dropped_ = 0;
+    received_.clear();
+    head_ = 0;
+    unannounced_ = false;
+}
+
+bool SerialPort::Input(QChar &c)
+{
+    if (head_ == received_.size()) {
         Absorb();
-    if (received_.empty())
-        return QString();
-    const char c = received_.front();
-    received_.pop_front();
-    return QString(QChar(static_cast<uchar>(c)));
+        if (head_ == received_.size())
+            return false;
+    }
+    c = QChar(static_cast<uchar>(received_.at(head_++)));
+    ++inputCount_;
+    return true;
 }
 
 int SerialPort::InBufferCount() const
 {
     const qint64 waiting = port_->isOpen() ? port_->bytesAvailable() : 0;
-    return static_cast<int>(static_cast<qint64>(received_.size()) + waiting);
+    return static_cast<int>(static_cast<qint64>(received_.size() - head_) + waiting);
 }
 
 void SerialPort::ReadFromDevice()
@@ -201,12 +204,24 @@ void SerialPort::Absorb()
 {
     if (!port_->isOpen())
         return;
-    const QByteArray bytes = port_->readAll();
-    const qsizetype room = static_cast<qsizetype>(MaxHeldBytes - std::min(MaxHeldBytes, received_.size()));
-    const qsizetype kept = std::min(room, bytes.size());
-    received_.insert(received_.end(), bytes.begin(), bytes.begin() + kept);
-    unannounced_ += kept;
-    dropped_ += bytes.size() - kept;
+    QByteArray bytes = port_->readAll();
+    const qsizetype held = received_.size() - head_;
+    const qsizetype room = std::max<qsizetype>(0, static_cast<qsizetype>(MaxHeldBytes) - held);
+    if (bytes.size() > room) {
+        dropped_ += bytes.size() - room;
+        bytes.truncate(room);
+    }
+    if (bytes.isEmpty())
+        return;
+    if (head_ == received_.size()) {
+        received_ = std::move(bytes);
+    } else {
+        // What a handler left unread stays in front of what comes now.
+        received_.remove(0, head_);
+        received_ += bytes;
+    }
+    head_ = 0;
+    unannounced_ = true;
 }
 
 qint64 SerialPort::TakeDroppedBytes()
@@ -220,7 +235,7 @@ void SerialPort::ScheduleDelivery()
 {
     // Handlers run from the event loop, never inside the port's own read
     // notification: they may close the port or open a message box there.
-    if (deliveryScheduled_ || delivering_ || unannounced_ == 0)
+    if (deliveryScheduled_ || delivering_ || !unannounced_)
         return;
     deliveryScheduled_ = true;
     QMetaObject::invokeMethod(this, &SerialPort::Deliver, Qt::QueuedConnection);
@@ -235,14 +250,15 @@ void SerialPort::Deliver()
     // Characters that arrive while a handler is inside a nested event loop
     // are picked up here after it returns, so none waits for a later arrival.
     while (port_->isOpen()) {
-        // The device is asked again only once what it gave has been handed out.
-        if (unannounced_ == 0) {
+        if (!unannounced_) {
             Absorb();
-            if (unannounced_ == 0)
+            if (!unannounced_)
                 break;
         }
-        --unannounced_;
-        emit OnComm();
+        unannounced_ = false;
+        // A handler may have taken them already, through Input.
+        if (head_ < received_.size())
+            emit OnComm();
     }
     delivering_ = false;
 }

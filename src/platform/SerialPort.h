@@ -3,8 +3,6 @@
 // that raises one receive event per received character.
 #pragma once
 
-#include <deque>
-
 #include <QObject>
 #include <QString>
 
@@ -45,17 +43,21 @@ public:
     // Discards whatever the port and this control still hold unread.
     void DiscardBuffers();
 
-    // The next received character as a one-character Latin-1 text, or the
-    // empty text when none is waiting.
-    QString Input();
+    // Takes the next received character (one Latin-1 character per byte);
+    // false when none is waiting.
+    bool Input(QChar &c);
     // Characters received and not yet handed out.
     int InBufferCount() const;
+    // Characters handed out by Input since the control was made.
+    qint64 InputCount() const { return inputCount_; }
 
 signals:
-    // Raised once per received character, in order, never re-entered: a
-    // character arriving while a handler runs (say, inside a message box) is
-    // queued and raised after that handler returns. Closing the port ends the
-    // delivery of what is still queued.
+    // Raised when characters have arrived, in order, never re-entered: the
+    // handler takes them with Input, one receive event per character.
+    // Characters arriving while a handler runs (say, inside a message box)
+    // raise it again after that handler returns; characters a handler left
+    // unread are raised again only with the next arrival. Closing the port or
+    // discarding its buffers ends the delivery of what is still waiting.
     void OnComm();
     // The device failed while open (unplugged, I/O error); the port has been
     // closed and the text says which device and why.
@@ -73,6 +75,7 @@ public:
 private:
     void ReadFromDevice();
     void Absorb();
+    void DropReceived();
     void ScheduleDelivery();
     void Deliver();
     void FailWhileOpen(const QString &reason);
@@ -82,10 +85,12 @@ private:
     QString folder_;
     int portNumber_ = 1;
     QString openDevice_; // the device the open port was opened on
-    // Received and not yet read by Input().
-    std::deque<char> received_;
-    // Received characters whose event has not been raised yet.
-    qsizetype unannounced_ = 0;
+    // Received; the characters from head_ on are not yet read by Input.
+    QByteArray received_;
+    qsizetype head_ = 0;
+    // Characters have arrived since OnComm was last raised.
+    bool unannounced_ = false;
+    qint64 inputCount_ = 0;
     qint64 dropped_ = 0;
     bool delivering_ = false;
     bool deliveryScheduled_ = false;

@@ -2,28 +2,27 @@
 // The temperature bar's share of what the link and the live readout ask: TempBar1 on its window.
 #include "ui/ChartAndBarCalls.h"
 
-#include "tempbar/TempBar.h"
 #include "ui/frmTempBar.h"
 
 namespace ChartAndBar {
 
 void SetBarTemperature(int16_t reading)
 {
-    TempBarWindow().TempBar1->SetTemp(reading);
+    TempBarWindow().SetTemp(reading);
 }
 
 void ClearBarTemperature()
 {
-    TempBarWindow().TempBar1->ClearTemp();
+    TempBarWindow().ClearTemp();
 }
 
 void SetBarUnits(bool fahrenheit)
 {
-    TempBar *bar = TempBarWindow().TempBar1;
+    frmTempBar &bar = TempBarWindow();
     if (fahrenheit)
-        bar->SetUnitsDegF();
+        bar.SetUnitsDegF();
     else
-        bar->SetUnitsDegC();
+        bar.SetUnitsDegC();
 }
 
 } // namespace ChartAndBar

@@ -7,17 +7,6 @@
 #include <QTimer>
 #include <QVariant>
 
-#include "platform/Failure.h"
-
-void RunCommand(const std::function<void()> &command)
-{
-    try {
-        command();
-    } catch (const Failure &) {
-        // The command's trap: it ends here, quietly, with its state so far kept.
-    }
-}
-
 void KeepCheckMarkForCommand(QAction *item)
 {
     static const char *const Installed = "korvanexKeepsCheckMark";

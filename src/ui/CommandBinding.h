@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/Failure.h"
+
 class QAbstractButton;
 class QAction;
 class QObject;
@@ -11,7 +13,14 @@ class QTimer;
 
 // Runs one command at its boundary: a Failure thrown inside ends the command
 // quietly, and whatever it did before that stays done.
-void RunCommand(const std::function<void()> &command);
+template <class Command> void RunCommand(Command &&command)
+{
+    try {
+        command();
+    } catch (const Failure &) {
+        // The command's trap: it ends here, quietly, with its state so far kept.
+    }
+}
 
 // A menu item raises its command on `triggered` only, so setting a check
 // mark from code (setChecked) never runs the command.

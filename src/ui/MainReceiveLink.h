@@ -60,9 +60,9 @@ public:
     QString PendingDeviceError;
 
     // Brings LastReceptionTime up to the last received character. Receiving
-    // only notes that a character came; the clock is read here, when the
-    // stamp is next needed, so a burst of characters costs one reading.
-    // The watchdog calls it on every tick, before it looks at the stamp.
+    // only notes that a character came; the clock is read here, once the
+    // characters that came together have been handled and whenever the
+    // watchdog looks, so a burst of characters costs one reading.
     void StampReception();
 
     bool SensingMode() const override;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "link/TransmissionWatchdog.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"

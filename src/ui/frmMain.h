@@ -28,6 +28,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QTimer;
+class WatchdogTimer;
 class QVBoxLayout;
 class SerialPort;
 
@@ -131,7 +132,7 @@ private:
     QPushButton *cmdResetChart = nullptr;   // "RESET CHART", hidden until the view is changed
     QPushButton *cmdExit = nullptr;         // "EXIT PROGRAM", top right outside Frame3
     QTimer *tmrBeep = nullptr;              // alarm beep, 250 ms, stopped at start
-    QTimer *tmrCheckTransmission = nullptr; // transmission watchdog, 1 ms, stopped at start
+    WatchdogTimer *tmrCheckTransmission = nullptr; // transmission watchdog, stopped at start
     SerialPort *IR_Comm = nullptr;          // the thermometer's serial port, closed at start
     CommonDialog CommDiag1;                 // open/save file dialog owned by this window
 

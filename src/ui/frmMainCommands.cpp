@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "link/WatchdogTimer.h"
 #include "platform/SerialPort.h"
 #include "ui/CommandBinding.h"
 
@@ -16,7 +17,8 @@ void frmMain::ConnectCommands()
     ConnectCommand(mnuStop, this, &frmMain::mnuStop_Click);
     ConnectCommand(mnuSenseTemperature, this, &frmMain::mnuSenseTemperature_Click);
     ConnectCommand(mnuDownloadData, this, &frmMain::mnuDownloadData_Click);
-    ConnectCommand(tmrCheckTransmission, this, &frmMain::tmrCheckTransmission_Timer);
+    connect(tmrCheckTransmission, &WatchdogTimer::Look, this,
+            [this] { RunCommand([this] { tmrCheckTransmission_Timer(); }); });
 
     // Receive state machine (frmMainReceive.cpp).
     connect(IR_Comm, &SerialPort::OnComm, this, [this] { RunCommand([this] { IR_Comm_OnComm(); }); });

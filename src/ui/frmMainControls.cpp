@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "ui/ControlColors.h"
 #include "ui/ValueBox.h"
@@ -133,7 +134,8 @@ void frmMain::BuildControls()
 
     // The non-visual components of Frame3, stopped at start.
     tmrBeep = MakeTimer(Frame3, "tmrBeep", 250);
-    tmrCheckTransmission = MakeTimer(Frame3, "tmrCheckTransmission", 1);
+    tmrCheckTransmission = new WatchdogTimer(Frame3);
+    tmrCheckTransmission->setObjectName(QStringLiteral("tmrCheckTransmission"));
 }
 
 // Frame2: the current temperature in Frame1 over its value box, the heading,

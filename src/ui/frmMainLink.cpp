@@ -11,6 +11,7 @@
 #include "link/LinkMessages.h"
 #include "link/PortControl.h"
 #include "link/TransmissionWatchdog.h"
+#include "link/WatchdogTimer.h"
 #include "platform/BusyPointer.h"
 #include "platform/Clock.h"
 #include "platform/Failure.h"
@@ -50,9 +51,9 @@ void frmMain::ClearPortBuffers()
 void frmMain::SetWatchdogRunning(bool running)
 {
     if (running)
-        tmrCheckTransmission->start();
+        tmrCheckTransmission->Start();
     else
-        tmrCheckTransmission->stop();
+        tmrCheckTransmission->Stop();
 }
 
 void frmMain::SetSensingMenusEnabled(bool enabled)
@@ -83,7 +84,7 @@ void frmMain::mnuSenseTemperature_Click()
     // The silence counts from now: a box shown before the run is under way
     // (a port or log that fails) must not meet the stamp of an earlier run.
     Globals::LastReceptionTime = TransmissionWatchdog::Now();
-    tmrCheckTransmission->start();
+    tmrCheckTransmission->Start();
     if (!AcquireData(true)) {
         // Reported already; back to idle with nothing left running.
         status.CloseWindow();
@@ -127,7 +128,7 @@ void frmMain::mnuStop_Click()
         lblStatCurrentTemp->hide();
         ReceiveLink().Log.Close();
         lblCurrentTemp->setText(QString());
-        tmrCheckTransmission->stop();
+        tmrCheckTransmission->Stop();
         AcquireData(false);
         mnuSystemSetup->setEnabled(true);
         if (AcquiredPointsWindow.Loaded()) {
@@ -162,17 +163,22 @@ void frmMain::tmrCheckTransmission_Timer()
 {
     MainReceiveLink &link = ReceiveLink();
     link.StampReception();
-    // Inside the receive handler's message box, or the timeout's own, the
-    // silence is not measured: one silence, one message.
-    if (link.WatchdogFiring || link.Receiver.Busy())
+    // Inside the timeout's own box the run is being stopped already: one
+    // silence, one message.
+    if (link.WatchdogFiring)
         return;
-    const int32_t now = TransmissionWatchdog::Now();
+    // Inside a box of the receiving side the silence is not measured; the
+    // look is taken once that side is done.
+    if (link.Receiver.Busy()) {
+        tmrCheckTransmission->HoldLook();
+        return;
+    }
     const int32_t limit =
-        TransmissionWatchdog::Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
-    if (!TransmissionWatchdog::TimedOut(Globals::LastReceptionTime, now, limit))
+        tmrCheckTransmission->Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
+    if (!tmrCheckTransmission->SilenceOverLimit(Globals::LastReceptionTime, limit))
         return;
     link.WatchdogFiring = true;
-    tmrCheckTransmission->stop();
+    tmrCheckTransmission->Stop();
     if (Globals::TempBarWindowOpen)
         ChartAndBar::ClearBarTemperature();
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);

@@ -9,9 +9,11 @@
 #include "acquisition/ParameterSet.h"
 #include "link/LinkMessages.h"
 #include "link/RecordParsers.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "ui/CommandBinding.h"
 #include "ui/MainReceiveLink.h"
 #include "ui/frmAcquiredPoints.h"
 
@@ -23,13 +25,21 @@ constexpr int DeviceErrorRetryMs = 50;
 void frmMain::IR_Comm_OnComm()
 {
     MainReceiveLink &link = ReceiveLink();
-    const QString c = IR_Comm->Input();
-    // The run is being stopped for its silence; what comes now is discarded
-    // with the port's buffers.
-    if (link.WatchdogFiring)
-        return;
+    // One receive event per character, each its own command, in order. A
+    // character is taken from the port only when its turn comes, so a STOP
+    // on the way (which closes the port) ends the delivery of the rest.
     link.Receiver.NoteDroppedCharacters(IR_Comm->TakeDroppedBytes());
-    link.Receiver.HandleEvent(c);
+    QChar c;
+    while (IR_Comm->Input(c)) {
+        // The run is being stopped for its silence; what comes now is
+        // discarded with the port's buffers.
+        if (link.WatchdogFiring)
+            continue;
+        RunCommand([&] { link.Receiver.HandleEvent(c); });
+    }
+    // The clock is read once for what came together.
+    link.StampReception();
+    tmrCheckTransmission->ReleaseHeldLook();
 }
 
 void frmMain::IR_Comm_DeviceError(const QString &reason)
@@ -48,7 +58,7 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
     if (!running)
         return;
     // The run ends here: no silence is to be reported over this box.
-    tmrCheckTransmission->stop();
+    tmrCheckTransmission->Stop();
     MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
            LinkMessages::PortOpenFailedTitle);
     mnuStop_Click();

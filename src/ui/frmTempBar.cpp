@@ -30,6 +30,12 @@ int16_t WholeEntry(SettingsEntry entry)
 
 } // namespace
 
+// The settings dialog belongs to this window and edits its bar.
+WindowSlot<frmTempBarSettings> TempBarSettingsWindow([] {
+    frmTempBar &bar = TempBarWindow();
+    return new frmTempBarSettings(&bar, bar);
+});
+
 frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     // A tool window: the desktop keeps it in front of the main window, its owner.
     : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -84,6 +90,31 @@ void frmTempBar::Refresh()
 {
     TempBar1->repaint();
     repaint();
+}
+
+void frmTempBar::SetTemp(int16_t temp)
+{
+    TempBar1->SetTemp(temp);
+}
+
+void frmTempBar::ClearTemp()
+{
+    TempBar1->ClearTemp();
+}
+
+void frmTempBar::SetUnitsDegF()
+{
+    TempBar1->SetUnitsDegF();
+}
+
+void frmTempBar::SetUnitsDegC()
+{
+    TempBar1->SetUnitsDegC();
+}
+
+TempBar &frmTempBar::Bar()
+{
+    return *TempBar1;
 }
 
 void frmTempBar::Form_Load()

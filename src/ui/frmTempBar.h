@@ -2,9 +2,12 @@
 // The temperature bar window: the bar TempBar1 and its CONFIGURE command.
 #pragma once
 
+#include <cstdint>
+
 #include <QMainWindow>
 
 #include "ui/WindowSlot.h"
+#include "ui/frmTempBarSettings.h"
 
 class QAction;
 class QCloseEvent;
@@ -25,13 +28,13 @@ public:
 // while that flag is set:
 //
 //     if (Globals::TempBarWindowOpen)
-//         TempBarWindow().TempBar1->SetTemp(temp);   // or ClearTemp()
+//         TempBarWindow().SetTemp(temp);   // or ClearTemp()
 //
 // Loading (Form_Load) sets the bar up from settings entries 11 to 15;
 // unloading (Form_Unload) runs the TEMP BAR command when the user closed the
 // window itself, so that the menu's check mark goes off. The widgets live as
 // long as the window object, so the bar keeps its units between loads.
-class frmTempBar : public QMainWindow {
+class frmTempBar : public QMainWindow, public TempBarSettingsOwner {
     Q_OBJECT
 public:
     // A tool window of owner; closing it runs owner's TEMP BAR command.
@@ -39,25 +42,31 @@ public:
 
     // Load runs Form_Load unless the window is loaded already; Unload runs
     // Form_Unload and hides the window unless it is not loaded.
-    void Load();
+    void Load() override;
     void Unload();
     bool IsLoaded() const;
     // Loads the window if needed and shows it modeless.
     void ShowWindow();
     // Repaints the window and its bar at once.
-    void Refresh();
+    void Refresh() override;
 
-    void Form_Load();
-    void Form_Unload();
-    void mnuConfigure_Click();
-
-    TempBar *const TempBar1;
-    QAction *const mnuConfigure;
+    // What the reading path shows on TempBar1.
+    void SetTemp(int16_t temp);
+    void ClearTemp();
+    void SetUnitsDegF();
+    void SetUnitsDegC();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void Form_Load();
+    void Form_Unload();
+    void mnuConfigure_Click();
+    TempBar &Bar() override;
+
+    TempBar *const TempBar1;
+    QAction *const mnuConfigure;
     TempBarOwner &commands_;
 };
 

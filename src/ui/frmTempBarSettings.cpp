@@ -20,7 +20,6 @@
 #include "ui/ControlColors.h"
 #include "ui/DesignNames.h"
 #include "ui/TempBarSettingsChecks.h"
-#include "ui/frmTempBar.h"
 
 namespace {
 
@@ -32,14 +31,7 @@ const QColor Yellow{255, 255, 0};
 const QColor Green{0, 255, 0};
 const QColor Red{255, 0, 0};
 
-TempBar &Bar()
-{
-    return *TempBarWindow().TempBar1;
-}
-
 } // namespace
-
-WindowSlot<frmTempBarSettings> TempBarSettingsWindow([] { return new frmTempBarSettings(&TempBarWindow()); });
 
 void frmTempBarSettings::SetDrawLimitLines(std::function<void()> draw)
 {
@@ -60,7 +52,7 @@ void frmTempBarSettings::CollectAudibleAlarmSetting()
     Settings::SetFlag(SettingsEntry::AudibleAlarms, dialog.chkAudibleAlarms->isChecked());
 }
 
-frmTempBarSettings::frmTempBarSettings(QWidget *owner)
+frmTempBarSettings::frmTempBarSettings(QWidget *owner, TempBarSettingsOwner &barWindow)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label8(new QLabel(QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS "), this)),
       Label9(new QLabel(QStringLiteral("**These Settings Are For The Temperature Bar Graph Only,"), this)),
@@ -73,7 +65,7 @@ frmTempBarSettings::frmTempBarSettings(QWidget *owner)
       Frame1(new QGroupBox(QStringLiteral("RANGE SETTINGS"), this)), txtMaxTemp(new QLineEdit(Frame1)),
       Label2(new QLabel(QStringLiteral("MAX. TEMP."), Frame1)), txtMinTemp(new QLineEdit(Frame1)),
       Label3(new QLabel(QStringLiteral("MIN. TEMP."), Frame1)), cmdAccept(new QPushButton(QStringLiteral("&OK"), this)),
-      cmdCancel(new QPushButton(QStringLiteral("&CANCEL"), this))
+      cmdCancel(new QPushButton(QStringLiteral("&CANCEL"), this)), barWindow_(barWindow)
 {
     TempBarSettingsWindow.Attach(this);
     setObjectName(QStringLiteral("frmTempBarSettings"));
@@ -211,7 +203,7 @@ void frmTempBarSettings::ShowModal()
 void frmTempBarSettings::Form_Load()
 {
     // The bar's window is loaded along with the bar it holds.
-    TempBarWindow().Load();
+    barWindow_.Load();
     TempBar &bar = Bar();
     txtMaxTemp->setText(QString::number(bar.GetMaxTemp()));
     txtMinTemp->setText(QString::number(bar.GetMinTemp()));
@@ -237,18 +229,23 @@ void frmTempBarSettings::Form_Unload()
     Settings::SetFlag(SettingsEntry::AlarmIndicators, bar.IsAlarmOn());
 }
 
+TempBar &frmTempBarSettings::Bar()
+{
+    return barWindow_.Bar();
+}
+
 void frmTempBarSettings::chkEnableAlarms_Click()
 {
     const bool on = chkEnableAlarms->isChecked();
     Bar().EnableAlarmLimits(on);
     Settings::SetFlag(SettingsEntry::AlarmIndicators, on);
-    TempBarWindow().Refresh();
+    barWindow_.Refresh();
 }
 
 void frmTempBarSettings::chkAudibleAlarms_Click()
 {
     Settings::SetFlag(SettingsEntry::AudibleAlarms, chkAudibleAlarms->isChecked());
-    TempBarWindow().Refresh();
+    barWindow_.Refresh();
 }
 
 void frmTempBarSettings::cmdAccept_Click()

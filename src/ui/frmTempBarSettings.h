@@ -9,10 +9,23 @@
 #include "ui/WindowSlot.h"
 
 class QCheckBox;
+class TempBar;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+// What the settings dialog needs of the temperature bar window.
+class TempBarSettingsOwner {
+public:
+    virtual ~TempBarSettingsOwner() = default;
+    // The window is loaded along with the bar it holds.
+    virtual void Load() = 0;
+    // Repaints the window and its bar at once.
+    virtual void Refresh() = 0;
+    // TempBar1, the bar the dialog edits.
+    virtual TempBar &Bar() = 0;
+};
 
 // "TEMPERATURE BAR SETTINGS", shown modal over the temperature bar window.
 // It edits TempBar1 of frmTempBar only through the bar's public operations
@@ -37,7 +50,8 @@ public:
     static void ApplyAudibleAlarmSetting();
     static void CollectAudibleAlarmSetting();
 
-    explicit frmTempBarSettings(QWidget *owner);
+    // A dialog of owner, editing the bar of barWindow.
+    frmTempBarSettings(QWidget *owner, TempBarSettingsOwner &barWindow);
 
     // Load resets the controls to their design state and runs Form_Load
     // unless the dialog is loaded already.
@@ -79,7 +93,10 @@ private:
     QPushButton *const cmdCancel;
 
     void BuildLayout();
+    TempBar &Bar();
+
+    TempBarSettingsOwner &barWindow_;
 };
 
-// The one dialog, made on first use, owned by the temperature bar window.
+// The one dialog, made on first use by the temperature bar window, which owns it.
 extern WindowSlot<frmTempBarSettings> TempBarSettingsWindow;

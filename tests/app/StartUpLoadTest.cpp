@@ -93,7 +93,7 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
     EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), 2);
     EXPECT_FALSE(ControlOf<SerialPort>(&window, "IR_Comm")->IsOpen());
     // The temperature bar was set up from entries 11 to 15 and put away again.
-    const TempBar &bar = *TempBarWindow().TempBar1;
+    const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
     EXPECT_EQ(bar.GetMaxTemp(), 150);
     EXPECT_EQ(bar.GetMinTemp(), 50);
     EXPECT_EQ(bar.GetHighLimit(), 90);
@@ -138,8 +138,8 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
     EXPECT_FALSE(bar.isVisible());
     window.mnuViewTempBar_Click();
     EXPECT_TRUE(bar.isVisible());
-    bar.TempBar1->SetTemp(25);
-    bar.TempBar1->ClearTemp();
+    ControlOf<TempBar>(&bar, "TempBar1")->SetTemp(25);
+    ControlOf<TempBar>(&bar, "TempBar1")->ClearTemp();
     bar.grab();
     window.mnuViewTempBar_Click();
 
@@ -199,7 +199,7 @@ TEST_F(MainWindowLoad, ADamagedNumberNeverEndsTheProgramOrTheLoad)
         EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), c.entry != SettingsEntry::Appearance);
         EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || c.entry == SettingsEntry::LimitMarkers);
         EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, c.entry == SettingsEntry::TimeUnits ? 0 : 1);
-        const TempBar &bar = *TempBarWindow().TempBar1;
+        const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
         EXPECT_EQ(bar.GetHighLimit(), c.entry == SettingsEntry::HighAlarm ? 0 : 90);
         if (c.entry == SettingsEntry::SerialPort) {
             // A port number no port has: the fallback to port 1, with its message.

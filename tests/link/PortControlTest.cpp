@@ -86,7 +86,11 @@ TEST_F(PortControlTest, StartingDropsWhatWasLeftAndStoppingClosesThePort)
     simulator::PseudoTerminal line;
     line.LinkAs(folder.File(QStringLiteral("COM1")));
     SetCommPort(port, 1);
-    QObject::connect(&port, &SerialPort::OnComm, &port, [&] { machine.HandleEvent(port.Input()); });
+    QObject::connect(&port, &SerialPort::OnComm, &port, [&] {
+        QChar c;
+        while (port.Input(c))
+            machine.HandleEvent(c);
+    });
 
     host.StartSensing();
     AcquireData(port, machine, true);

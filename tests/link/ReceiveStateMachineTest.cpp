@@ -77,7 +77,7 @@ TEST_F(ReceiveStateMachineTest, TheFirstCharacterClosesTheStatusWindowWhileSensi
 TEST_F(ReceiveStateMachineTest, AnEventWithoutACharacterOnlyRenewsTheStamp)
 {
     host.StartSensing();
-    machine.HandleEvent(QString());
+    machine.HandleEvent(std::nullopt);
     EXPECT_EQ(host.receptions, 1);
     EXPECT_TRUE(host.calls.isEmpty());
     EXPECT_TRUE(machine.ReceivedLine().isEmpty());
@@ -217,8 +217,8 @@ TEST_F(ReceiveStateMachineTest, CharactersArrivingInsideAMessageBoxWaitTheirTurn
         {
             RecordingReceiveHost::ShowHaltMessage(text, title);
             EXPECT_TRUE(machine->Busy());
-            machine->HandleEvent(QStringLiteral("5"));
-            machine->HandleEvent(QStringLiteral("1"));
+            machine->HandleEvent(QChar(u'5'));
+            machine->HandleEvent(QChar(u'1'));
             // Nothing of them is handled while the box is open.
             EXPECT_EQ(machine->ReceivedLine(), QString());
             EXPECT_EQ(receptions, 6);

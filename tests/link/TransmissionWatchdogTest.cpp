@@ -70,3 +70,63 @@ TEST(TransmissionWatchdog, SilenceIsTheNearestDifferenceModuloADay)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TransmissionWatchdog, TheNextLookComesWhenTheStampCanFirstTimeOut)
+{
+    struct Case {
+        int32_t last;
+        double timeOfDay;
+        int32_t limit;
+        int ms;
+    };
+    const Case cases[] = {
+        // 36007 is 7 seconds after the last character; 36008 times out at
+        // a limit of 5, from 36007.5 on.
+        {36000, 36007.2, 5, 301},
+        {36000, 36007.5, 5, 0},
+        {36000, 36009.0, 5, 0},
+        // The stamp's 32-bit float reaches 36007.5 a little early.
+        {36000, 36007.497, 5, 4},
+        {36000, 36007.499, 5, 0},
+        // Further away than the longest wait.
+        {36000, 36000.0, 5, TransmissionWatchdog::MaxLookIntervalMs},
+        {36000, 36006.4, 5, TransmissionWatchdog::MaxLookIntervalMs},
+        {36000, 36006.6, 5, 901},
+        {0, 100.0, 1999, TransmissionWatchdog::MaxLookIntervalMs},
+        // Across midnight: 86401 is 1 second after midnight.
+        {86396, 86399.7, 2, 801},
+        {86398, 5.2, 5, 301},
+        {86398, 5.5, 5, 0},
+        // A clock set back waits the longest wait and looks again.
+        {36000, 35990.0, 5, TransmissionWatchdog::MaxLookIntervalMs},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TransmissionWatchdog::MsUntilNextLook(c.last, c.timeOfDay, c.limit), c.ms)
+            << c.last << " at " << c.timeOfDay << " limit " << c.limit;
+}
+
+// The rule and the time of the next look agree, wherever a look comes: it
+// says "now" exactly when the rule times out; a shorter wait than the longest
+// ends in the timeout; and no wait ends more than 4 ms after the timeout began.
+TEST(TransmissionWatchdog, TheNextLookFollowsTheRule)
+{
+    using namespace TransmissionWatchdog;
+    const auto timedOutAt = [](double t, int32_t limit) { return TimedOut(36000, WholeSeconds(t), limit); };
+    for (const int32_t limit : {1, 5, 15}) {
+        for (double t = 35999.0; t < 36000.0 + limit + 5; t += 0.0137) {
+            const int ms = MsUntilNextLook(36000, t, limit);
+            ASSERT_EQ(ms == 0, timedOutAt(t, limit)) << t;
+            if (ms == 0)
+                continue;
+            const double look = t + ms / 1000.0;
+            if (ms < MaxLookIntervalMs) {
+                ASSERT_TRUE(timedOutAt(look, limit)) << t << " looks at " << look;
+            }
+            ASSERT_FALSE(timedOutAt(look - 0.004, limit)) << t << " looks at " << look;
+        }
+    }
+}
+
+} // namespace

@@ -3,7 +3,10 @@
 #include "platform/NumberRules.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <random>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,33 @@ TEST(NumberRules, LeadingValue)
         EXPECT_DOUBLE_EQ(LeadingValue(QString::fromLatin1(c.text)), c.value) << c.text;
 }
 
+// Every number text gives the double nearest to its decimal value, as the C
+// library's conversion does: short and long digit runs, points anywhere,
+// exponents near and far beyond the exactly representable powers of ten.
+TEST(NumberRules, LeadingValueIsTheNearestDouble)
+{
+    std::mt19937 random(12345);
+    const auto pick = [&random](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int n = 0; n < 20000; ++n) {
+        std::string text;
+        if (pick(0, 3) == 0)
+            text += pick(0, 1) ? '-' : '+';
+        const int digits = pick(1, pick(0, 4) == 0 ? 25 : 8);
+        const int point = pick(-1, digits);
+        for (int d = 0; d < digits; ++d) {
+            if (d == point)
+                text += '.';
+            text += static_cast<char>('0' + pick(0, 9));
+        }
+        if (pick(0, 2) == 0)
+            text += "E" + std::to_string(pick(-40, 40));
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double value = LeadingValue(QString::fromLatin1(text.c_str()));
+        ASSERT_EQ(value, expected) << text;
+        ASSERT_EQ(std::signbit(value), std::signbit(expected)) << text;
+    }
+}
+
 TEST(NumberRules, NumericTestAndConversion)
 {
     const struct {
@@ -36,8 +66,16 @@ TEST(NumberRules, NumericTestAndConversion)
         {"5.", true},     {"", false},      {"   ", false},  {"ERR", false}, {"7 2", false}, {"72a", false},
         {"1.2.3", false}, {"-", false},     {"\t72", false}, {"1e", false},  {"+", false},   {"0", true},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(IsNumeric(QString::fromLatin1(c.text)), c.numeric) << c.text;
+    for (const auto &c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(IsNumeric(text), c.numeric) << c.text;
+        const std::optional<double> value = NumericValue(text);
+        EXPECT_EQ(value.has_value(), c.numeric) << c.text;
+        if (value) {
+            EXPECT_EQ(*value, LeadingValue(text)) << c.text;
+        }
+    }
+    EXPECT_FALSE(NumericValue(QStringLiteral("1e999"))) << "beyond a double's range";
     EXPECT_DOUBLE_EQ(TextToDouble(QStringLiteral(" 12.5 ")), 12.5);
     EXPECT_THROW(TextToDouble(QStringLiteral("yes")), Failure);
 }

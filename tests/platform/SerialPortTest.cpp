@@ -27,7 +27,8 @@ using simulator::PseudoTerminal;
 namespace {
 
 // A port on COM1 of a temporary folder, linked to a fresh pseudo-terminal,
-// with a receive handler that reads one character per event.
+// with a receive handler that takes every waiting character, one receive
+// event per character.
 class SerialLink : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,11 +39,13 @@ protected:
         QObject::connect(&port, &SerialPort::OnComm, &port, [this] {
             ++depth;
             maxDepth = std::max(maxDepth, depth);
-            ++events;
-            const QString c = port.Input();
-            received += c.toLatin1();
-            if (onByte)
-                onByte(c);
+            QChar c;
+            while (port.Input(c)) {
+                ++events;
+                received += static_cast<char>(c.unicode());
+                if (onByte)
+                    onByte(c);
+            }
             --depth;
         });
     }
@@ -72,7 +75,7 @@ protected:
     PseudoTerminal pty;
     SerialPort port;
     QByteArray received;
-    std::function<void(const QString &)> onByte;
+    std::function<void(QChar)> onByte;
     int depth = 0;
     int maxDepth = 0;
     int events = 0;
@@ -96,7 +99,8 @@ TEST_F(SerialLink, DeliversEveryRecordByteOnceAndInOrder)
     EXPECT_EQ(received, sent);
     EXPECT_EQ(events, sent.size());
     EXPECT_EQ(maxDepth, 1);
-    EXPECT_EQ(port.Input(), QString()) << "nothing is left once every event has read its character";
+    QChar left;
+    EXPECT_FALSE(port.Input(left)) << "nothing is left once every event has read its character";
 }
 
 TEST_F(SerialLink, CarriesALargeBurstOfEveryByteValue)
@@ -123,8 +127,8 @@ TEST_F(SerialLink, BytesArrivingDuringAMessageBoxWaitUntilTheHandlerReturns)
         ASSERT_TRUE(WaitUntil([&] { return port.InBufferCount() >= 5; }));
         SpinEventLoop(20);
     });
-    onByte = [&](const QString &c) {
-        if (c == "A") {
+    onByte = [&](QChar c) {
+        if (c == u'A') {
             MsgBox("IR SYSTEM IS SENDING BLANK LINES.");
             received += '|'; // marks the return from the first handler
         }
@@ -142,11 +146,11 @@ TEST_F(SerialLink, BytesArrivingDuringAMessageBoxWaitUntilTheHandlerReturns)
 
 TEST_F(SerialLink, ClosingInsideAHandlerStopsDeliveryAndDropsTheRest)
 {
-    onByte = [&](const QString &c) {
-        if (c == "A") {
+    onByte = [&](QChar c) {
+        if (c == u'A') {
             ASSERT_TRUE(WaitUntil([&] { return port.InBufferCount() >= 5; })); // all six are queued
         }
-        if (c == "C")
+        if (c == u'C')
             port.Close();
     };
     port.Open();
@@ -194,16 +198,19 @@ TEST_F(SerialLink, DiscardBuffersDropsWhatWasNotRead)
     QObject::connect(&quiet, &SerialPort::OnComm, &quiet, [&] { ++raised; });
     quiet.Open();
     ASSERT_TRUE(pty.Write("abc"));
-    ASSERT_TRUE(WaitUntil([&] { return raised == 3; }));
-    EXPECT_EQ(quiet.InBufferCount(), 3);
+    ASSERT_TRUE(WaitUntil([&] { return raised >= 1 && quiet.InBufferCount() == 3; }));
 
     quiet.DiscardBuffers();
     EXPECT_EQ(quiet.InBufferCount(), 0);
-    EXPECT_EQ(quiet.Input(), QString());
+    QChar c;
+    EXPECT_FALSE(quiet.Input(c));
 
+    const int raisedBefore = raised;
     ASSERT_TRUE(pty.Write("d"));
-    ASSERT_TRUE(WaitUntil([&] { return raised == 4; }));
-    EXPECT_EQ(quiet.Input(), QString("d"));
+    ASSERT_TRUE(WaitUntil([&] { return raised > raisedBefore; })) << "an arrival is announced again";
+    ASSERT_TRUE(quiet.Input(c));
+    EXPECT_EQ(c, QChar(u'd'));
+    EXPECT_EQ(quiet.InputCount(), 1) << "what was discarded was never handed out";
 }
 
 TEST(SerialPortDevice, AVanishedDeviceClosesThePortAndIsReportedOnce)

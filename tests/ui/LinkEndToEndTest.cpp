@@ -10,6 +10,7 @@
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ReadingLog.h"
 #include "link/LinkMessages.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "support/NamedControls.h"
@@ -235,7 +236,7 @@ TEST_F(WatchdogTest, StopsAfterTheIntervalPlusThreeSilentSeconds)
     EXPECT_EQ(LastBoxButTheSaveOffer().text, LinkMessages::SilenceText);
     EXPECT_EQ(LastBoxButTheSaveOffer().style, MsgStyle::Exclamation);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     AdvanceClock(100);
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
 }
@@ -290,7 +291,7 @@ TEST_F(WatchdogTest, AReceivingDownloadTimesOutAfter18Seconds)
     EXPECT_TRUE(Globals::AcquiredPointsWindowOpen);
     EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isChecked());
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
-    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
 }
 
 // While the timeout's box is open, nothing received is handled and the
@@ -338,7 +339,7 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
     EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdSaveToTxtFile")->isEnabled());
     EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdSaveToExcel")->isEnabled());
-    EXPECT_TRUE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_TRUE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
 
     Send(simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + simulator::EmptyLocationRecord() +
          simulator::StoredRecord(3, 70.5, Units::Fahrenheit));
@@ -365,7 +366,7 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
     EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdSaveToTxtFile")->isEnabled());
     EXPECT_FALSE(ControlOf<QTimer>(&points, "BlinkTimer")->isActive());
-    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // The text stays for saving until CLEAR DISPLAY.
     EXPECT_FALSE(points.DataPointsText().isEmpty());
@@ -408,7 +409,7 @@ TEST_F(DownloadTest, ClosingTheWindowWhileReceivingEndsTheDownload)
     EXPECT_FALSE(Globals::AcquiredPointsWindowOpen);
     EXPECT_FALSE(ItemOf(window, "mnuDownloadData")->isChecked());
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
-    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // A new opening starts empty and not receiving.
     ItemOf(window, "mnuDownloadData")->trigger();
@@ -427,7 +428,7 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheTemperatureBar)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
     ASSERT_TRUE(Globals::TempBarWindowOpen);
-    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const TempBarModel &bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1")->Model();
     StartSensing();
     simulator::ParameterSet celsius = parameters;
     celsius.units = Units::Celsius;
@@ -489,7 +490,7 @@ TEST_F(ReadingPathTest, ADamagedSettingsEntryNeverCostsAReadingItsPointOrItsColo
 TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
-    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const TempBarModel &bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1")->Model();
     const ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("73") + Reading("74.5"));
@@ -508,7 +509,7 @@ TEST_F(ReadingPathTest, AReadingFromThePortReachesTheBarAndTheChart)
 TEST_F(ReadingPathTest, TheWatchdogClearsTheTemperatureBar)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
-    const TempBarModel &bar = TempBarWindow().TempBar1->Model();
+    const TempBarModel &bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1")->Model();
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("80"));
     ASSERT_TRUE(bar.ShowsReading());

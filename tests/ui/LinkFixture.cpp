@@ -26,7 +26,6 @@ void LinkFixture::SetUp()
     MainWindow.Destroy();
     window = &MainWindow();
     ItemOf(window, "mnuRealTimeGraphOn")->setChecked(true);
-    QObject::connect(ControlOf<SerialPort>(window, "IR_Comm"), &SerialPort::OnComm, window, [this] { ++handled_; });
     parameters.intervalSeconds = 5;
 }
 
@@ -62,11 +61,12 @@ void LinkFixture::StartReceivingDownload()
 
 void LinkFixture::Send(const QByteArray &bytes)
 {
-    const qint64 target = handled_ + bytes.size();
+    const SerialPort &port = *ControlOf<SerialPort>(window, "IR_Comm");
+    const qint64 target = port.InputCount() + bytes.size();
     ASSERT_TRUE(line->Write(bytes));
     // Through once every byte has been handed to the receive handler, or the
     // run stopped on the way (what was left went with the port's buffers).
-    ASSERT_TRUE(WaitUntil([&] { return handled_ >= target || !ControlOf<SerialPort>(window, "IR_Comm")->IsOpen(); }));
+    ASSERT_TRUE(WaitUntil([&] { return port.InputCount() >= target || !port.IsOpen(); }));
     Settle();
 }
 

@@ -38,7 +38,7 @@ protected:
     void StartReceivingDownload();
     // Sends bytes as the thermometer does and waits until they have all been handled.
     void Send(const QByteArray &bytes);
-    // Lets the event loop run a while (the watchdog ticks every millisecond).
+    // Lets the event loop run a while (the watchdog looks at once when the clock moves).
     void Settle();
     // Moves the clock and lets the watchdog look at it.
     void AdvanceClock(double seconds);
@@ -62,7 +62,6 @@ protected:
     simulator::ParameterSet parameters;
 
 private:
-    qint64 handled_ = 0; // receive events handled
     // The shipped settings, with the readout's low limit at 50.
     SettingsScope settings_{{"120", "40",  "120", "0", "",  "",  "TEMPERATURE", "SECONDS", "0",   "0", "1", "120",
                              "40",  "100", "50",  "1", "0", "0", "0",           "1",       "300", "1", "1"}};

@@ -11,6 +11,7 @@
 #include "acquisition/LiveReadout.h"
 #include "acquisition/ReadingLog.h"
 #include "link/LinkMessages.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "support/NamedControls.h"
@@ -190,7 +191,7 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenIsReportedAndSensingReturnsToIdle)
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_TRUE(boxes.Last().text.contains(missing)) << qPrintable(boxes.Last().text);
     EXPECT_FALSE(Sensing());
-    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_FALSE(Globals::SystemStatusWindowOpen);
     EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isEnabled());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
@@ -209,7 +210,7 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenLeavesTheDownloadNotReceiving)
     EXPECT_FALSE(points.Receiving());
     EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("STORED DATA POINTS..."));
     EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
-    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrCheckTransmission")->isActive());
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_TRUE(ItemOf(window, "mnuDownloadData")->isChecked());
 }
 

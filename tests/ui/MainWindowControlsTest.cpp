@@ -16,6 +16,7 @@
 
 #include "MainWindowFixture.h"
 #include "chart/ChartHost.h"
+#include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "platform/SerialPort.h"
 #include "support/NamedControls.h"
@@ -244,13 +245,12 @@ TEST_F(MainWindowTest, ReadoutPanelIsOnTheLeftWithTheChartFillingTheRest)
 TEST_F(MainWindowTest, TimersAreStoppedWithTheirIntervalsAndThePortIsClosed)
 {
     ASSERT_NE(ControlOf<QTimer>(window, "tmrBeep"), nullptr);
-    ASSERT_NE(ControlOf<QTimer>(window, "tmrCheckTransmission"), nullptr);
     EXPECT_EQ(ControlOf<QTimer>(window, "tmrBeep")->interval(), 250);
-    EXPECT_EQ(ControlOf<QTimer>(window, "tmrCheckTransmission")->interval(), 1);
-    for (QTimer *timer : {ControlOf<QTimer>(window, "tmrBeep"), ControlOf<QTimer>(window, "tmrCheckTransmission")}) {
-        EXPECT_FALSE(timer->isActive());
-        EXPECT_FALSE(timer->isSingleShot());
-    }
+    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrBeep")->isActive());
+    EXPECT_FALSE(ControlOf<QTimer>(window, "tmrBeep")->isSingleShot());
+    ASSERT_NE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission"), nullptr);
+    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
+    EXPECT_EQ(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->NextLookMs(), -1);
     ASSERT_NE(ControlOf<SerialPort>(window, "IR_Comm"), nullptr);
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
     EXPECT_EQ(GraphingFunctions::Host().FileDialog().Owner, window);

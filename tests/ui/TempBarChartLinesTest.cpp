@@ -28,7 +28,7 @@ TEST(TempBarChartLines, OkRedrawsTheChartLimitLinesAtTheNewLimits)
     ASSERT_DOUBLE_EQ(chart.Y(2, 1), 85.0);
 
     TempBarWindow().ShowWindow();
-    TempBarWindow().mnuConfigure->trigger();
+    ControlOf<QAction>(&TempBarWindow(), "mnuConfigure")->trigger();
     frmTempBarSettings &dialog = TempBarSettingsWindow();
     ControlOf<QLineEdit>(&dialog, "txtHighLimit")->setText(QStringLiteral("90"));
     ControlOf<QLineEdit>(&dialog, "txtLowLimit")->setText(QStringLiteral("30"));

@@ -52,14 +52,14 @@ protected:
     }
 
     frmTempBar &Window() { return TempBarWindow(); }
-    TempBar &Bar() { return *Window().TempBar1; }
+    TempBar &Bar() { return *ControlOf<TempBar>(&Window(), "TempBar1"); }
     frmTempBarSettings &Dialog() { return TempBarSettingsWindow(); }
 
     // Opens the window and its dialog as the user does.
     frmTempBarSettings &OpenDialog()
     {
         Window().ShowWindow();
-        Window().mnuConfigure->trigger();
+        ControlOf<QAction>(&Window(), "mnuConfigure")->trigger();
         return Dialog();
     }
 
@@ -83,10 +83,10 @@ TEST_F(TempBarWindows, WindowHasItsCaptionMenuAndBar)
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("TEMP BAR"));
     const QList<QAction *> items = Window().menuBar()->actions();
     ASSERT_EQ(items.size(), 1);
-    EXPECT_EQ(items[0], Window().mnuConfigure);
+    EXPECT_EQ(items[0], ControlOf<QAction>(&Window(), "mnuConfigure"));
     EXPECT_EQ(items[0]->text(), QStringLiteral("&CONFIGURE"));
     EXPECT_EQ(items[0]->menu(), nullptr);
-    EXPECT_EQ(Window().centralWidget(), Window().TempBar1);
+    EXPECT_EQ(Window().centralWidget(), ControlOf<TempBar>(&Window(), "TempBar1"));
     EXPECT_EQ(Window().parentWidget(), window);
 }
 

@@ -42,6 +42,8 @@ std::optional<OperatorSession::Step> OperatorSession::Next()
             const QByteArray bytes = ParameterBlock(block);
             return Step{bytes, Scaled(std::max<double>(intervalMs, LineTimeMs(bytes.size())))};
         }
+        if (options_.readings > 0 && static_cast<qint64>(step) > options_.readings)
+            return std::nullopt;
         return Step{ReadingRecord(walk_.Next(), p.units), Scaled(intervalMs)};
     }
     case SessionMode::Memory: {

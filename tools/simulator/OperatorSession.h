@@ -20,6 +20,7 @@ struct SessionOptions {
     ParameterSet parameters;        // units, interval and alarm limits of the block
     double speedup = 1.0;           // every wait is divided by this
     int records = 25;               // memory locations sent in memory mode
+    qint64 readings = 0;            // real-time readings before the run ends; 0: never
     uint32_t seed = 1;              // for the readings' wander
     std::vector<ScriptStep> script; // script mode
 };
@@ -41,7 +42,7 @@ public:
     explicit OperatorSession(const SessionOptions &options);
 
     // The next step, or nothing when the operator has sent everything (a real-
-    // time run never ends on its own).
+    // time run ends only after the readings asked for, if any).
     std::optional<Step> Next();
 
 private:

@@ -79,6 +79,10 @@ SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
                                            "Memory locations sent in memory mode (default 25; every "
                                            "seventh, or the last of fewer than seven, is empty).",
                                            "N", "25");
+    const QCommandLineOption readingsOption("readings",
+                                            "Readings sent in realtime mode before the run ends, the line "
+                                            "kept open (default 0: no end).",
+                                            "N", "0");
     const QCommandLineOption scriptOption("script",
                                           "Send the script FILE instead of a mode: lines \"send TEXT\" "
                                           "(escapes \\r \\n \\t \\v \\a \\\\ \\xHH), \"pause MS\", \"block\", "
@@ -93,8 +97,8 @@ SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
         "closed and starts over on the next open. Nothing is sent while no program listens. The link is removed "
         "on exit (Ctrl+C, SIGTERM).");
     parser.addHelpOption();
-    parser.addOptions({linkOption, modeOption, intervalOption, unitsOption, speedupOption, recordsOption, scriptOption,
-                       highOption, lowOption, seedOption});
+    parser.addOptions({linkOption, modeOption, intervalOption, unitsOption, speedupOption, recordsOption,
+                       readingsOption, scriptOption, highOption, lowOption, seedOption});
     parser.process(*QCoreApplication::instance());
     if (!parser.positionalArguments().isEmpty())
         Usage(parser, "unexpected argument " + parser.positionalArguments().front());
@@ -128,6 +132,9 @@ SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
     options.records = parser.value(recordsOption).toInt(&ok);
     if (!ok || options.records < 0 || options.records > 100000)
         Usage(parser, "--records must be a whole number from 0 to 100000");
+    options.readings = parser.value(readingsOption).toLongLong(&ok);
+    if (!ok || options.readings < 0)
+        Usage(parser, "--readings must be a whole number from 0 up");
     options.seed = parser.value(seedOption).toUInt(&ok);
     if (!ok)
         Usage(parser, "--seed must be a whole number");

@@ -22,7 +22,11 @@ protected:
         ASSERT_TRUE(process.waitForStarted(20000));
         ASSERT_TRUE(WaitUntil([&] { return QFileInfo(folder.File("COM1")).isSymLink(); }, 20000));
         port.SetDeviceFolder(folder.Path());
-        QObject::connect(&port, &SerialPort::OnComm, &port, [this] { received += port.Input().toLatin1(); });
+        QObject::connect(&port, &SerialPort::OnComm, &port, [this] {
+            QChar c;
+            while (port.Input(c))
+                received += static_cast<char>(c.unicode());
+        });
     }
 
     // Waits until the simulator has reported text count times in all.

@@ -39,6 +39,22 @@ TEST(OperatorSession, RealtimeSendsABlockThenOneReadingPerInterval)
     EXPECT_TRUE(below) << "readings cross the low alarm limit now and then";
 }
 
+TEST(OperatorSession, RealtimeEndsAfterTheReadingsAskedFor)
+{
+    for (qint64 readings : {1, 5}) {
+        SessionOptions options;
+        options.readings = readings;
+        OperatorSession session(options);
+        ASSERT_TRUE(session.Next()->bytes.startsWith(Vt));
+        for (qint64 i = 0; i < readings; ++i) {
+            const auto reading = session.Next();
+            ASSERT_TRUE(reading) << "reading " << i << " of " << readings;
+            EXPECT_TRUE(reading->bytes.endsWith("  DEG F\r\n\a"));
+        }
+        EXPECT_FALSE(session.Next()) << "the run ends after " << readings << " readings";
+    }
+}
+
 TEST(OperatorSession, MemorySendsEveryLocationWithSomeEmptyThenEnds)
 {
     for (int count : {1, 3, 7, 25}) {

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures what the real program costs while it waits or senses: it starts
+# KORVANEX on a virtual X display in a scratch working folder with the
+# simulated thermometer on COM1, starts SEND DATA IN REALTIME through the
+# keyboard, and after a warm-up reads from /proc over the measuring time:
+# CPU (utime + stime of every thread), wake-ups (voluntary context switches of
+# every thread), readings logged and resident memory.
+#
+#   scripts/measure-sensing.sh [--build DIR] [--rate N|idle|max] [--seconds S] [--display :N]
+#
+#   --build DIR   a build tree holding src/app/korvanex and tools/simulator/ir-simulator
+#                 (default build/release, what ./run.sh builds)
+#   --rate N      readings a second from the simulator (default 1); "idle" starts the
+#                 program without sensing; "max" sends --readings readings as fast as the
+#                 program takes them and measures from the first to the last one logged
+#   --seconds S   measuring time after a 5-second warm-up (default 60)
+#   --readings N  the readings of --rate max (default 1000000)
+#   --display :N  the X display number for Xvfb (default: a free one)
+#   --simulator P the ir-simulator to use (default the one of the build tree)
+#
+# Prints one line: rate, CPU in percent of one core, wake-ups a second,
+# readings a second, CPU milliseconds per reading, resident memory and the
+# load average at the start and end. With --rate max it also counts the
+# readings that did not reach the reading log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/common.sh
+
+build=build/release
+rate=1
+seconds=60
+readings=1000000
+display=""
+simulator=""
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --build) build="$2"; shift 2 ;;
+    --rate) rate="$2"; shift 2 ;;
+    --seconds) seconds="$2"; shift 2 ;;
+    --readings) readings="$2"; shift 2 ;;
+    --display) display="$2"; shift 2 ;;
+    --simulator) simulator="$(realpath "$2")"; shift 2 ;;
+    -h|--help) sed -n '3,24p' "$0"; exit 0 ;;
+    *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
+  esac
+done
+ensure_packages "${KORVANEX_MEASURE_PACKAGES[@]}"
+program="$PWD/$build/src/app/korvanex"
+[ -n "$simulator" ] || simulator="$PWD/$build/tools/simulator/ir-simulator"
+[ -x "$program" ] && [ -x "$simulator" ] || { echo "build $build first (./run.sh does)" >&2; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local pid
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  [ -n "${KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
+}
+trap cleanup EXIT
+
+if [ -z "$display" ]; then
+  exec 5>"$work/display"
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+  display=":$(cat "$work/display")"
+else
+  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  sleep 1
+fi
+export DISPLAY="$display"
+
+cp dist/Settings.dat "$work/"
+sim_options=(--interval 1)
+case "$rate" in
+  idle) ;;
+  # No wait between readings: the line is as fast as the program reads.
+  max) sim_options+=(--speedup 10000 --readings "$readings") ;;
+  *) sim_options+=(--speedup "$rate") ;;
+esac
+(cd "$work" && exec "$simulator" --link "$work/COM1" "${sim_options[@]}" 2>"$work/sim.log") &
+sim_pid=$!
+pids+=("$sim_pid")
+for _ in $(seq 50); do [ -e "$work/COM1" ] && break; sleep 0.1; done
+(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
+pid=$!
+pids+=("$pid")
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^KORVANEX$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "the main window did not come up" >&2; exit 1; }
+if [ "$rate" != idle ]; then
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+m
+  sleep 0.5
+  xdotool key s
+fi
+[ "$rate" = max ] || sleep 5
+
+# CPU ticks of the whole process (threads that ended included); voluntary
+# context switches per thread, as "thread count" lines.
+ticks() { awk '{ print $14 + $15 }' /proc/"$pid"/stat; }
+switches() {
+  local task
+  for task in /proc/"$pid"/task/*; do
+    awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ { print t, $2 }' "$task/status" 2>/dev/null || true
+  done
+}
+# The wake-ups between two samples: a thread that ended since the first is
+# left out, one that started counts from zero.
+wakeups() { awk 'NR == FNR { a[$1] = $2; next } { s += $2 - a[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2"); }
+logged() {
+  local n
+  n=$(grep -c $'\t DEG\t' "$work/LAST_OBTAINED_DATA_PTS.dat" 2>/dev/null) || true
+  echo "${n:-0}"
+}
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+
+sample() {
+  t=$(date +%s.%N)
+  c=$(ticks)
+  w=$(switches)
+  r=$(logged)
+}
+load0=$(load)
+if [ "$rate" = max ]; then
+  # From the first reading logged until all are, or none came for 5 seconds.
+  for _ in $(seq 300); do [ "$(logged)" -gt 0 ] && break; sleep 0.1; done
+  sample
+  t0=$t c0=$c w0=$w r0=$r
+  still=0
+  while [ "$r" -lt "$readings" ] && [ "$still" -lt 50 ]; do
+    before=$r
+    sleep 0.1
+    r=$(logged)
+    if [ "$r" = "$before" ]; then still=$((still + 1)); else still=0; fi
+  done
+  sample
+else
+  sample
+  t0=$t c0=$c w0=$w r0=$r
+  sleep "$seconds"
+  sample
+fi
+t1=$t c1=$c w1=$w r1=$r
+load1=$(load)
+rss=$(awk '/^VmRSS/ { print $2 }' /proc/"$pid"/status)
+if [ "$rate" != idle ] && ! grep -q 'port opened' "$work/sim.log"; then
+  echo "sensing did not start" >&2
+  exit 1
+fi
+
+hz=$(getconf CLK_TCK)
+awk -v rate="$rate" -v t0="$t0" -v t1="$t1" -v c="$((c1 - c0))" -v w="$(wakeups "$w0" "$w1")" -v r="$((r1 - r0))" \
+  -v hz="$hz" -v rss="$rss" -v l0="$load0" -v l1="$load1" 'BEGIN {
+    s = t1 - t0; cpu = c / hz
+    printf "rate %s: CPU %.2f %% of a core, %.1f wake-ups/s, %.1f readings/s, %s ms CPU/reading, RSS %.1f MB, load %s -> %s\n",
+      rate, 100 * cpu / s, w / s, r / s, (r > 0 ? sprintf("%.3f", 1000 * cpu / r) : "-"), rss / 1024, l0, l1
+  }'
+
+if [ "$rate" = max ]; then
+  echo "readings sent $readings, logged $r1, lost $((readings - r1))"
+fi
