@@ -28,9 +28,10 @@ void frmMain::IR_Comm_OnComm()
     // One receive event per character, each its own command, in order. A
     // character is taken from the port only when its turn comes, so a STOP
     // on the way (which closes the port) ends the delivery of the rest.
-    link.Receiver.NoteDroppedCharacters(IR_Comm->TakeDroppedBytes());
     QChar c;
     while (IR_Comm->Input(c)) {
+        // What the port dropped while a box was open, told after this character.
+        link.Receiver.NoteDroppedCharacters(IR_Comm->TakeDroppedBytes());
         // The run is being stopped for its silence; what comes now is
         // discarded with the port's buffers.
         if (link.WatchdogFiring)
