@@ -77,8 +77,7 @@ void BM_NoiseWithoutBel(benchmark::State &state)
         state.counters["rss_peak_MB"] = peak;
         state.counters["rss_end_MB"] = ResidentMegabytes();
         state.counters["MB_sent"] = static_cast<double>(sent) / (1024.0 * 1024.0);
-        state.counters["records_dropped"] =
-            static_cast<double>(run.Window().ReceiveLink().Receiver.OverlongRecords());
+        state.counters["records_dropped"] = static_cast<double>(run.Window().ReceiveLink().Receiver.OverlongRecords());
         if (!run.Running())
             state.SkipWithError("the run stopped");
     }

@@ -50,7 +50,6 @@ SensingRun::~SensingRun()
     MainWindow.Destroy();
 }
 
-
 void SensingRun::Feed(const QByteArray &bytes)
 {
     const qint64 target = window_->Port().InputCount() + bytes.size();
@@ -61,13 +60,11 @@ void SensingRun::Feed(const QByteArray &bytes)
             if (n > 0)
                 sent += n;
         }
-        QCoreApplication::processEvents(sent < bytes.size() ? QEventLoop::AllEvents
-                                                            : QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents(sent < bytes.size() ? QEventLoop::AllEvents : QEventLoop::WaitForMoreEvents);
         if (!sensing_->isChecked())
             break; // the run stopped: the benchmark's input is wrong
     }
 }
-
 
 bool SensingRun::Running() const
 {

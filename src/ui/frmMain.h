@@ -128,13 +128,13 @@ private:
     QLabel *Label12 = nullptr; // "LAL"
     // Where the strip chart TempChart sits: right of Frame2, filling Frame3.
     QWidget *chartHost = nullptr;
-    QPushButton *cmdMarkers = nullptr;      // "CURSOR OFF" / "CURSOR ON"
-    QPushButton *cmdResetChart = nullptr;   // "RESET CHART", hidden until the view is changed
-    QPushButton *cmdExit = nullptr;         // "EXIT PROGRAM", top right outside Frame3
-    QTimer *tmrBeep = nullptr;              // alarm beep, 250 ms, stopped at start
+    QPushButton *cmdMarkers = nullptr;             // "CURSOR OFF" / "CURSOR ON"
+    QPushButton *cmdResetChart = nullptr;          // "RESET CHART", hidden until the view is changed
+    QPushButton *cmdExit = nullptr;                // "EXIT PROGRAM", top right outside Frame3
+    QTimer *tmrBeep = nullptr;                     // alarm beep, 250 ms, stopped at start
     WatchdogTimer *tmrCheckTransmission = nullptr; // transmission watchdog, stopped at start
-    SerialPort *IR_Comm = nullptr;          // the thermometer's serial port, closed at start
-    CommonDialog CommDiag1;                 // open/save file dialog owned by this window
+    SerialPort *IR_Comm = nullptr;                 // the thermometer's serial port, closed at start
+    CommonDialog CommDiag1;                        // open/save file dialog owned by this window
 
     // The strip chart, in chartHost; created with the window (frmMainChart.cpp).
     ::ChartWidget *TempChart = nullptr;
