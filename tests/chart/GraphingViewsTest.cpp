@@ -12,6 +12,7 @@
 #include "ChartTestHost.h"
 #include "chart/ChartAppearance.h"
 #include "chart/ChartCommands.h"
+#include "support/ChartRedraws.h"
 
 using namespace GraphingFunctions;
 
@@ -188,11 +189,8 @@ TEST(ChartViews, AppearanceItemsBehaveAsAChoiceWithStandardAsFallback)
 TEST(ChartViews, APresetIsDrawnOnce)
 {
     ChartTestHost host;
-    int redraws = 0;
-    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(host.Widget());
     ApplyScopeAppearance();
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, 1);
+    redraws.DrawDue();
+    EXPECT_EQ(redraws.Whole(), 1);
 }
