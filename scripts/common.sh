@@ -14,7 +14,7 @@ KORVANEX_PACKAGES=(
 )
 
 # What the measuring scripts (scripts/measure-*.sh) need besides the build.
-KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind)
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf)
 
 # Installs the packages of the arguments that are not installed yet, with
 # apt-get as root and through sudo otherwise.
