@@ -9,12 +9,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QSerialPort>
 
 #include "platform/Failure.h"
 #include "platform/Globals.h"
+#include "platform/LinkChain.h"
 
 namespace {
 
@@ -35,18 +35,13 @@ bool ReadPermissionDenied(const QString &device)
 
 QString ResolveComPortDevice(int portNumber, const QString &folder)
 {
-    if (portNumber < 1)
-        return QString();
-    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
-    const QFileInfo link(dir.filePath(QStringLiteral("COM%1").arg(portNumber)));
-    if (link.isSymLink()) {
-        const QString target = link.canonicalFilePath();
-        // A dangling link: its own target, so the failure to open names it.
-        return target.isEmpty() ? link.symLinkTarget() : target;
-    }
-    if (link.exists())
-        return link.absoluteFilePath();
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    const QString name = ComPortName(portNumber, folder);
+    const QFileInfo link(name);
+    if (!link.isSymLink())
+        return name;
+    const QString target = link.canonicalFilePath();
+    // A dangling link: its own target, so the failure to open names it.
+    return target.isEmpty() ? link.symLinkTarget() : target;
 }
 
 SerialPort::SerialPort(QObject *parent) : QObject(parent), port_(new QSerialPort(this))
@@ -89,9 +84,14 @@ int SerialPort::PortNumber() const
     return portNumber_;
 }
 
+QString SerialPort::DeviceFolder() const
+{
+    return folder_.isEmpty() ? Globals::ProjectPath : folder_;
+}
+
 QString SerialPort::DeviceName() const
 {
-    return ResolveComPortDevice(portNumber_, folder_.isEmpty() ? Globals::ProjectPath : folder_);
+    return ResolveComPortDevice(portNumber_, DeviceFolder());
 }
 
 QString SerialPort::OpenFailure(const QString &device, const QString &reason) const
@@ -142,6 +142,7 @@ void SerialPort::Open()
         throw Failure(OpenFailure(device, reason));
     }
     openDevice_ = device;
+    openName_ = ComPortName(portNumber_, DeviceFolder());
     // Whatever the device held from before this run is not part of it.
     port_->clear(QSerialPort::Input);
 }
