@@ -17,6 +17,7 @@
 #include "platform/SystemInfo.h"
 #include "ui/DesignNames.h"
 #include "ui/SystemMemory.h"
+#include "ui/TabOrder.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
 {
@@ -70,6 +71,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
     layout->addWidget(fraPcParameters);
+    OrderTabsAsLaidOut(this);
 
     SetDesignNames({
         {fraCommunications, "fraCommunications"},
