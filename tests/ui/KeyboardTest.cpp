@@ -136,7 +136,7 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
              ProgramParametersWindow().show();
              return static_cast<QWidget *>(&ProgramParametersWindow());
          },
-         {"comCommPort"}},
+         {"comCommPort", "chkReconnectAutomatically"}},
         {"ABOUT KORVANEX",
          [] {
              AboutWindow().show();
