@@ -9,6 +9,3 @@ public:
     std::unique_ptr<ProgressView> Open(QWidget *owner, const QString &title, const QString &unit,
                                        std::function<void()> cancel) override;
 };
-
-// The label under the title: "250000 OF 1000000 ROWS".
-QString ProgressLabel(qint64 done, qint64 total, const QString &unit);
