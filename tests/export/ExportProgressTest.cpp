@@ -62,7 +62,10 @@ public:
     std::unique_ptr<ProgressView> Open(QWidget *owner, const QString &title, const QString &unit,
                                        std::function<void()> cancel) override
     {
-        views.push_back(SeenView{title, unit});
+        SeenView seen;
+        seen.title = title;
+        seen.unit = unit;
+        views.push_back(seen);
         auto real = real_.Open(owner, title, unit, std::move(cancel));
         QProgressDialog *dialog = owner->findChildren<QProgressDialog *>().last();
         if (unit == cancelUnit && cancelAtOpen)
