@@ -16,13 +16,16 @@
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
 #include "ui/DesignNames.h"
+#include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
 {
     const QString device = ResolveComPortDevice(portNumber, folder);
     QString text = QStringLiteral("COM %1 = %2").arg(portNumber).arg(device);
-    if (!QFileInfo::exists(device))
+    if (ComPortLinkPointsNowhere(portNumber, folder))
+        text += QStringLiteral(" - not connected");
+    else if (!QFileInfo::exists(device))
         text += QStringLiteral(" (not present)");
     return text;
 }
@@ -48,6 +51,8 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     comms->addWidget(comCommPort, 0, 1);
     comms->addWidget(lblDeviceCom1, 0, 2);
     comms->addWidget(lblDeviceCom2, 1, 2);
+    fraSerialDevices = new SerialDevicesPanel(this);
+    connect(fraSerialDevices, &SerialDevicesPanel::PortLinked, this, &frmProgramParameters::ShowPortDevices);
 
     fraPcParameters = new QGroupBox(QStringLiteral("PC PARAMETERS"), this);
     lblProcessorCaption = new QLabel(QStringLiteral("PROCESSOR"), fraPcParameters);
@@ -69,6 +74,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
+    layout->addWidget(fraSerialDevices);
     layout->addWidget(fraPcParameters);
 
     SetDesignNames({
@@ -77,6 +83,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {comCommPort, "comCommPort"},
         {lblDeviceCom1, "lblDeviceCom1"},
         {lblDeviceCom2, "lblDeviceCom2"},
+        {fraSerialDevices, "fraSerialDevices"},
         {fraPcParameters, "fraPcParameters"},
         {lblProcessorCaption, "lblProcessorCaption"},
         {lblProcessor, "lblProcessor"},
@@ -124,6 +131,7 @@ void frmProgramParameters::Form_Load()
     lblRamSize->setText(SystemMemory::MegabyteLabel(memory.totalPhysical));
     lblAvailiableRam->setText(SystemMemory::MegabyteLabel(memory.availablePhysical));
     ShowPortDevices();
+    fraSerialDevices->Refresh();
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
     if (comCommPort->currentIndex() == wanted)
