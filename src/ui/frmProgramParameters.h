@@ -8,6 +8,7 @@
 
 #include "ui/WindowSlot.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -29,6 +30,8 @@ public:
     void comCommPort_Click();
     // Refreshes the device shown beside each choice.
     void ShowPortDevices();
+    // A change of chkReconnectAutomatically: the option taken and saved.
+    void chkReconnectAutomatically_Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -44,6 +47,8 @@ private:
     QLabel *lblDeviceCom2 = nullptr;
     // The devices present, to point COM 1 or COM 2 at one by its stable name.
     SerialDevicesPanel *fraSerialDevices = nullptr;
+    // "RECONNECT AUTOMATICALLY": a run waits for a lost device instead of ending.
+    QCheckBox *chkReconnectAutomatically = nullptr;
     QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
     QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
     QLabel *lblProcessor = nullptr;
