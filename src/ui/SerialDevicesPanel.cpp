@@ -17,6 +17,8 @@ namespace {
 
 enum Column { DeviceColumn, StableNameColumn, DescriptionColumn, ManufacturerColumn, UsbIdColumn, SerialColumn };
 
+const QString NoDeviceChosenText = QStringLiteral("NO SERIAL DEVICE IS CHOSEN IN THE LIST.");
+
 QPushButton *PlainButton(const QString &caption, QWidget *parent)
 {
     auto *button = new QPushButton(caption, parent);
@@ -53,11 +55,9 @@ SerialDevicesPanel::SerialDevicesPanel(QWidget *parent) : QGroupBox(QStringLiter
         {cmdRefreshDevices, "cmdRefreshDevices"},
     });
 
-    connect(lstSerialDevices, &QTreeWidget::itemSelectionChanged, this, &SerialDevicesPanel::SelectionChanged);
     connect(cmdUseForCom1, &QPushButton::clicked, this, [this] { UseSelectedFor(1); });
     connect(cmdUseForCom2, &QPushButton::clicked, this, [this] { UseSelectedFor(2); });
     connect(cmdRefreshDevices, &QPushButton::clicked, this, &SerialDevicesPanel::Refresh);
-    SelectionChanged();
 }
 
 void SerialDevicesPanel::Refresh()
@@ -80,24 +80,18 @@ void SerialDevicesPanel::ShowDevices(const std::vector<SerialDevice> &devices)
     }
     if (!devices_.empty())
         lstSerialDevices->setCurrentItem(lstSerialDevices->topLevelItem(0));
-    SelectionChanged();
-}
-
-void SerialDevicesPanel::SelectionChanged()
-{
-    const bool chosen = !lstSerialDevices->selectedItems().isEmpty();
-    cmdUseForCom1->setEnabled(chosen);
-    cmdUseForCom2->setEnabled(chosen);
 }
 
 void SerialDevicesPanel::UseSelectedFor(int portNumber)
 {
+    // The buttons stay enabled with nothing to choose, so the window's
+    // controls are the same on every machine; the click then says why.
     const QList<QTreeWidgetItem *> selected = lstSerialDevices->selectedItems();
-    if (selected.isEmpty())
+    const int row = selected.isEmpty() ? -1 : lstSerialDevices->indexOfTopLevelItem(selected.front());
+    if (row < 0 || row >= static_cast<int>(devices_.size())) {
+        MsgBox(NoDeviceChosenText, MsgStyle::Exclamation, LinkMessages::PortOpenFailedTitle);
         return;
-    const int row = lstSerialDevices->indexOfTopLevelItem(selected.front());
-    if (row < 0 || row >= static_cast<int>(devices_.size()))
-        return;
+    }
     QString error;
     if (!LinkComPort(portNumber, Globals::ProjectPath, devices_[static_cast<size_t>(row)].LinkTarget(), &error)) {
         MsgBox(error, MsgStyle::Exclamation, LinkMessages::PortOpenFailedTitle);

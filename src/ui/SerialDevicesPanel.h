@@ -22,7 +22,8 @@ public:
     // Lists these devices, one row each.
     void ShowDevices(const std::vector<SerialDevice> &devices);
     // Points COM<portNumber> in the working folder at the selected device;
-    // a link that cannot be written is told in a message box.
+    // no device chosen, or a link that cannot be written, is told in a
+    // message box.
     void UseSelectedFor(int portNumber);
 
 signals:
@@ -30,8 +31,6 @@ signals:
     void PortLinked(int portNumber);
 
 private:
-    void SelectionChanged();
-
     QTreeWidget *lstSerialDevices = nullptr;
     QPushButton *cmdUseForCom1 = nullptr;     // "USE FOR COM 1"
     QPushButton *cmdUseForCom2 = nullptr;     // "USE FOR COM 2"

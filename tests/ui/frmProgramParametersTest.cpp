@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -151,8 +152,9 @@ TEST_F(ProgramParameters, TheDevicesPresentAreListedAndTheButtonsPointAPortAtOne
     EXPECT_EQ(useForCom2->text(), "USE FOR COM 2");
 
     panel->ShowDevices({});
-    EXPECT_FALSE(useForCom1->isEnabled()) << "nothing to point a port at";
-    EXPECT_FALSE(useForCom2->isEnabled());
+    useForCom2->click();
+    ASSERT_EQ(boxes.Count(), 1) << "nothing to point a port at";
+    EXPECT_FALSE(QFileInfo(folder.File("COM2")).isSymLink());
 
     SerialDevice named{thermometer.DeviceName(), "IR Thermometer", "Maker", "0403:6001", "A1", stable};
     SerialDevice plain{adapter.DeviceName(), "", "", "", "", ""};
@@ -173,13 +175,13 @@ TEST_F(ProgramParameters, TheDevicesPresentAreListedAndTheButtonsPointAPortAtOne
     useForCom2->click();
     EXPECT_EQ(QFile::symLinkTarget(folder.File("COM2")), adapter.DeviceName());
     EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(), "COM 2 = " + adapter.DeviceName());
-    EXPECT_EQ(boxes.Count(), 0);
+    EXPECT_EQ(boxes.Count(), 1);
 
     // A COM1 of the user's own that is not a link is left alone, and said so.
     QFile::remove(folder.File("COM1"));
     folder.Write("COM1", "kept");
     useForCom1->click();
-    ASSERT_EQ(boxes.Count(), 1);
+    ASSERT_EQ(boxes.Count(), 2);
     EXPECT_TRUE(boxes.Last().text.contains("not a link")) << boxes.Last().text.toStdString();
     EXPECT_EQ(folder.Read("COM1"), "kept");
 }
