@@ -20,6 +20,7 @@
 #include "settings/ProgramOptions.h"
 #include "ui/DesignNames.h"
 #include "ui/SystemMemory.h"
+#include "ui/TabOrder.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
 {
@@ -75,6 +76,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
     layout->addWidget(fraPcParameters);
+    OrderTabsAsLaidOut(this);
 
     SetDesignNames({
         {fraCommunications, "fraCommunications"},
