@@ -8,6 +8,7 @@
 
 #include "ui/WindowSlot.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -28,6 +29,8 @@ public:
     void comCommPort_Click();
     // Refreshes the device shown beside each choice.
     void ShowPortDevices();
+    // A change of chkReconnectAutomatically: the option taken and saved.
+    void chkReconnectAutomatically_Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,6 +44,8 @@ private:
     // Beside the list: the device each choice means now ("COM 1 = /dev/ttyS0").
     QLabel *lblDeviceCom1 = nullptr;
     QLabel *lblDeviceCom2 = nullptr;
+    // "RECONNECT AUTOMATICALLY": a run waits for a lost device instead of ending.
+    QCheckBox *chkReconnectAutomatically = nullptr;
     QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
     QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
     QLabel *lblProcessor = nullptr;

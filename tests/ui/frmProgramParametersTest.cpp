@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PROGRAM PARAMETERS: the port choice, the device each choice means, and the
-// processor and memory labels.
+// PROGRAM PARAMETERS: the port choice, the device each choice means, the
+// reconnect option, and the processor and memory labels.
 #include "ui/frmProgramParameters.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +16,7 @@
 #include "platform/Globals.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
@@ -27,7 +30,9 @@ protected:
     {
         Globals::ProjectPath = folder.Path();
         Globals::CommPortNumber = 1;
+        ProgramOptions::Load();
     }
+    void TearDown() override { ProgramOptions::Load(); }
     void Open() { window.show(); }
 
     TempFolder folder;
@@ -119,6 +124,43 @@ TEST_F(ProgramParameters, BesideTheListEachChoiceShowsTheDeviceItMeans)
     QFile::link(folder.File("gone"), folder.File("COM2"));
     window.ShowPortDevices();
     EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(), "COM 2 = " + folder.File("gone") + " (not present)");
+}
+
+TEST_F(ProgramParameters, TheReconnectBoxShowsTheSavedOptionAndSavesEachChange)
+{
+    auto *box = ControlOf<QCheckBox>(&window, "chkReconnectAutomatically");
+    EXPECT_EQ(box->text(), "RECONNECT AUTOMATICALLY");
+    const QString file = folder.File(ProgramOptions::FileName);
+    Open();
+    EXPECT_FALSE(box->isChecked());
+    // Shown as it is, nothing is written.
+    EXPECT_FALSE(QFile::exists(file));
+
+    box->click();
+    EXPECT_EQ(folder.Read(ProgramOptions::FileName), "ReconnectAutomatically=1\n");
+    EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
+    window.close();
+    // The next start reads it back, and the window shows it.
+    ProgramOptions::SetReconnectAutomatically(false);
+    folder.Write(ProgramOptions::FileName, "ReconnectAutomatically=1\n");
+    ProgramOptions::Load();
+    Open();
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(folder.Read(ProgramOptions::FileName), "ReconnectAutomatically=0\n");
+    EXPECT_FALSE(ProgramOptions::ReconnectAutomatically());
+    EXPECT_FALSE(QFile::exists(folder.File("Settings.dat")));
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(ProgramParameters, AnOptionThatCannotBeSavedIsReportedAndHoldsForTheRun)
+{
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(ProgramOptions::FileName));
+    Open();
+    ControlOf<QCheckBox>(&window, "chkReconnectAutomatically")->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Last().text.contains(folder.File(ProgramOptions::FileName))) << qPrintable(boxes.Last().text);
+    EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
 }
 
 } // namespace
