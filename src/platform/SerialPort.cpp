@@ -241,6 +241,13 @@ void SerialPort::ScheduleDelivery()
     QMetaObject::invokeMethod(this, &SerialPort::Deliver, Qt::QueuedConnection);
 }
 
+void SerialPort::DeliverHeld()
+{
+    if (head_ < received_.size())
+        unannounced_ = true;
+    Deliver();
+}
+
 void SerialPort::Deliver()
 {
     deliveryScheduled_ = false;

@@ -50,6 +50,11 @@ public:
     int InBufferCount() const;
     // Characters handed out by Input since the control was made.
     qint64 InputCount() const { return inputCount_; }
+    // Raises OnComm now for what a handler left unread because it could not
+    // take it then (a box of its own was open), and for what arrives while
+    // that runs. Inside a handler it does nothing: the delivery under way
+    // raises OnComm again once that handler returns.
+    void DeliverHeld();
 
 signals:
     // Raised when characters have arrived, in order, never re-entered: the

@@ -208,6 +208,8 @@ private:
     void IR_Comm_OnComm();
     // The open port failed (unplugged adapter): the run ends with a message.
     void IR_Comm_DeviceError(const QString &reason);
+    // Sensing, or a download receiving: a run the port's silence or loss ends.
+    bool RunUnderWay() const;
     // What the receiving side reads of the window.
     bool Sensing() const override;
     bool Downloading() const override;
