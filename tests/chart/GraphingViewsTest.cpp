@@ -34,6 +34,15 @@ void PlotEvery(ChartTestHost &host, const std::vector<int> &readings, float inte
         host.Plot({r}, interval);
 }
 
+// Each preset's command and the colours it gives, STANDARD last, so that
+// each is seen to replace another's colours.
+const struct {
+    void (*apply)();
+    const AppearancePreset *preset;
+} PresetCommands[] = {{&ApplyScopeAppearance, &ChartAppearance::Scope},
+                      {&ApplyPlainAppearance, &ChartAppearance::Plain},
+                      {&ApplyStandardAppearance, &ChartAppearance::Standard}};
+
 // The points of the row at pixel height y, inside the plotting region,
 // that stand out against its background by a ratio of at least 3:1.
 int StandingOutAt(const QImage &image, const QRect &plotRegion, int y, const QColor &background)
@@ -106,17 +115,11 @@ TEST(ChartViews, RebuildChartViewSetsTheAxesFromTheFirst300Readings)
 
 TEST(ChartViews, PresetsSetTheirColoursAndNothingElse)
 {
-    const struct {
-        void (*apply)();
-        const AppearancePreset *preset;
-    } cases[] = {{&ApplyScopeAppearance, &ChartAppearance::Scope},
-                 {&ApplyPlainAppearance, &ChartAppearance::Plain},
-                 {&ApplyStandardAppearance, &ChartAppearance::Standard}};
     ChartTestHost host;
     ChartComponent &chart = host.Chart();
     const LinePattern gridPattern = chart.AxisGridLinePattern(ChartAxis::Y);
     const int limitWidth = chart.SeriesLineWidth(2);
-    for (const auto &c : cases) {
+    for (const auto &c : PresetCommands) {
         c.apply();
         EXPECT_EQ(chart.ChartAreaBackground(), c.preset->chartArea);
         EXPECT_EQ(chart.PlotAreaBackground(), c.preset->plotArea);
@@ -137,15 +140,9 @@ TEST(ChartViews, PresetsSetTheirColoursAndNothingElse)
 
 TEST(ChartViews, LimitLinesStandOutOnEveryPresetAndApartFromTheReadings)
 {
-    const struct {
-        void (*apply)();
-        const AppearancePreset *preset;
-    } cases[] = {{&ApplyStandardAppearance, &ChartAppearance::Standard},
-                 {&ApplyScopeAppearance, &ChartAppearance::Scope},
-                 {&ApplyPlainAppearance, &ChartAppearance::Plain}};
     ChartTestHost host;
     ChartComponent &chart = host.Chart();
-    for (const auto &c : cases) {
+    for (const auto &c : PresetCommands) {
         SCOPED_TRACE(c.preset->plotArea.name().toStdString());
         c.apply();
         for (int series : {2, 3}) {
