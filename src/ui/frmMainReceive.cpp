@@ -25,6 +25,10 @@ constexpr int DeviceErrorRetryMs = 50;
 void frmMain::IR_Comm_OnComm()
 {
     MainReceiveLink &link = ReceiveLink();
+    // The watchdog's box is open: what comes now waits in the port and is
+    // handled, in order, once the box has been dismissed.
+    if (link.WatchdogFiring)
+        return;
     // One receive event per character, each its own command, in order. A
     // character is taken from the port only when its turn comes, so a STOP
     // on the way (which closes the port) ends the delivery of the rest.
@@ -32,10 +36,6 @@ void frmMain::IR_Comm_OnComm()
     while (IR_Comm->Input(c)) {
         // What the port dropped while a box was open, told after this character.
         link.Receiver.NoteDroppedCharacters(IR_Comm->TakeDroppedBytes());
-        // The run is being stopped for its silence; what comes now is
-        // discarded with the port's buffers.
-        if (link.WatchdogFiring)
-            continue;
         RunCommand([&] { link.Receiver.HandleEvent(c); });
     }
     // The clock is read once for what came together.
@@ -54,15 +54,18 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
         return;
     }
     link.PendingDeviceError.clear();
-    const bool running =
-        mnuSenseTemperature->isChecked() || (AcquiredPointsWindow.Loaded() && AcquiredPointsWindow().Receiving());
-    if (!running)
+    if (!RunUnderWay())
         return;
     // The run ends here: no silence is to be reported over this box.
     tmrCheckTransmission->Stop();
     MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
            LinkMessages::PortOpenFailedTitle);
     mnuStop_Click();
+}
+
+bool frmMain::RunUnderWay() const
+{
+    return mnuSenseTemperature->isChecked() || (AcquiredPointsWindow.Loaded() && AcquiredPointsWindow().Receiving());
 }
 
 bool frmMain::Sensing() const
