@@ -2,6 +2,8 @@
 // The names a serial port is reached through: COM<N>, the links it leads along, the device.
 #include "platform/LinkChain.h"
 
+#include "platform/SerialPort.h"
+
 #include <unistd.h>
 
 #include <QDir>
@@ -34,8 +36,7 @@ QString ComPortName(int portNumber, const QString &folder)
 {
     if (portNumber < 1)
         return QString();
-    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
-    const QString name = QDir::cleanPath(dir.absoluteFilePath(QStringLiteral("COM%1").arg(portNumber)));
+    const QString name = QDir::cleanPath(QDir::current().absoluteFilePath(ComPortLinkPath(portNumber, folder)));
     if (NameExists(name))
         return name;
     return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSerialPort>
 
@@ -33,6 +34,12 @@ bool ReadPermissionDenied(const QString &device)
 
 } // namespace
 
+QString ComPortLinkPath(int portNumber, const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
+    return dir.filePath(QStringLiteral("COM%1").arg(portNumber));
+}
+
 QString ResolveComPortDevice(int portNumber, const QString &folder)
 {
     const QString name = ComPortName(portNumber, folder);
@@ -42,6 +49,17 @@ QString ResolveComPortDevice(int portNumber, const QString &folder)
     const QString target = link.canonicalFilePath();
     // A dangling link: its own target, so the failure to open names it.
     return target.isEmpty() ? link.symLinkTarget() : target;
+}
+
+bool ComPortLinkPointsNowhere(int portNumber, const QString &folder)
+{
+    if (portNumber < 1)
+        return false;
+    const QByteArray link = QFile::encodeName(ComPortLinkPath(portNumber, folder));
+    struct stat info {};
+    if (::lstat(link.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return false;
+    return ::stat(link.constData(), &info) != 0 && errno == ENOENT;
 }
 
 SerialPort::SerialPort(QObject *parent) : QObject(parent), port_(new QSerialPort(this))
@@ -104,6 +122,9 @@ void SerialPort::Open()
     if (port_->isOpen())
         return;
     const QString device = DeviceName();
+    if (ComPortLinkPointsNowhere(portNumber_, DeviceFolder()))
+        throw Failure(OpenFailure(device, QStringLiteral("not connected. Plug the thermometer in, or choose "
+                                                         "its device in PROGRAM PARAMETERS.")));
     if (!QFileInfo::exists(device))
         throw Failure(OpenFailure(device, QStringLiteral("the device does not exist.")));
     if (ReadPermissionDenied(device))
@@ -240,6 +261,13 @@ void SerialPort::ScheduleDelivery()
         return;
     deliveryScheduled_ = true;
     QMetaObject::invokeMethod(this, &SerialPort::Deliver, Qt::QueuedConnection);
+}
+
+void SerialPort::DeliverHeld()
+{
+    if (head_ < received_.size())
+        unannounced_ = true;
+    Deliver();
 }
 
 void SerialPort::Deliver()

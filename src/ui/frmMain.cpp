@@ -17,6 +17,7 @@
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/ProgramIcon.h"
+#include "ui/TabOrder.h"
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
@@ -51,6 +52,8 @@ void frmMain::SetChartWidget(QWidget *chart)
         chartLayout_->addWidget(chart_, 1);
         chart_->show();
     }
+    // The chart takes its turn between EXIT PROGRAM and the buttons below it.
+    OrderTabsAsLaidOut(centralWidget());
 }
 
 QWidget *frmMain::ChartWidget() const

@@ -40,7 +40,8 @@ class SerialPort;
 // set by the handlers below. Every other window and module sees the window
 // only through the small interface of what it needs: the chart engine its
 // ChartHost, the receiving side its ReceiveWindow, each tool window its
-// owner's interface (TempBarOwner, AcquiredPointsOwner, MarkerDataOwner).
+// owner's interface (TempBarOwner, AcquiredPointsOwner, MarkerDataOwner,
+// ToolWindowOwner).
 // Only the files that build the window and the start-up include this header.
 //
 // Extending it: a subsystem defines its handlers of frmMain in its own file
@@ -53,7 +54,8 @@ class frmMain : public QMainWindow,
                 public ReceiveWindow,
                 public TempBarOwner,
                 public AcquiredPointsOwner,
-                public MarkerDataOwner {
+                public MarkerDataOwner,
+                public ToolWindowOwner {
     Q_OBJECT
 public:
     explicit frmMain(QWidget *parent = nullptr);
@@ -99,9 +101,8 @@ public:
     // window just closes. Closing cannot be cancelled.
     std::function<void()> ShutDownProgram;
 
-    // Where its tool windows may open and what they must leave in view, in
-    // screen coordinates (WindowPlacement.h); the open tool windows are left out.
-    ToolWindowSurroundings SurroundingsOfToolWindows() const;
+    // Where its tool windows may open and what they must leave in view.
+    ToolWindowSurroundings SurroundingsOfToolWindows() const override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -217,6 +218,8 @@ private:
     // The open port failed (unplugged adapter): the run ends with a message,
     // or, sensing with RECONNECT AUTOMATICALLY on, waits for the device.
     void IR_Comm_DeviceError(const QString &reason);
+    // Sensing, or a download receiving: a run the port's silence or loss ends.
+    bool RunUnderWay() const;
     void WaitForLostDevice();
     // The lost device is open again: the run goes on.
     void IR_Comm_Reconnected();

@@ -191,8 +191,13 @@ void frmMain::tmrCheckTransmission_Timer()
     if (Globals::TempBarWindowOpen)
         ChartAndBar::ClearBarTemperature();
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);
-    mnuStop_Click();
+    link.WatchdogFiring = false;
+    // What arrived while the box was open belongs to the run: it is handled,
+    // in order, before the run stops. The watchdog is off meanwhile, so this
+    // silence stays one message; a record among them may end the run itself.
+    IR_Comm->DeliverHeld();
+    if (RunUnderWay())
+        mnuStop_Click();
     if (SystStatusWindow.Loaded())
         SystStatusWindow().SetToIdle();
-    link.WatchdogFiring = false;
 }

@@ -30,6 +30,10 @@ constexpr int DeviceErrorRetryMs = 50;
 void frmMain::IR_Comm_OnComm()
 {
     MainReceiveLink &link = ReceiveLink();
+    // The watchdog's box is open: what comes now waits in the port and is
+    // handled, in order, once the box has been dismissed.
+    if (link.WatchdogFiring)
+        return;
     // One receive event per character, each its own command, in order. A
     // character is taken from the port only when its turn comes, so a STOP
     // on the way (which closes the port) ends the delivery of the rest.
@@ -37,10 +41,6 @@ void frmMain::IR_Comm_OnComm()
     while (IR_Comm->Input(c)) {
         // What the port dropped while a box was open, told after this character.
         link.Receiver.NoteDroppedCharacters(IR_Comm->TakeDroppedBytes());
-        // The run is being stopped for its silence; what comes now is
-        // discarded with the port's buffers.
-        if (link.WatchdogFiring)
-            continue;
         RunCommand([&] { link.Receiver.HandleEvent(c); });
     }
     // The clock is read once for what came together.
@@ -59,9 +59,7 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
         return;
     }
     link.PendingDeviceError.clear();
-    const bool running =
-        mnuSenseTemperature->isChecked() || (AcquiredPointsWindow.Loaded() && AcquiredPointsWindow().Receiving());
-    if (!running)
+    if (!RunUnderWay())
         return;
     // A sensing run can pick up where it was; a download of the memory cannot.
     if (mnuSenseTemperature->isChecked() && ProgramOptions::ReconnectAutomatically()) {
@@ -112,6 +110,11 @@ void frmMain::ShowDeviceWait(const QString &device)
     lblStatCurrentTemp->setText(device.isEmpty() ? CurrentTempCaption : text);
     lblStatCurrentTemp->setToolTip(text);
     lblStatCurrentTemp->setVisible(!device.isEmpty());
+}
+
+bool frmMain::RunUnderWay() const
+{
+    return mnuSenseTemperature->isChecked() || (AcquiredPointsWindow.Loaded() && AcquiredPointsWindow().Receiving());
 }
 
 bool frmMain::Sensing() const
