@@ -9,16 +9,25 @@
 # A build dir comes from: cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
 # && cmake --build build/bench --target bench_receive bench_chart
 set -euo pipefail
+. "$(dirname "$0")/usage.sh"
 
 rounds=5
-if [[ ${1:-} == -r ]]; then
-    rounds=$2
-    shift 2
-fi
-if [[ $# -lt 1 ]]; then
-    echo "usage: $0 [-r ROUNDS] BUILD_DIR [BUILD_DIR...]" >&2
-    exit 2
-fi
+while [[ $# -gt 0 ]]; do
+    case $1 in
+    -h | --help)
+        print_usage "$0"
+        exit 0
+        ;;
+    -r)
+        [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || usage_error "$0" "-r needs a number of rounds"
+        rounds=$2
+        shift 2
+        ;;
+    -*) usage_error "$0" "unknown option: $1" ;;
+    *) break ;;
+    esac
+done
+[[ $# -ge 1 ]] || usage_error "$0" "no build dir given"
 
 export QT_QPA_PLATFORM=offscreen
 results=$(mktemp -d)
