@@ -46,6 +46,14 @@ trap cleanup EXIT
 rm -f "$demo/COM1"
 if [ -n "$device" ]; then
   [ -e "$device" ] || { echo "no such device: $device" >&2; exit 1; }
+  # The adapter's own name from udev keeps COM1 on this thermometer when it
+  # comes back as another ttyUSB after re-plugging.
+  for name in /dev/serial/by-id/*; do
+    if [ -L "$name" ] && [ "$(readlink -f "$name")" = "$(readlink -f "$device")" ]; then
+      device=$name
+      break
+    fi
+  done
   ln -s "$device" "$demo/COM1"
   echo "COM1 -> $device"
 else

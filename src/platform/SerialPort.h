@@ -8,12 +8,19 @@
 
 class QSerialPort;
 
+// The file named COM<N> in the folder (an empty folder is the current one),
+// whether or not it is there.
+QString ComPortLinkPath(int portNumber, const QString &folder);
+
 // The device that port number N means: the target of a file or symlink named
 // COM<N> in the folder (a symlink is followed to its final target; a link
 // whose target is missing gives that target, so opening it names it), else
 // /dev/ttyS<N-1>. An empty folder means the current folder; N < 1 gives the
 // empty text.
 QString ResolveComPortDevice(int portNumber, const QString &folder);
+// COM<N> in the folder is a symlink whose chain ends at a name that is not
+// there: the device it names is not plugged in (a loop is not this).
+bool ComPortLinkPointsNowhere(int portNumber, const QString &folder);
 
 class SerialPort : public QObject {
     Q_OBJECT
@@ -35,7 +42,8 @@ public:
     // Opens for reading at 4800 baud, 8 data bits, no parity, 1 stop bit, no
     // handshake, and discards anything the device held from before. Opening
     // an open port does nothing. A port that will not open is a Failure whose
-    // message names the port, the device and the reason.
+    // message names the port, the device and the reason ("not connected" for
+    // a COM<N> link to a device that is not there).
     void Open();
     void Close();
     bool IsOpen() const;
@@ -84,6 +92,7 @@ private:
     void ScheduleDelivery();
     void Deliver();
     void FailWhileOpen(const QString &reason);
+    QString DeviceFolder() const;
     QString OpenFailure(const QString &device, const QString &reason) const;
 
     QSerialPort *port_;

@@ -19,6 +19,7 @@
 #include "platform/SystemInfo.h"
 #include "settings/ProgramOptions.h"
 #include "ui/DesignNames.h"
+#include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 #include "ui/TabOrder.h"
 
@@ -26,7 +27,9 @@ QString PortDeviceText(int portNumber, const QString &folder)
 {
     const QString device = ResolveComPortDevice(portNumber, folder);
     QString text = QStringLiteral("COM %1 = %2").arg(portNumber).arg(device);
-    if (!QFileInfo::exists(device))
+    if (ComPortLinkPointsNowhere(portNumber, folder))
+        text += QStringLiteral(" - not connected");
+    else if (!QFileInfo::exists(device))
         text += QStringLiteral(" (not present)");
     return text;
 }
@@ -54,6 +57,8 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     comms->addWidget(lblDeviceCom2, 1, 2);
     chkReconnectAutomatically = new QCheckBox(QStringLiteral("RECONNECT AUTOMATICALLY"), fraCommunications);
     comms->addWidget(chkReconnectAutomatically, 2, 0, 1, 3);
+    fraSerialDevices = new SerialDevicesPanel(this);
+    connect(fraSerialDevices, &SerialDevicesPanel::PortLinked, this, &frmProgramParameters::ShowPortDevices);
 
     fraPcParameters = new QGroupBox(QStringLiteral("PC PARAMETERS"), this);
     lblProcessorCaption = new QLabel(QStringLiteral("PROCESSOR"), fraPcParameters);
@@ -75,6 +80,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
+    layout->addWidget(fraSerialDevices);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
 
@@ -84,6 +90,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {comCommPort, "comCommPort"},
         {lblDeviceCom1, "lblDeviceCom1"},
         {lblDeviceCom2, "lblDeviceCom2"},
+        {fraSerialDevices, "fraSerialDevices"},
         {chkReconnectAutomatically, "chkReconnectAutomatically"},
         {fraPcParameters, "fraPcParameters"},
         {lblProcessorCaption, "lblProcessorCaption"},
@@ -134,6 +141,7 @@ void frmProgramParameters::Form_Load()
     lblRamSize->setText(SystemMemory::MegabyteLabel(memory.totalPhysical));
     lblAvailiableRam->setText(SystemMemory::MegabyteLabel(memory.availablePhysical));
     ShowPortDevices();
+    fraSerialDevices->Refresh();
     // Showing the option as it is changes nothing, so it writes nothing.
     chkReconnectAutomatically->blockSignals(true);
     chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());

@@ -136,7 +136,8 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
              ProgramParametersWindow().show();
              return static_cast<QWidget *>(&ProgramParametersWindow());
          },
-         {"comCommPort", "chkReconnectAutomatically"}},
+         {"comCommPort", "chkReconnectAutomatically", "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2",
+          "cmdRefreshDevices"}},
         {"ABOUT KORVANEX",
          [] {
              AboutWindow().show();
