@@ -18,7 +18,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-ensure_packages "${KORVANEX_PACKAGES[@]}"
+ensure_packages "${KORVANEX_BUILD_PACKAGES[@]}"
+ensure_run_packages
 
 build=build/release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
 
-ensure_packages "${KORVANEX_PACKAGES[@]}"
+ensure_packages "${KORVANEX_BUILD_PACKAGES[@]}" "${KORVANEX_TEST_PACKAGES[@]}" "${KORVANEX_RUN_PACKAGES[@]}"
 
 # Every C++ source follows .clang-format: the tracked ones, or all of them
 # outside a git checkout.
