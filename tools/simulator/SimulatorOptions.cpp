@@ -46,6 +46,14 @@ const SimulatorOption rows[] = {
          settings.link = value;
          return QString();
      }},
+    {"replace", nullptr,
+     "Serve at PATH even when a link is there already (perhaps to a real thermometer), putting it back on exit. "
+     "Without it such a link is refused; a stale link to a pseudo-terminal that is gone is always replaced.",
+     nullptr,
+     [](const QString &, SimulatorSettings &settings) {
+         settings.existingLink = ExistingLink::Replace;
+         return QString();
+     }},
     {"mode", "MODE",
      "realtime (parameter block, then one reading per interval) or memory (the stored readings). Default realtime.",
      "realtime",
@@ -152,11 +160,12 @@ void DescribeSimulatorOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(
         "Emulates the infrared thermometer on a pseudo-terminal. Makes PATH a symbolic link to the device, waits "
         "until a program opens it, then transmits as the thermometer's operator would; stops when the port is "
-        "closed and starts over on the next open. Nothing is sent while no program listens. The link is removed "
-        "on exit (Ctrl+C, SIGTERM).");
+        "closed and starts over on the next open. Nothing is sent while no program listens. On exit (Ctrl+C, "
+        "SIGTERM) the link is removed, and a link it replaced is put back.");
     parser.addHelpOption();
     for (const SimulatorOption &row : rows) {
-        QCommandLineOption option(row.name, row.help, row.valueName);
+        QCommandLineOption option = row.valueName ? QCommandLineOption(row.name, row.help, row.valueName)
+                                                  : QCommandLineOption(row.name, row.help);
         if (row.defaultValue)
             option.setDefaultValue(row.defaultValue);
         parser.addOption(option);

@@ -10,19 +10,21 @@
 #include <QString>
 
 #include "simulator/OperatorSession.h"
+#include "simulator/PseudoTerminal.h"
 
 namespace simulator {
 
 // Everything the command line decides.
 struct SimulatorSettings {
-    QString link;           // the COM link to create, as given
+    QString link; // the COM link to create, as given
+    ExistingLink existingLink = ExistingLink::Keep;
     SessionOptions session; // what each opening of the port is sent
     QString scriptFile;     // in script mode; loaded once the block's limits are known
 };
 
 struct SimulatorOption {
     const char *name;         // without the leading "--"
-    const char *valueName;    // shown in the help, e.g. "SECS"
+    const char *valueName;    // shown in the help, e.g. "SECS"; nullptr: a switch
     const char *help;         // the help line, its default included
     const char *defaultValue; // nullptr: the row applies only when given
     // Sets the value into settings. What is wrong with the value, told as

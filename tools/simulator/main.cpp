@@ -111,7 +111,12 @@ int main(int argc, char **argv)
 
     try {
         PseudoTerminal pty;
-        pty.LinkAs(QDir::cleanPath(QDir::current().absoluteFilePath(settings.link)));
+        const QString replaced =
+            pty.LinkAs(QDir::cleanPath(QDir::current().absoluteFilePath(settings.link)), settings.existingLink);
+        if (!pty.ReplacedTarget().isEmpty())
+            Say(QString("replaced the link to %1 for now; it is put back on exit").arg(replaced));
+        else if (!replaced.isEmpty())
+            Say(QString("replaced a stale link to %1 (the pseudo-terminal it was made for is gone)").arg(replaced));
         const char *modeName = options.mode == SessionMode::Realtime ? "realtime"
                                : options.mode == SessionMode::Memory ? "memory"
                                                                      : "script";
@@ -134,7 +139,13 @@ int main(int argc, char **argv)
             if (!stopRequested)
                 Say("port closed");
         }
-        Say("exiting; link removed");
+        const QString putBack = pty.ReplacedTarget();
+        pty.RemoveLink();
+        Say(putBack.isEmpty() ? QString("exiting; link removed") : "exiting; link put back to " + putBack);
+    } catch (const LinkTaken &taken) {
+        Say(QString::fromLocal8Bit(taken.what()) +
+            ". Add --replace to serve there anyway; the link is put back on exit.");
+        return 1;
     } catch (const std::runtime_error &error) {
         Say(QString::fromLocal8Bit(error.what()));
         return 1;

@@ -25,6 +25,7 @@ QString Read(const QStringList &arguments, SimulatorSettings &settings)
 struct Accepted {
     QStringList arguments;
     QString link = "COM1";
+    ExistingLink existingLink = ExistingLink::Keep;
     SessionMode mode = SessionMode::Realtime;
     Units units = Units::Fahrenheit;
     int interval = 1;
@@ -41,6 +42,7 @@ TEST(SimulatorOptions, EachOptionSetsItsPartOfTheSession)
     const Accepted cases[] = {
         {.arguments = {}},
         {.arguments = {"--link", "demo/COM3"}, .link = "demo/COM3"},
+        {.arguments = {"--replace"}, .existingLink = ExistingLink::Replace},
         {.arguments = {"--mode", "MEMORY", "--records", "0"}, .mode = SessionMode::Memory, .records = 0},
         {.arguments = {"--units", "c"},
          .units = Units::Celsius,
@@ -77,6 +79,7 @@ TEST(SimulatorOptions, EachOptionSetsItsPartOfTheSession)
         const SessionOptions &session = settings.session;
         const ParameterSet &p = session.parameters;
         EXPECT_EQ(settings.link, expected.link);
+        EXPECT_EQ(settings.existingLink, expected.existingLink);
         EXPECT_EQ(session.mode, expected.mode);
         EXPECT_EQ(p.units, expected.units);
         EXPECT_EQ(p.intervalSeconds, expected.interval);
