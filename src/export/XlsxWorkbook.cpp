@@ -8,6 +8,7 @@
 #include <xlsxwriter.h>
 
 #include "export/XlsxPackageCheck.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Failure.h"
 
 namespace Xlsx {
@@ -38,7 +39,7 @@ void Check(lxw_error result)
 
 } // namespace
 
-void WriteWorkbook(const Sheet &sheet, const QString &path)
+void WriteWorkbook(const Sheet &sheet, const QString &path, WorkProgress *progress)
 {
     if (sheet.UsedRowCount() > MaxRows || sheet.ColumnCount() > MaxColumns)
         throw Failure(QStringLiteral("Sheet too large for an .xlsx workbook"));
@@ -67,6 +68,8 @@ void WriteWorkbook(const Sheet &sheet, const QString &path)
         throw Failure(QStringLiteral("Cannot add the worksheet"));
 
     const qsizetype rows = sheet.UsedRowCount();
+    if (progress)
+        progress->Start(rows);
     // A reading log repeats one text in every row, and its cells share one
     // copy of it: that copy is converted once.
     QString converted;
@@ -92,6 +95,10 @@ void WriteWorkbook(const Sheet &sheet, const QString &path)
                 }
                 Check(worksheet_write_string(worksheet, row, col, utf8.constData(), nullptr));
             }
+        }
+        if (progress) {
+            progress->StopIfCancelled();
+            progress->Advance(r + 1);
         }
     }
     Check(closer.Close());
