@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Export speed: a 1,000,000-line reading log to .xlsx (target under 5 s) and
+// Export speed: a 1,000,000-line reading log to .xlsx (target under 4 s) and
 // 65,536 lines to .xls (target under 1 s), from reading the log to the
 // finished, checked workbook.
 #include <QApplication>

@@ -16,7 +16,8 @@ install(DIRECTORY "${PROJECT_SOURCE_DIR}/dist/Web Manual" DESTINATION ${KORVANEX
 install(FILES ${PROJECT_SOURCE_DIR}/dist/korvanex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/korvanex.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The user's README; the repository's README.md is for developers.
+install(FILES ${PROJECT_SOURCE_DIR}/dist/README DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # cpack -G DEB in the build folder makes korvanex_<version>_<arch>.deb.
 set(CPACK_GENERATOR DEB)
@@ -35,13 +36,15 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvanex.invalid/")
-# The libraries the program links, the Qt platform plugins that put its windows on the screen, and
-# xdg-open for the online manual.
+# The libraries the program links, the Qt platform plugins that put its windows on the screen,
+# xdg-open for the online manual and the font of the readout. scripts/common.sh installs the same
+# for ./run.sh (tests/install checks that the two agree).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libopengl0, libglx0, libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqcustomplot2.1-qt6 (>= 2.1), libxlsxwriter4 (>= 1.1), zlib1g, qt6-qpa-plugins, xdg-utils")
-# A text viewer for the reading log and a system-information program for the about box.
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libopengl0, libglx0, libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqcustomplot2.1-qt6 (>= 2.1), libxlsxwriter4 (>= 1.1), zlib1g, qt6-qpa-plugins, xdg-utils, fonts-dejavu-core")
+# A text viewer for the reading log, a system-information program for the about box and a web
+# browser for the manual.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "mousepad | gedit | gnome-text-editor | kate | xed | pluma | featherpad | leafpad, hardinfo | gnome-system-monitor | plasma-systemmonitor | mate-system-monitor | xfce4-taskmanager | lxtask")
+    "mousepad | gedit | gnome-text-editor | kate | xed | pluma | featherpad | leafpad, hardinfo | gnome-system-monitor | plasma-systemmonitor | mate-system-monitor | xfce4-taskmanager | lxtask, netsurf-gtk | firefox-esr | chromium")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "libreoffice-calc | gnumeric")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

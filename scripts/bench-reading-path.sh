@@ -9,54 +9,18 @@
 # A build dir comes from: cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
 # && cmake --build build/bench --target bench_receive bench_chart
 set -euo pipefail
+source "$(dirname "$0")/bench-rounds.sh"
 
-rounds=5
-if [[ ${1:-} == -r ]]; then
-    rounds=$2
-    shift 2
-fi
-if [[ $# -lt 1 ]]; then
-    echo "usage: $0 [-r ROUNDS] BUILD_DIR [BUILD_DIR...]" >&2
-    exit 2
-fi
-
-export QT_QPA_PLATFORM=offscreen
-results=$(mktemp -d)
-trap 'rm -rf "$results"' EXIT
-
-# name filter field: the figure is the value of that field in the benchmark's line.
 figures=(
     "receive bench_receive ^BM_LiveReadings/ bytes_per_second"
     "plot1k bench_chart ^BM_PlotReadingWithRedraw/1000/ time"
     "plot1M bench_chart ^BM_PlotReadingWithRedraw/1000000/ time"
 )
-
-for ((round = 1; round <= rounds; ++round)); do
-    echo "round $round of $rounds, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
-    for dir in "$@"; do
-        key=$(echo "$dir" | tr '/' '_')
-        for figure in "${figures[@]}"; do
-            read -r name program filter field <<<"$figure"
-            line=$("$dir/bench/$program" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
-                grep '^"BM_' | head -1)
-            case $field in
-            time) value=$(echo "$line" | cut -d, -f3) ;; # real time per iteration, in the unit of the benchmark
-            bytes_per_second) value=$(echo "$line" | cut -d, -f6) ;;
-            esac
-            echo "$value" >>"$results/$key.$name"
-        done
-    done
-done
-
-median() {
-    sort -g | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+bench_rounds "$@"
 
 printf '%-40s %16s %14s %14s\n' build "receive (MB/s)" "plot 1k (us)" "plot 1M (us)"
-for dir in "$@"; do
-    key=$(echo "$dir" | tr '/' '_')
-    receive=$(median <"$results/$key.receive")
-    plot1k=$(median <"$results/$key.plot1k")
-    plot1M=$(median <"$results/$key.plot1M")
-    printf '%-40s %16.3f %14.1f %14.1f\n' "$dir" "$(awk -v b="$receive" 'BEGIN { print b / 1e6 }')" "$plot1k" "$plot1M"
+for dir in "${build_dirs[@]}"; do
+    receive=$(bench_median "$dir" receive)
+    printf '%-40s %16.3f %14.1f %14.1f\n' "$dir" "$(awk -v b="$receive" 'BEGIN { print b / 1e6 }')" \
+        "$(bench_median "$dir" plot1k)" "$(bench_median "$dir" plot1M)"
 done

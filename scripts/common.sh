@@ -1,20 +1,49 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: installs what is missing from Debian's packages.
 
-# Everything the build, the program, the tests and the fuzzing need.
-KORVANEX_PACKAGES=(
+# What building the program needs.
+KORVANEX_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-serialport-dev libqt6serialport6
-  libqcustomplot-dev libqcustomplot2.1-qt6
-  libxlsxwriter-dev libfreexl-dev
-  libgtest-dev libbenchmark-dev
-  python3 python3-openpyxl python3-xlrd zlib1g-dev
-  clang libclang-rt-14-dev clang-format
+  qt6-base-dev qt6-serialport-dev libqcustomplot-dev libxlsxwriter-dev zlib1g-dev
+)
+
+# What the program needs when it runs (the Debian package depends on the same):
+# its libraries, the Qt platform plugins that put its windows on the screen,
+# xdg-open for HELP > ONLINE MANUAL and a font for its texts; xvfb-run (xvfb,
+# xauth) gives ./run.sh a display where there is none.
+KORVANEX_RUN_PACKAGES=(
+  libc6 libstdc++6 libgcc-s1
+  libqt6core6 libqt6gui6 libopengl0 libglx0 libqt6widgets6 libqt6serialport6 libqt6printsupport6
+  libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins
+  xdg-utils fonts-dejavu-core
   xvfb xauth
 )
 
-# What the measuring scripts (scripts/measure-*.sh) need besides the build.
-KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf)
+# Programs the commands start, as groups of alternatives (the Debian package
+# recommends the same): a text viewer for the VIEW and LOAD commands, in the
+# order the program looks for them; a system-information program for the about
+# box; a web browser for the manual. One of each group is enough; the first is
+# installed when none is.
+KORVANEX_RUN_CHOICES=(
+  "mousepad gedit gnome-text-editor kate xed pluma featherpad leafpad"
+  "hardinfo gnome-system-monitor plasma-systemmonitor mate-system-monitor xfce4-taskmanager lxtask"
+  "netsurf-gtk firefox-esr chromium"
+)
+
+# What the tests and the fuzzing need besides the build.
+KORVANEX_TEST_PACKAGES=(
+  libfreexl-dev libgtest-dev libbenchmark-dev
+  python3 python3-openpyxl python3-xlrd
+  clang libclang-rt-14-dev clang-format
+)
+
+# What the measuring and screenshot scripts (scripts/measure-*.sh,
+# scripts/manual-screenshots.sh) need besides the build.
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng)
+
+installed() {
+  dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
 
 # Installs the packages of the arguments that are not installed yet, with
 # apt-get as root and through sudo otherwise.
@@ -22,9 +51,7 @@ ensure_packages() {
   local missing=()
   local pkg
   for pkg in "$@"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$pkg")
-    fi
+    installed "$pkg" || missing+=("$pkg")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
@@ -38,6 +65,19 @@ ensure_packages() {
   fi
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Installs what the program needs at run time, and the first program of each
+# group of alternatives of which none is installed.
+ensure_run_packages() {
+  ensure_packages "${KORVANEX_RUN_PACKAGES[@]}"
+  local group pkg
+  for group in "${KORVANEX_RUN_CHOICES[@]}"; do
+    for pkg in $group; do
+      installed "$pkg" && continue 2
+    done
+    ensure_packages "${group%% *}"
+  done
 }
 
 build_jobs() {

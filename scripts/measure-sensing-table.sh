@@ -13,6 +13,7 @@
 #   --rates LIST   the rows to run (default "idle 1 10 30 100 max")
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/usage.sh
 
 build=build/release
 seconds=60
@@ -24,8 +25,8 @@ while [ $# -gt 0 ]; do
     --seconds) seconds="$2"; shift 2 ;;
     --readings) readings="$2"; shift 2 ;;
     --rates) rates="$2"; shift 2 ;;
-    -h|--help) sed -n '3,14p' "$0"; exit 0 ;;
-    *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
+    -h|--help) print_usage scripts/measure-sensing-table.sh; exit 0 ;;
+    *) usage_error scripts/measure-sensing-table.sh "unknown option: $1" ;;
   esac
 done
 

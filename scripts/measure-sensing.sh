@@ -29,6 +29,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
+. scripts/usage.sh
 
 build=build/release
 rate=1
@@ -46,8 +47,8 @@ while [ $# -gt 0 ]; do
     --display) display="$2"; shift 2 ;;
     --simulator) simulator="$(realpath "$2")"; shift 2 ;;
     --profile) profile="$(realpath -m "$2")"; shift 2 ;;
-    -h|--help) sed -n '3,27p' "$0"; exit 0 ;;
-    *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
+    -h|--help) print_usage scripts/measure-sensing.sh; exit 0 ;;
+    *) usage_error scripts/measure-sensing.sh "unknown option: $1" ;;
   esac
 done
 ensure_packages "${KORVANEX_MEASURE_PACKAGES[@]}"
@@ -55,28 +56,8 @@ program="$PWD/$build/src/app/korvanex"
 [ -n "$simulator" ] || simulator="$PWD/$build/tools/simulator/ir-simulator"
 [ -x "$program" ] && [ -x "$simulator" ] || { echo "build $build first (./run.sh does)" >&2; exit 1; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  [ -n "${KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
-}
-trap cleanup EXIT
-
-if [ -z "$display" ]; then
-  exec 5>"$work/display"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-  display=":$(cat "$work/display")"
-else
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  sleep 1
-fi
-export DISPLAY="$display"
+. scripts/virtual-desktop.sh
+start_virtual_display "$work" 1280x1024 "$display"
 
 cp dist/Settings.dat "$work/"
 sim_options=(--interval 1)
@@ -94,13 +75,7 @@ for _ in $(seq 50); do [ -e "$work/COM1" ] && break; sleep 0.1; done
 pid=$!
 pids+=("$pid")
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^KORVANEX$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "the main window did not come up" >&2; exit 1; }
+window=$(wait_for_window '^KORVANEX$') || { echo "the main window did not come up" >&2; exit 1; }
 if [ "$rate" != idle ]; then
   xdotool windowfocus --sync "$window"
   xdotool key alt+m

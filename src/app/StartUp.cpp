@@ -19,6 +19,7 @@
 #include "platform/Globals.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
+#include "settings/ProgramOptions.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/CommandBinding.h"
 #include "ui/SettingsApplyCollect.h"
@@ -97,6 +98,8 @@ void LoadMainWindow()
     SettingsApplyCollect::InstallSettingsHandlers();
     RunCommand([] { SettingsFileIO::LoadSettings(); });
     ShutDown::SetSettingsLoaded(true);
+    // The program's own options, from their file beside Settings.dat.
+    ProgramOptions::Load();
     // 2. The chart configured from them, and empty.
     RunCommand([] {
         GraphingFunctions::InitializeChart();

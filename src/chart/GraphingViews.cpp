@@ -24,6 +24,8 @@ void ApplyAppearance(const AppearancePreset &preset)
     chart.SetAxisGridLineColour(ChartAxis::Y, preset.gridLines);
     chart.SetAxisGridLineColour(ChartAxis::X, preset.gridLines);
     chart.SetSeriesLineColour(1, preset.readings);
+    chart.SetSeriesLineColour(2, preset.highLimit);
+    chart.SetSeriesLineColour(3, preset.lowLimit);
 }
 
 void SetLimitMarkersShown(bool shown)

@@ -10,6 +10,7 @@
 
 #include "export/CompoundFile.h"
 #include "export/LittleEndianBuffer.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Failure.h"
 
 namespace Biff8 {
@@ -607,7 +608,7 @@ void PutWindow2(RecordWriter &w)
 }
 
 // The worksheet substream.
-void PutWorksheet(RecordWriter &w, const Sheet &sheet, const SheetContents &contents)
+void PutWorksheet(RecordWriter &w, const Sheet &sheet, const SheetContents &contents, WorkProgress *progress)
 {
     PutBof(w, SubstreamWorksheet);
     const RowIndexFields index = PutRowIndex(w, contents);
@@ -616,15 +617,22 @@ void PutWorksheet(RecordWriter &w, const Sheet &sheet, const SheetContents &cont
     w.Data().Patch32(index.defColWidth, static_cast<uint32_t>(w.Position()));
     w.Word(Rec::DefColWidth, 8);
     PutDimension(w, contents);
-    for (qsizetype block = 0; block < contents.BlockCount(); ++block)
+    if (progress)
+        progress->Start(contents.rowEnd - contents.rowFirst);
+    for (qsizetype block = 0; block < contents.BlockCount(); ++block) {
         PutRowBlock(w, sheet, contents, block, index);
+        if (progress) {
+            progress->StopIfCancelled();
+            progress->Advance(std::min((block + 1) * RowsPerBlock, contents.rowEnd - contents.rowFirst));
+        }
+    }
     PutWindow2(w);
     w.Empty(Rec::Eof);
 }
 
 } // namespace
 
-QByteArray WorkbookStream(const Sheet &sheet)
+QByteArray WorkbookStream(const Sheet &sheet, WorkProgress *progress)
 {
     CheckLimits(sheet);
     const SheetContents contents = GatherContents(sheet);
@@ -632,13 +640,13 @@ QByteArray WorkbookStream(const Sheet &sheet)
     w.Data().Reserve(4096 + contents.rowEnd * (RowRecordSize + 40) + contents.stringReferences * 16);
     const qsizetype sheetOffsetField = PutWorkbookGlobals(w, sheet, contents);
     w.Data().Patch32(sheetOffsetField, static_cast<uint32_t>(w.Position()));
-    PutWorksheet(w, sheet, contents);
+    PutWorksheet(w, sheet, contents, progress);
     return w.Take();
 }
 
-QByteArray WorkbookFile(const Sheet &sheet)
+QByteArray WorkbookFile(const Sheet &sheet, WorkProgress *progress)
 {
-    return CompoundFile::BuildWithOneStream(QStringLiteral("Workbook"), WorkbookStream(sheet));
+    return CompoundFile::BuildWithOneStream(QStringLiteral("Workbook"), WorkbookStream(sheet, progress));
 }
 
 } // namespace Biff8

@@ -6,6 +6,8 @@
 
 #include "export/Sheet.h"
 
+class WorkProgress;
+
 namespace Biff8 {
 
 constexpr qsizetype MaxRows = 65536;
@@ -16,9 +18,11 @@ constexpr qsizetype MaxSheetNameLength = 31;
 // The "Workbook" stream: workbook globals (fonts, cell formats, the sheet
 // directory, the shared string table) followed by the worksheet with its
 // rows, cells and row index. A sheet beyond the limits above is a Failure.
-QByteArray WorkbookStream(const Sheet &sheet);
+// progress, when given, counts the rows and can stop the work
+// (WorkCancelled).
+QByteArray WorkbookStream(const Sheet &sheet, WorkProgress *progress = nullptr);
 
 // The complete .xls file: the stream above in its compound file container.
-QByteArray WorkbookFile(const Sheet &sheet);
+QByteArray WorkbookFile(const Sheet &sheet, WorkProgress *progress = nullptr);
 
 } // namespace Biff8

@@ -6,6 +6,7 @@
 
 #include <QHash>
 
+#include "platform/BackgroundWork.h"
 #include "platform/NumberRules.h"
 
 namespace SheetRows {
@@ -53,7 +54,7 @@ LogEntry DeriveLogEntry(QStringView line)
     return entry;
 }
 
-Sheet FromReadingLog(const QString &content)
+Sheet FromReadingLog(const QString &content, WorkProgress *progress)
 {
     Sheet sheet(WorksheetName, 2);
     // A log repeats the same few lines (one temperature, the same units) over
@@ -62,7 +63,12 @@ Sheet FromReadingLog(const QString &content)
     // outlives the loop.
     constexpr qsizetype MaxRemembered = 65536;
     QHash<QStringView, LogEntry> derived;
-    ForEachLine(content, [&sheet, &derived](QStringView line) {
+    qsizetype lines = 0;
+    ForEachLine(content, [&](QStringView line) {
+        if (progress) {
+            progress->StopIfCancelled();
+            progress->Advance(++lines);
+        }
         if (line.isEmpty())
             return;
         auto found = derived.constFind(line);

@@ -10,6 +10,8 @@
 
 #include "export/Sheet.h"
 
+class WorkProgress;
+
 namespace SheetRows {
 
 // The one worksheet of every exported workbook.
@@ -32,8 +34,9 @@ LogEntry DeriveLogEntry(QStringView line);
 
 // The reading-log workbook: one row per non-empty line (empty lines use up no
 // row), the value as a number in column 1 and the text in column 2, each left
-// empty when there is none.
-Sheet FromReadingLog(const QString &content);
+// empty when there is none. progress, when given, counts the lines (from
+// wherever the caller started it) and can stop the work (WorkCancelled).
+Sheet FromReadingLog(const QString &content, WorkProgress *progress = nullptr);
 
 // The downloaded-data workbook: line k of the text as text in row k,
 // column 1, tabs kept, empty lines included as empty rows.

@@ -10,6 +10,7 @@
 #include "export/SheetRows.h"
 #include "export/TextFiles.h"
 #include "export/WorkbookFile.h"
+#include "platform/BackgroundWork.h"
 #include "platform/BusyPointer.h"
 #include "platform/CommonDialog.h"
 #include "platform/Globals.h"
@@ -17,10 +18,15 @@
 
 namespace SpreadsheetExport {
 
+namespace {
+
+const QString Title = QStringLiteral("CREATE EXCEL FILE");
+
+} // namespace
+
 void PrepareWorkbookDialog(CommonDialog &dialog)
 {
-    dialog.PrepareSave(QStringLiteral("CREATE EXCEL FILE"), QStringLiteral("*.xls|*.xls|*.xlsx|*.xlsx"),
-                       QStringLiteral("xls"));
+    dialog.PrepareSave(Title, QStringLiteral("*.xls|*.xls|*.xlsx|*.xlsx"), QStringLiteral("xls"));
 }
 
 void CreateExcelFileWithAcquiredPoints(CommonDialog &dialog, QWidget *busyWindow)
@@ -38,12 +44,21 @@ void CreateExcelFile_New(const QString &fileName, QWidget *busyWindow)
         std::optional<Sheet> sheet;
         {
             BusyPointer busy(busyWindow);
+            // Read here, all at once: a sensing run may be adding lines to
+            // the log meanwhile, and the rows are what it held at this moment.
             QString log;
             if (!TextFiles::ReadLatin1File(ProjectFile(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat")), log))
                 return;
-            if (SheetRows::CountLines(log) == 0)
+            const qsizetype lines = SheetRows::CountLines(log);
+            if (lines == 0)
                 return;
-            sheet = SheetRows::FromReadingLog(log);
+            const WorkEnd end = RunWithProgress(busyWindow, Title, QStringLiteral("LINES"),
+                                                [&log, &sheet, lines](WorkProgress &progress) {
+                                                    progress.Start(lines);
+                                                    sheet = SheetRows::FromReadingLog(log, &progress);
+                                                });
+            if (end == WorkEnd::Cancelled)
+                return;
         }
         SaveSheet(*sheet, fileName, busyWindow);
     });
@@ -92,7 +107,11 @@ bool SaveSheet(const Sheet &sheet, const QString &fileName, QWidget *busyWindow)
             return false;
     }
     BusyPointer busy(busyWindow);
-    return WorkbookFile::Write(sheet, fileName);
+    bool written = false;
+    const WorkEnd end = RunWithProgress(busyWindow, Title, QStringLiteral("ROWS"), [&](WorkProgress &progress) {
+        written = WorkbookFile::Write(sheet, fileName, &progress);
+    });
+    return end == WorkEnd::Done && written;
 }
 
 } // namespace SpreadsheetExport

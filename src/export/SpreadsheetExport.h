@@ -21,7 +21,8 @@ void CreateExcelFileWithAcquiredPoints(CommonDialog &dialog, QWidget *busyWindow
 
 // Exports the reading log LAST_OBTAINED_DATA_PTS.dat of the working folder to
 // fileName. Does nothing for an empty name or an empty or missing log; other
-// failures end it without a message and without a workbook.
+// failures, and a cancel in the progress dialog, end it without a message
+// and without a workbook.
 void CreateExcelFile_New(const QString &fileName, QWidget *busyWindow = nullptr);
 
 // SAVE TO EXCEL FILE: writes text (the downloaded data, CR LF between lines)
@@ -31,7 +32,9 @@ void SaveDataPointsToWorkbook(const QString &text, CommonDialog &dialog, QWidget
 
 // The last step of both: a sheet that does not fit the chosen format is
 // refused with a message, an existing file is replaced only when the user
-// agrees, and the workbook is written safely. True when it was written.
+// agrees, and the workbook is written safely off the window's thread, its
+// rows counted in a progress dialog over busyWindow. True when it was
+// written; a cancelled write leaves any old file as it was.
 bool SaveSheet(const Sheet &sheet, const QString &fileName, QWidget *busyWindow);
 
 } // namespace SpreadsheetExport

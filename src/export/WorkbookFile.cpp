@@ -6,6 +6,7 @@
 #include "export/ExportQuietly.h"
 #include "export/XlsxWorkbook.h"
 #include "platform/AtomicFile.h"
+#include "platform/BackgroundWork.h"
 
 namespace WorkbookFile {
 namespace {
@@ -63,18 +64,25 @@ std::optional<LimitProblem> CheckFits(const Sheet &sheet, Format format)
     return std::nullopt;
 }
 
-bool Write(const Sheet &sheet, const QString &fileName)
+bool Write(const Sheet &sheet, const QString &fileName, WorkProgress *progress)
 {
     if (CheckFits(sheet, FormatForFileName(fileName)))
         return false;
+    const auto lastLookAtCancel = [progress] {
+        if (progress)
+            progress->StopIfCancelled();
+    };
     return ExportQuietly([&] {
         if (FormatForFileName(fileName) == Format::Xlsx) {
-            return ReplaceThroughTemporary(fileName, [&sheet](const QString &tempPath) {
-                Xlsx::WriteWorkbook(sheet, tempPath);
+            return ReplaceThroughTemporary(fileName, [&](const QString &tempPath) {
+                Xlsx::WriteWorkbook(sheet, tempPath, progress);
+                lastLookAtCancel();
                 return true;
             });
         }
-        return WriteFileAtomically(fileName, Biff8::WorkbookFile(sheet));
+        const QByteArray workbook = Biff8::WorkbookFile(sheet, progress);
+        lastLookAtCancel();
+        return WriteFileAtomically(fileName, workbook);
     });
 }
 

@@ -8,6 +8,8 @@
 
 #include "export/Sheet.h"
 
+class WorkProgress;
+
 namespace WorkbookFile {
 
 enum class Format {
@@ -30,7 +32,10 @@ std::optional<LimitProblem> CheckFits(const Sheet &sheet, Format format);
 
 // Writes the sheet to fileName in the format its name asks for, through a
 // temporary file renamed into place. Returns false when anything failed;
-// then no partial workbook exists and an existing file is untouched.
-bool Write(const Sheet &sheet, const QString &fileName);
+// then no partial workbook exists and an existing file is untouched. With
+// progress, the rows are counted there, and a cancel ends the write the same
+// way (with WorkCancelled) until the moment the new file takes the old one's
+// place.
+bool Write(const Sheet &sheet, const QString &fileName, WorkProgress *progress = nullptr);
 
 } // namespace WorkbookFile

@@ -3,10 +3,12 @@
 #include "export/XlsxWorkbook.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
 #include "export/XlsxPackageCheck.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Failure.h"
 
 namespace Xlsx {
@@ -37,7 +39,7 @@ void Check(lxw_error result)
 
 } // namespace
 
-void WriteWorkbook(const Sheet &sheet, const QString &path)
+void WriteWorkbook(const Sheet &sheet, const QString &path, WorkProgress *progress)
 {
     if (sheet.UsedRowCount() > MaxRows || sheet.ColumnCount() > MaxColumns)
         throw Failure(QStringLiteral("Sheet too large for an .xlsx workbook"));
@@ -46,10 +48,14 @@ void WriteWorkbook(const Sheet &sheet, const QString &path)
 
     const QByteArray fileName = QFile::encodeName(path);
     // Constant memory: each row goes to disk as soon as the next one starts,
-    // so a million rows need no more memory than one.
+    // so a million rows need no more memory than one. Those rows wait in a
+    // scratch file beside the workbook rather than in the system's temporary
+    // folder, which may be a small memory disk: where the workbook fits, its
+    // rows fit too, and a full disk shows as one failure of the one disk.
+    QByteArray scratchFolder = QFile::encodeName(QFileInfo(path).absolutePath());
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    options.tmpdir = nullptr;
+    options.tmpdir = scratchFolder.data();
     options.use_zip64 = LXW_FALSE;
 
     WorkbookCloser closer;
@@ -62,6 +68,11 @@ void WriteWorkbook(const Sheet &sheet, const QString &path)
         throw Failure(QStringLiteral("Cannot add the worksheet"));
 
     const qsizetype rows = sheet.UsedRowCount();
+    if (progress)
+        progress->Start(rows);
+    // A reading log repeats one text in every row, and its cells share one
+    // copy of it: that copy is converted once.
+    QString converted;
     QByteArray utf8;
     for (qsizetype r = 0; r < rows; ++r) {
         for (int c = 0; c < sheet.ColumnCount(); ++c) {
@@ -73,14 +84,21 @@ void WriteWorkbook(const Sheet &sheet, const QString &path)
             } else if (cell.IsText()) {
                 if (cell.TextValue().size() > MaxTextLength)
                     throw Failure(QStringLiteral("Text too long for a workbook cell"));
-                utf8 = cell.TextValue().toUtf8();
-                // The library takes C strings and escapes the other control
-                // characters itself; a zero would end the text early, so it
-                // gets the same escape here.
-                if (utf8.contains('\0'))
-                    utf8.replace(QByteArrayView("\0", 1), QByteArrayView("_x0000_"));
+                if (!cell.TextValue().isSharedWith(converted)) {
+                    converted = cell.TextValue();
+                    utf8 = converted.toUtf8();
+                    // The library takes C strings and escapes the other
+                    // control characters itself; a zero would end the text
+                    // early, so it gets the same escape here.
+                    if (utf8.contains('\0'))
+                        utf8.replace(QByteArrayView("\0", 1), QByteArrayView("_x0000_"));
+                }
                 Check(worksheet_write_string(worksheet, row, col, utf8.constData(), nullptr));
             }
+        }
+        if (progress) {
+            progress->StopIfCancelled();
+            progress->Advance(r + 1);
         }
     }
     Check(closer.Close());

@@ -6,6 +6,8 @@
 
 #include "export/Sheet.h"
 
+class WorkProgress;
+
 namespace Xlsx {
 
 constexpr qsizetype MaxRows = 1048576;
@@ -14,7 +16,8 @@ constexpr qsizetype MaxTextLength = 32767;
 constexpr qsizetype MaxSheetNameLength = 31;
 
 // Writes the sheet to the file at path, rows in order, numbers as numbers and
-// texts as texts. Any refusal of the library is a Failure.
-void WriteWorkbook(const Sheet &sheet, const QString &path);
+// texts as texts. Any refusal of the library is a Failure. progress, when
+// given, counts the rows and can stop the writing (WorkCancelled).
+void WriteWorkbook(const Sheet &sheet, const QString &path, WorkProgress *progress = nullptr);
 
 } // namespace Xlsx

@@ -70,6 +70,17 @@ QByteArray FolderOf(const QByteArray &path)
     return slash <= 0 ? QByteArray("/") : path.left(slash);
 }
 
+// The rename itself reaches the disk with the folder. The file is replaced
+// whatever this answers, so it cannot fail the replacement.
+void SyncFolder(const QByteArray &folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 // Follows symbolic links from path to the file they end at, which need not
 // exist yet (a link to a file still to be written). False, with errno set,
 // on a loop or an unreadable link.
@@ -192,13 +203,7 @@ public:
         if (::rename(tempName_.constData(), target_.constData()) != 0)
             return Fail(QStringLiteral("cannot replace %1"));
         tempName_.clear();
-        // The rename itself reaches the disk with the folder. The file is
-        // replaced whatever this answers, so it cannot fail the replacement.
-        const int folder = ::open(FolderOf(target_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
+        SyncFolder(FolderOf(target_));
         return true;
     }
 
@@ -243,6 +248,43 @@ bool ReplaceThroughTemporary(const QString &path, const std::function<bool(const
         return false;
     }
     return replacement.Reopen() && replacement.Finish();
+}
+
+bool ReplaceSymlinkAtomically(const QString &path, const QString &target, QString *error)
+{
+    const auto fail = [&](const QString &what) {
+        if (error)
+            *error = what.arg(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    };
+    const QFileInfo info(path);
+    const QByteArray linkName = QFile::encodeName(info.absoluteFilePath());
+    struct stat existing {};
+    if (::lstat(linkName.constData(), &existing) == 0 && !S_ISLNK(existing.st_mode)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a symbolic link").arg(path);
+        return false;
+    }
+    const QByteArray folder = FolderOf(linkName);
+    const QByteArray to = QFile::encodeName(target);
+    QByteArray tempName;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempName = folder + '/' + QFile::encodeName(TemporaryNameFor(info.fileName()));
+        if (::symlink(to.constData(), tempName.constData()) == 0)
+            break;
+        tempName.clear();
+        if (errno != EEXIST)
+            break;
+    }
+    if (tempName.isEmpty())
+        return fail(QStringLiteral("cannot make the link %1"));
+    if (::rename(tempName.constData(), linkName.constData()) != 0) {
+        const bool failed = fail(QStringLiteral("cannot replace %1"));
+        ::unlink(tempName.constData());
+        return failed;
+    }
+    SyncFolder(folder);
+    return true;
 }
 
 bool IsReplacementLeftover(const QString &fileName, const QStringList &earlierNames)

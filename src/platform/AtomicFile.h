@@ -28,6 +28,13 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
 bool ReplaceThroughTemporary(const QString &path, const std::function<bool(const QString &tempPath)> &writeTemp,
                              QString *error = nullptr);
 
+// Makes path a symbolic link to target in one step: the link is made under a
+// temporary name beside path and renamed over it, so path is the old link or
+// the new one at any moment. Only a link (or nothing) at path is replaced:
+// anything else there is left as it is and the result is false with
+// error "<path> is not a symbolic link". On any failure the old link stays.
+bool ReplaceSymlinkAtomically(const QString &path, const QString &target, QString *error = nullptr);
+
 // Whether a file name is that of a temporary file a replacement makes, which
 // only a replacement cut off by a crash or a kill leaves behind. Besides its
 // own naming, the unmarked naming of earlier releases ("." name "." and six

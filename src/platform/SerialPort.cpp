@@ -15,6 +15,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Globals.h"
+#include "platform/LinkChain.h"
 
 namespace {
 
@@ -33,20 +34,32 @@ bool ReadPermissionDenied(const QString &device)
 
 } // namespace
 
+QString ComPortLinkPath(int portNumber, const QString &folder)
+{
+    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
+    return dir.filePath(QStringLiteral("COM%1").arg(portNumber));
+}
+
 QString ResolveComPortDevice(int portNumber, const QString &folder)
 {
+    const QString name = ComPortName(portNumber, folder);
+    const QFileInfo link(name);
+    if (!link.isSymLink())
+        return name;
+    const QString target = link.canonicalFilePath();
+    // A dangling link: its own target, so the failure to open names it.
+    return target.isEmpty() ? link.symLinkTarget() : target;
+}
+
+bool ComPortLinkPointsNowhere(int portNumber, const QString &folder)
+{
     if (portNumber < 1)
-        return QString();
-    const QDir dir(folder.isEmpty() ? QDir::currentPath() : folder);
-    const QFileInfo link(dir.filePath(QStringLiteral("COM%1").arg(portNumber)));
-    if (link.isSymLink()) {
-        const QString target = link.canonicalFilePath();
-        // A dangling link: its own target, so the failure to open names it.
-        return target.isEmpty() ? link.symLinkTarget() : target;
-    }
-    if (link.exists())
-        return link.absoluteFilePath();
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+        return false;
+    const QByteArray link = QFile::encodeName(ComPortLinkPath(portNumber, folder));
+    struct stat info {};
+    if (::lstat(link.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return false;
+    return ::stat(link.constData(), &info) != 0 && errno == ENOENT;
 }
 
 SerialPort::SerialPort(QObject *parent) : QObject(parent), port_(new QSerialPort(this))
@@ -89,9 +102,14 @@ int SerialPort::PortNumber() const
     return portNumber_;
 }
 
+QString SerialPort::DeviceFolder() const
+{
+    return folder_.isEmpty() ? Globals::ProjectPath : folder_;
+}
+
 QString SerialPort::DeviceName() const
 {
-    return ResolveComPortDevice(portNumber_, folder_.isEmpty() ? Globals::ProjectPath : folder_);
+    return ResolveComPortDevice(portNumber_, DeviceFolder());
 }
 
 QString SerialPort::OpenFailure(const QString &device, const QString &reason) const
@@ -104,6 +122,9 @@ void SerialPort::Open()
     if (port_->isOpen())
         return;
     const QString device = DeviceName();
+    if (ComPortLinkPointsNowhere(portNumber_, DeviceFolder()))
+        throw Failure(OpenFailure(device, QStringLiteral("not connected. Plug the thermometer in, or choose "
+                                                         "its device in PROGRAM PARAMETERS.")));
     if (!QFileInfo::exists(device))
         throw Failure(OpenFailure(device, QStringLiteral("the device does not exist.")));
     if (ReadPermissionDenied(device))
@@ -142,6 +163,7 @@ void SerialPort::Open()
         throw Failure(OpenFailure(device, reason));
     }
     openDevice_ = device;
+    openName_ = ComPortName(portNumber_, DeviceFolder());
     // Whatever the device held from before this run is not part of it.
     port_->clear(QSerialPort::Input);
 }
@@ -239,6 +261,13 @@ void SerialPort::ScheduleDelivery()
         return;
     deliveryScheduled_ = true;
     QMetaObject::invokeMethod(this, &SerialPort::Deliver, Qt::QueuedConnection);
+}
+
+void SerialPort::DeliverHeld()
+{
+    if (head_ < received_.size())
+        unannounced_ = true;
+    Deliver();
 }
 
 void SerialPort::Deliver()

@@ -8,12 +8,19 @@
 
 class QSerialPort;
 
+// The file named COM<N> in the folder (an empty folder is the current one),
+// whether or not it is there.
+QString ComPortLinkPath(int portNumber, const QString &folder);
+
 // The device that port number N means: the target of a file or symlink named
 // COM<N> in the folder (a symlink is followed to its final target; a link
 // whose target is missing gives that target, so opening it names it), else
 // /dev/ttyS<N-1>. An empty folder means the current folder; N < 1 gives the
 // empty text.
 QString ResolveComPortDevice(int portNumber, const QString &folder);
+// COM<N> in the folder is a symlink whose chain ends at a name that is not
+// there: the device it names is not plugged in (a loop is not this).
+bool ComPortLinkPointsNowhere(int portNumber, const QString &folder);
 
 class SerialPort : public QObject {
     Q_OBJECT
@@ -24,6 +31,7 @@ public:
     // The folder whose COM<N> links name the devices; until set, the working
     // folder (ProjectPath).
     void SetDeviceFolder(const QString &folder);
+    QString DeviceFolder() const;
 
     // Selects the port; a number the platform rejects (below 1 or above 255)
     // is a Failure. Closes nothing: the caller closes an open port first.
@@ -31,11 +39,15 @@ public:
     int PortNumber() const;
     // The device the selected port number resolves to now.
     QString DeviceName() const;
+    // The name the port was last opened through, before any link was
+    // followed: its COM<N> link, or the device itself.
+    const QString &OpenedName() const { return openName_; }
 
     // Opens for reading at 4800 baud, 8 data bits, no parity, 1 stop bit, no
     // handshake, and discards anything the device held from before. Opening
     // an open port does nothing. A port that will not open is a Failure whose
-    // message names the port, the device and the reason.
+    // message names the port, the device and the reason ("not connected" for
+    // a COM<N> link to a device that is not there).
     void Open();
     void Close();
     bool IsOpen() const;
@@ -50,6 +62,11 @@ public:
     int InBufferCount() const;
     // Characters handed out by Input since the control was made.
     qint64 InputCount() const { return inputCount_; }
+    // Raises OnComm now for what a handler left unread because it could not
+    // take it then (a box of its own was open), and for what arrives while
+    // that runs. Inside a handler it does nothing: the delivery under way
+    // raises OnComm again once that handler returns.
+    void DeliverHeld();
 
 signals:
     // Raised when characters have arrived, in order, never re-entered: the
@@ -85,6 +102,7 @@ private:
     QString folder_;
     int portNumber_ = 1;
     QString openDevice_; // the device the open port was opened on
+    QString openName_;
     // Received; the characters from head_ on are not yet read by Input.
     QByteArray received_;
     qsizetype head_ = 0;

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "ui/frmMain.h"
-
 namespace {
 
 // Room left between a tool window and what it sits beside.
@@ -98,19 +96,20 @@ QSize MainWindowMinimumSize(QSize screen, QSize design)
 
 void PlaceToolWindow(QWidget *tool, ChartCorner corner)
 {
-    if (!MainWindow.Exists())
+    const QWidget *owner = tool->parentWidget();
+    const auto *surroundings = dynamic_cast<const ToolWindowOwner *>(owner);
+    if (!surroundings)
         return;
-    const frmMain &owner = MainWindow();
-    ToolWindowSurroundings around = owner.SurroundingsOfToolWindows();
+    ToolWindowSurroundings around = surroundings->SurroundingsOfToolWindows();
     for (QWidget *other : QApplication::topLevelWidgets())
-        if (other != tool && other != &owner && other->isVisible() && other->parentWidget() == &owner)
+        if (other != tool && other != owner && other->isVisible() && other->parentWidget() == owner)
             around.openWindows.append(other->frameGeometry());
     // A window not shown yet has no frame of its own: it will get one like the owner's.
     QSize frame = tool->frameGeometry().size();
     if (!tool->isVisible()) {
         // Not shown yet: it will open at its preferred size unless it was
         // given one, in a frame like the owner's.
-        const QSize margins = owner.frameGeometry().size() - owner.geometry().size();
+        const QSize margins = owner->frameGeometry().size() - owner->geometry().size();
         frame = (tool->testAttribute(Qt::WA_Resized) ? tool->size() : tool->sizeHint()) + margins;
     }
     tool->move(ToolWindowPosition(frame, around, corner));

@@ -40,7 +40,17 @@ QSize MainWindowMinimumSize(QSize screen, QSize design);
 
 class QWidget;
 
-// Moves tool, a window owned by the main window, to its place there (the
-// main window's surroundings and the other open tool windows are taken as
-// they are now).
+// What a window that owns tool windows tells about where they may go.
+class ToolWindowOwner {
+public:
+    virtual ~ToolWindowOwner() = default;
+    // Where its tool windows may open and what they must leave in view, in
+    // screen coordinates; the open tool windows are left out.
+    virtual ToolWindowSurroundings SurroundingsOfToolWindows() const = 0;
+};
+
+// Moves tool to its place beside or over its owner, the window it belongs
+// to (its parent), as the owner's surroundings and the owner's other open
+// tool windows are now. A tool whose owner tells no surroundings stays where
+// it is.
 void PlaceToolWindow(QWidget *tool, ChartCorner corner);

@@ -12,6 +12,7 @@
 #include "ui/Artwork.h"
 #include "ui/DesignNames.h"
 #include "ui/SystemInfoTool.h"
+#include "ui/TabOrder.h"
 
 AboutLogo::AboutLogo(QWidget *parent) : QWidget(parent)
 {
@@ -70,6 +71,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                     {lblVersion, "lblVersion"},
                     {cmdOK, "cmdOK"},
                     {cmdSysInfo, "cmdSysInfo"}});
+    OrderTabsAsLaidOut(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

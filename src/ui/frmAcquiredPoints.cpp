@@ -15,6 +15,7 @@
 #include "platform/Globals.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/TabOrder.h"
 
 namespace {
 constexpr int BlinkIntervalMs = 500;
@@ -67,6 +68,8 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     txtDataPointsDisplay->setObjectName(QStringLiteral("txtDataPointsDisplay"));
     txtDataPointsDisplay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDataPointsDisplay->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // The records hold no tabs: Tab moves on to the buttons, as in every other window.
+    txtDataPointsDisplay->setTabChangesFocus(true);
     SetBackColor(txtDataPointsDisplay, Black);
     SetForeColor(txtDataPointsDisplay, Yellow);
     txtDataPointsDisplay->setAccessibleName(QStringLiteral("Stored data points"));
@@ -103,6 +106,7 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     layout->addWidget(cmdClearAcqPts, 2, 1);
     layout->addWidget(cmdSaveToTxtFile, 3, 0);
     layout->addWidget(cmdSaveToExcel, 3, 1);
+    OrderTabsAsLaidOut(this);
 }
 
 frmAcquiredPoints::~frmAcquiredPoints() = default;

@@ -24,6 +24,7 @@
 #include "settings/SettingsEntries.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/TabOrder.h"
 #include "ui/UpDownButtons.h"
 #include "ui/WindowPlacement.h"
 
@@ -176,6 +177,7 @@ void frmGraphSettings::BuildControls()
     buttons->addWidget(cmdResetChartParameters);
     buttons->addWidget(cmdClose);
     outer->addLayout(buttons);
+    OrderTabsAsLaidOut(this);
 }
 
 void frmGraphSettings::ConnectHandlers()

@@ -10,21 +10,26 @@
 #include <QVBoxLayout>
 #include <QFrame>
 
+#include "link/ReconnectWait.h"
 #include "platform/Desktop.h"
+#include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/ProgramIcon.h"
+#include "ui/TabOrder.h"
 
 frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     MainWindow.Attach(this);
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("KORVANEX"));
+    setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
 
     IR_Comm = new SerialPort(this);
     IR_Comm->setObjectName(QStringLiteral("IR_Comm"));
+    deviceWait_ = new ReconnectWait(*IR_Comm, this);
+    deviceWait_->setObjectName(QStringLiteral("deviceWait"));
     CommDiag1.Owner = this;
 
     BuildControls();
@@ -47,6 +52,8 @@ void frmMain::SetChartWidget(QWidget *chart)
         chartLayout_->addWidget(chart_, 1);
         chart_->show();
     }
+    // The chart takes its turn between EXIT PROGRAM and the buttons below it.
+    OrderTabsAsLaidOut(centralWidget());
 }
 
 QWidget *frmMain::ChartWidget() const

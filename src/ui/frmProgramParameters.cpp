@@ -3,6 +3,7 @@
 // about the computer.
 #include "ui/frmProgramParameters.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,16 +14,22 @@
 
 #include "link/PortControl.h"
 #include "platform/Globals.h"
+#include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
+#include "settings/ProgramOptions.h"
 #include "ui/DesignNames.h"
+#include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
+#include "ui/TabOrder.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
 {
     const QString device = ResolveComPortDevice(portNumber, folder);
     QString text = QStringLiteral("COM %1 = %2").arg(portNumber).arg(device);
-    if (!QFileInfo::exists(device))
+    if (ComPortLinkPointsNowhere(portNumber, folder))
+        text += QStringLiteral(" - not connected");
+    else if (!QFileInfo::exists(device))
         text += QStringLiteral(" (not present)");
     return text;
 }
@@ -48,6 +55,10 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     comms->addWidget(comCommPort, 0, 1);
     comms->addWidget(lblDeviceCom1, 0, 2);
     comms->addWidget(lblDeviceCom2, 1, 2);
+    chkReconnectAutomatically = new QCheckBox(QStringLiteral("RECONNECT AUTOMATICALLY"), fraCommunications);
+    comms->addWidget(chkReconnectAutomatically, 2, 0, 1, 3);
+    fraSerialDevices = new SerialDevicesPanel(this);
+    connect(fraSerialDevices, &SerialDevicesPanel::PortLinked, this, &frmProgramParameters::ShowPortDevices);
 
     fraPcParameters = new QGroupBox(QStringLiteral("PC PARAMETERS"), this);
     lblProcessorCaption = new QLabel(QStringLiteral("PROCESSOR"), fraPcParameters);
@@ -69,7 +80,9 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
+    layout->addWidget(fraSerialDevices);
     layout->addWidget(fraPcParameters);
+    OrderTabsAsLaidOut(this);
 
     SetDesignNames({
         {fraCommunications, "fraCommunications"},
@@ -77,6 +90,8 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {comCommPort, "comCommPort"},
         {lblDeviceCom1, "lblDeviceCom1"},
         {lblDeviceCom2, "lblDeviceCom2"},
+        {fraSerialDevices, "fraSerialDevices"},
+        {chkReconnectAutomatically, "chkReconnectAutomatically"},
         {fraPcParameters, "fraPcParameters"},
         {lblProcessorCaption, "lblProcessorCaption"},
         {lblProcessor, "lblProcessor"},
@@ -87,6 +102,8 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     });
 
     connect(comCommPort, &QComboBox::currentIndexChanged, this, &frmProgramParameters::comCommPort_Click);
+    connect(chkReconnectAutomatically, &QCheckBox::toggled, this,
+            &frmProgramParameters::chkReconnectAutomatically_Click);
 }
 
 frmProgramParameters::~frmProgramParameters() = default;
@@ -124,6 +141,11 @@ void frmProgramParameters::Form_Load()
     lblRamSize->setText(SystemMemory::MegabyteLabel(memory.totalPhysical));
     lblAvailiableRam->setText(SystemMemory::MegabyteLabel(memory.availablePhysical));
     ShowPortDevices();
+    fraSerialDevices->Refresh();
+    // Showing the option as it is changes nothing, so it writes nothing.
+    chkReconnectAutomatically->blockSignals(true);
+    chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());
+    chkReconnectAutomatically->blockSignals(false);
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
     if (comCommPort->currentIndex() == wanted)
@@ -148,4 +170,13 @@ void frmProgramParameters::ShowPortDevices()
 {
     lblDeviceCom1->setText(PortDeviceText(1, Globals::ProjectPath));
     lblDeviceCom2->setText(PortDeviceText(2, Globals::ProjectPath));
+}
+
+void frmProgramParameters::chkReconnectAutomatically_Click()
+{
+    QString error;
+    if (!ProgramOptions::SetReconnectAutomatically(chkReconnectAutomatically->isChecked(), &error))
+        MsgBox(QStringLiteral("THE OPTION COULD NOT BE SAVED IN %1:\r\n%2\r\nIT HOLDS UNTIL THE PROGRAM ENDS.")
+                   .arg(ProjectFile(ProgramOptions::FileName), error),
+               MsgStyle::Exclamation, QStringLiteral("PROGRAM PARAMETERS"));
 }

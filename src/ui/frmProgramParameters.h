@@ -8,10 +8,12 @@
 
 #include "ui/WindowSlot.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class SerialPort;
+class SerialDevicesPanel;
 
 class frmProgramParameters : public QDialog {
     Q_OBJECT
@@ -28,6 +30,8 @@ public:
     void comCommPort_Click();
     // Refreshes the device shown beside each choice.
     void ShowPortDevices();
+    // A change of chkReconnectAutomatically: the option taken and saved.
+    void chkReconnectAutomatically_Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -41,6 +45,10 @@ private:
     // Beside the list: the device each choice means now ("COM 1 = /dev/ttyS0").
     QLabel *lblDeviceCom1 = nullptr;
     QLabel *lblDeviceCom2 = nullptr;
+    // The devices present, to point COM 1 or COM 2 at one by its stable name.
+    SerialDevicesPanel *fraSerialDevices = nullptr;
+    // "RECONNECT AUTOMATICALLY": a run waits for a lost device instead of ending.
+    QCheckBox *chkReconnectAutomatically = nullptr;
     QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
     QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
     QLabel *lblProcessor = nullptr;
@@ -52,8 +60,9 @@ private:
     QPointer<SerialPort> port_;
 };
 
-// The text beside a port choice: "COM <n> = <device>", with " (not present)"
-// when the device does not exist.
+// The text beside a port choice: "COM <n> = <device>", with " - not connected"
+// when COM<n> is a link to a device that is not there, and " (not present)"
+// when the device does not exist otherwise.
 QString PortDeviceText(int portNumber, const QString &folder);
 
 // The program parameters window, made on first use by the main window,

@@ -19,6 +19,7 @@
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/DesignNames.h"
+#include "ui/TabOrder.h"
 #include "ui/TempBarSettingsChecks.h"
 
 namespace {
@@ -167,6 +168,7 @@ void frmTempBarSettings::BuildLayout()
     dialog->addWidget(Label10);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
+    OrderTabsAsLaidOut(this);
 }
 
 bool frmTempBarSettings::IsLoaded() const

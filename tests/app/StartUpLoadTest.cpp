@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "platform/Globals.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
 #include "settings/SettingsFileIO.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"
@@ -54,6 +56,7 @@ protected:
         SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
         MainWindow.Destroy();
         QDir::setCurrent(previousFolder);
+        ProgramOptions::Load();
     }
     ChartComponent &Chart() { return GraphingFunctions::Chart(); }
 
@@ -68,12 +71,14 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
 {
     folder.Write("Settings.dat", "500\r\n-10\r\n60.4\r\n5\r\nfour\r\nfive\r\nDEG C\r\nSECONDS\r\n1\r\n1\r\n1\r\n"
                                  "150\r\n50\r\n90\r\n70\r\n1\r\n1\r\n1\r\n2\r\n2\r\n300\r\n1\r\n0\r\n");
+    folder.Write(ProgramOptions::FileName, "ReconnectAutomatically=1\n");
     StartUp::LoadMainWindow();
     frmMain &window = MainWindow();
+    EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
 
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(Globals::ProjectPath, QDir(folder.Path()).canonicalPath());
-    // The chart starts at 0 on both axes, up to entries 2 and 0.
+    // The chart starts at 0 on both axes, up to ChartXMax and ChartYMax.
     EXPECT_EQ(Chart().AxisMin(ChartAxis::X), 0);
     EXPECT_EQ(Chart().AxisMax(ChartAxis::X), 60.4);
     EXPECT_EQ(Chart().AxisMin(ChartAxis::Y), 0);
@@ -92,7 +97,7 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
     EXPECT_EQ(Globals::CommPortNumber, 2);
     EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), 2);
     EXPECT_FALSE(ControlOf<SerialPort>(&window, "IR_Comm")->IsOpen());
-    // The temperature bar was set up from entries 11 to 15 and put away again.
+    // The temperature bar was set up from its entries and put away again.
     const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
     EXPECT_EQ(bar.GetMaxTemp(), 150);
     EXPECT_EQ(bar.GetMinTemp(), 50);
@@ -110,8 +115,11 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
 
 TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
 {
+    ProgramOptions::SetReconnectAutomatically(true);
+    QFile::remove(folder.File(ProgramOptions::FileName));
     StartUp::LoadMainWindow();
     frmMain &window = MainWindow();
+    EXPECT_FALSE(ProgramOptions::ReconnectAutomatically());
     // Nothing but the port fallback and the chart parameters dialog's load
     // (which writes the time units it shows) put anything into the entries.
     for (int i = 0; i < SettingsEntryCount; ++i) {

@@ -12,6 +12,7 @@
 #include "ChartTestHost.h"
 #include "chart/ChartAppearance.h"
 #include "chart/ChartCommands.h"
+#include "platform/ColourContrast.h"
 #include "support/ChartRedraws.h"
 
 using namespace GraphingFunctions;
@@ -34,19 +35,24 @@ void PlotEvery(ChartTestHost &host, const std::vector<int> &readings, float inte
         host.Plot({r}, interval);
 }
 
-// Contrast ratio of two colours by their relative luminance.
-double Contrast(const QColor &a, const QColor &b)
+// Each preset's command and the colours it gives, STANDARD last, so that
+// each is seen to replace another's colours.
+const struct {
+    void (*apply)();
+    const AppearancePreset *preset;
+} PresetCommands[] = {{&ApplyScopeAppearance, &ChartAppearance::Scope},
+                      {&ApplyPlainAppearance, &ChartAppearance::Plain},
+                      {&ApplyStandardAppearance, &ChartAppearance::Standard}};
+
+// The points of the row at pixel height y, inside the plotting region,
+// that stand out against its background by a ratio of at least 3:1.
+int StandingOutAt(const QImage &image, const QRect &plotRegion, int y, const QColor &background)
 {
-    auto luminance = [](const QColor &c) {
-        auto channel = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-    };
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    int count = 0;
+    for (int x = plotRegion.left(); x <= plotRegion.right(); ++x)
+        if (ContrastRatio(image.pixelColor(x, y), background) >= 3.0)
+            ++count;
+    return count;
 }
 
 } // namespace
@@ -110,17 +116,11 @@ TEST(ChartViews, RebuildChartViewSetsTheAxesFromTheFirst300Readings)
 
 TEST(ChartViews, PresetsSetTheirColoursAndNothingElse)
 {
-    const struct {
-        void (*apply)();
-        const AppearancePreset *preset;
-    } cases[] = {{&ApplyScopeAppearance, &ChartAppearance::Scope},
-                 {&ApplyPlainAppearance, &ChartAppearance::Plain},
-                 {&ApplyStandardAppearance, &ChartAppearance::Standard}};
     ChartTestHost host;
     ChartComponent &chart = host.Chart();
     const LinePattern gridPattern = chart.AxisGridLinePattern(ChartAxis::Y);
     const int limitWidth = chart.SeriesLineWidth(2);
-    for (const auto &c : cases) {
+    for (const auto &c : PresetCommands) {
         c.apply();
         EXPECT_EQ(chart.ChartAreaBackground(), c.preset->chartArea);
         EXPECT_EQ(chart.PlotAreaBackground(), c.preset->plotArea);
@@ -129,6 +129,8 @@ TEST(ChartViews, PresetsSetTheirColoursAndNothingElse)
         EXPECT_EQ(chart.AxisGridLineColour(ChartAxis::X), c.preset->gridLines);
         EXPECT_EQ(chart.AxisGridLineColour(ChartAxis::Y), c.preset->gridLines);
         EXPECT_EQ(chart.SeriesLineColour(1), c.preset->readings);
+        EXPECT_EQ(chart.SeriesLineColour(2), c.preset->highLimit);
+        EXPECT_EQ(chart.SeriesLineColour(3), c.preset->lowLimit);
         EXPECT_EQ(chart.AxisGridLinePattern(ChartAxis::Y), gridPattern);
         EXPECT_EQ(chart.SeriesLineWidth(2), limitWidth);
     }
@@ -140,18 +142,42 @@ TEST(ChartViews, PresetsSetTheirColoursAndNothingElse)
 TEST(ChartViews, LimitLinesStandOutOnEveryPresetAndApartFromTheReadings)
 {
     ChartTestHost host;
-    for (const AppearancePreset *preset :
-         {&ChartAppearance::Standard, &ChartAppearance::Scope, &ChartAppearance::Plain}) {
+    ChartComponent &chart = host.Chart();
+    for (const auto &c : PresetCommands) {
+        SCOPED_TRACE(c.preset->plotArea.name().toStdString());
+        c.apply();
         for (int series : {2, 3}) {
-            const QColor line = host.Chart().SeriesLineColour(series);
-            EXPECT_GE(Contrast(line, preset->plotArea), 2.5)
-                << "series " << series << " on " << preset->plotArea.name().toStdString();
-            EXPECT_NE(line, preset->readings);
-            EXPECT_NE(line, preset->gridLines);
+            const QColor line = chart.SeriesLineColour(series);
+            EXPECT_GE(ContrastRatio(line, c.preset->plotArea), 3.0) << "series " << series;
+            EXPECT_NE(line, c.preset->readings);
+            EXPECT_NE(line, c.preset->gridLines);
         }
-        EXPECT_NE(host.Chart().SeriesLinePattern(2), LinePattern::Solid) << "dashed, unlike the readings";
+        EXPECT_NE(chart.SeriesLineColour(2), chart.SeriesLineColour(3));
+        EXPECT_NE(chart.SeriesLinePattern(2), LinePattern::Solid) << "dashed, unlike the readings";
     }
-    EXPECT_NE(host.Chart().SeriesLineColour(2), host.Chart().SeriesLineColour(3));
+}
+
+TEST(ChartViews, OnTheOscilloscopeTheDrawnLimitLinesStandOutFromItsGreen)
+{
+    ChartTestHost host;
+    ApplyScopeAppearance();
+    ShowLimitMarkers();
+    host.Chart().RedrawNow();
+    const QImage image = host.Widget().toPixmap().toImage();
+    const QRect region = host.Widget().axisRect()->rect();
+    const QColor green = ChartAppearance::Scope.plotArea;
+    // Between the grid lines, clear of both limit lines.
+    const QPoint clear(qRound(host.Widget().xAxis->coordToPixel(10)), qRound(host.Widget().yAxis->coordToPixel(110)));
+    ASSERT_EQ(image.pixelColor(clear), green) << "the plotting region shows the preset's green";
+    for (const double limit : {100.0, 60.0}) {
+        SCOPED_TRACE(limit);
+        const int y = qRound(host.Widget().yAxis->coordToPixel(limit));
+        // A dashed line two pixels wide: its best row of the three around it.
+        int best = 0;
+        for (int row = y - 1; row <= y + 1; ++row)
+            best = std::max(best, StandingOutAt(image, region, row, green));
+        EXPECT_GE(best, region.width() / 3);
+    }
 }
 
 TEST(ChartViews, AppearanceItemsBehaveAsAChoiceWithStandardAsFallback)

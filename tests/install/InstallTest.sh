@@ -14,12 +14,7 @@ source="$4"
 work=$(mktemp -d "${TMPDIR:-/tmp}/korvanex-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-failures=0
-fail() {
-  printf 'FAIL: %s\n' "$*" >&2
-  failures=$((failures + 1))
-}
-pass() { printf 'ok: %s\n' "$*"; }
+. "$(dirname "$0")/checks.sh"
 
 expect_executable() {
   if [ -f "$1" ] && [ -x "$1" ]; then pass "$1 is an executable file"; else fail "$1 missing or not executable"; fi
@@ -46,6 +41,9 @@ check_installed_files() {
   expect_same "$root/share/korvanex/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
   expect_same "$root/share/applications/korvanex.desktop" "$source/dist/korvanex.desktop"
   expect_same "$root/share/icons/hicolor/scalable/apps/korvanex.svg" "$source/dist/korvanex.svg"
+  # The user's README, not the developers' one.
+  expect_same "$root/share/doc/korvanex/README" "$source/dist/README"
+  if [ -e "$root/share/doc/korvanex/README.md" ]; then fail "the developers' README.md is installed"; else pass "no developers' README.md"; fi
 
   desktop="$root/share/applications/korvanex.desktop"
   expect_line "$desktop" 'Exec=korvanex-launch'
@@ -61,12 +59,24 @@ check_installed_files() {
   crlf=$(grep -c "$(printf '\r')\$" "$settings" || true)
   if [ "$lines" -eq 23 ] && [ "$crlf" -eq 23 ]; then pass "Settings.dat has 23 CR LF lines"; else fail "Settings.dat has $lines lines, $crlf with CR LF"; fi
 
-  # The manual stands alone: nothing fetched from elsewhere.
+  # The manual stands alone: nothing fetched from elsewhere, and every picture
+  # it shows is installed beside it.
   manual="$root/share/korvanex/Web Manual/Index.html"
-  if grep -Eiq '(src|href)="(https?:)?//' "$manual" || grep -Eiq '<(script|link|img|iframe)[ >]' "$manual"; then
+  if grep -Eiq '(src|href)="(https?:)?//' "$manual" || grep -Eiq '<(script|link|iframe)[ >]' "$manual"; then
     fail "the manual refers to external resources"
   else
     pass "the manual needs no external resources"
+  fi
+  for file in "$source/dist/Web Manual"/*; do
+    expect_same "$root/share/korvanex/Web Manual/$(basename "$file")" "$file"
+  done
+  for picture in $(grep -o '<img [^>]*src="[^"]*"' "$manual" | sed 's/.*src="\([^"]*\)"/\1/'); do
+    if [ -f "$root/share/korvanex/Web Manual/$picture" ]; then pass "the manual's $picture is installed"; else fail "the manual's $picture is missing"; fi
+  done
+  if grep -o '<img [^>]*>' "$manual" | grep -vq 'alt="[^"][^"]*"'; then
+    fail "a picture of the manual has no alt text"
+  else
+    pass "every picture of the manual has an alt text"
   fi
 }
 
@@ -104,7 +114,9 @@ check_launcher() {
   # First use: the folder is made and filled, and the program runs in it with no arguments.
   run_launcher "$home" "" || fail "launcher failed on first use"
   expect_same "$folder/Settings.dat" "$source/dist/Settings.dat"
-  expect_same "$folder/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+  for file in "$source/dist/Web Manual"/*; do
+    expect_same "$folder/Web Manual/$(basename "$file")" "$file"
+  done
   if [ -f "$work/started-in" ] && [ "$(cat "$work/started-in")" = "$folder" ]; then
     pass "program started in $folder"
   else
@@ -175,7 +187,8 @@ check_package() {
   dpkg-deb -c "$deb" >"$work/contents"
   for path in ./usr/bin/korvanex ./usr/bin/ir-simulator ./usr/bin/korvanex-launch \
       ./usr/share/korvanex/Settings.dat "./usr/share/korvanex/Web Manual/Index.html" \
-      ./usr/share/applications/korvanex.desktop ./usr/share/icons/hicolor/scalable/apps/korvanex.svg; do
+      ./usr/share/applications/korvanex.desktop ./usr/share/icons/hicolor/scalable/apps/korvanex.svg \
+      ./usr/share/doc/korvanex/README; do
     if grep -qF " $path" "$work/contents"; then pass "package holds $path"; else fail "package lacks $path"; fi
   done
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -221,8 +234,4 @@ case "$mode" in
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 
-if [ "$failures" -ne 0 ]; then
-  printf '%s check(s) failed\n' "$failures" >&2
-  exit 1
-fi
-echo "all checks passed"
+finish

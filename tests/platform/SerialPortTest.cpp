@@ -239,14 +239,17 @@ TEST(SerialPortDevice, OpenFailuresNameTheDeviceAndTheReason)
     TempFolder folder;
     folder.Write("COM4", "not a device");
     QFile::link(folder.File("nothing-here"), folder.File("COM3"));
+    QFile::link(folder.File("by-id-gone"), folder.File("COM5"));
+    QFile::link(folder.File("nothing-here"), folder.File("by-id-gone"));
     struct Case {
         int port;
         QString device;
         QString reason;
     };
     const Case cases[] = {
-        {3, folder.File("nothing-here"), "does not exist"}, // a link to a missing device
-        {200, "/dev/ttyS199", "does not exist"},            // no link: the numbered system port
+        {3, folder.File("nothing-here"), "not connected"}, // a link to a missing device
+        {5, folder.File("by-id-gone"), "not connected"},   // a chain of links ending nowhere
+        {200, "/dev/ttyS199", "does not exist"},           // no link: the numbered system port
         {4, folder.File("COM4"), "not a serial device"},
     };
     for (const Case &c : cases) {

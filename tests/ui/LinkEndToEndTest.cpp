@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sensing and downloading end to end: the simulator's bytes through the serial port into the main window.
+#include <vector>
+
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -294,25 +296,40 @@ TEST_F(WatchdogTest, AReceivingDownloadTimesOutAfter18Seconds)
     EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
 }
 
-// While the timeout's box is open, nothing received is handled and the
-// watchdog does not ask a second time.
-TEST_F(WatchdogTest, OneSilenceBringsOneMessage)
+// While the timeout's box is open the watchdog does not ask a second time,
+// and what arrives meanwhile waits: it is logged and plotted, in order, once
+// the box is dismissed and before the run stops.
+TEST_F(WatchdogTest, OneSilenceBringsOneMessageAndWhatCameMeanwhileIsKept)
 {
+    const ChartWidget &chart = *ControlOf<::ChartWidget>(window, "TempChart");
+    const SerialPort &port = *ControlOf<SerialPort>(window, "IR_Comm");
     StartSensing();
-    Send(simulator::ParameterBlock(parameters));
-    boxes.WhileShown([this](const ShownMessageBox &box) {
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    QString shownWhileBoxOpen;
+    boxes.WhileShown([&](const ShownMessageBox &box) {
         if (box.title != LinkMessages::SilenceTitle)
             return;
-        line->Write(Reading("99"));
+        const QByteArray late = Reading("73") + Reading("74");
+        const qint64 target = port.InputCount() + port.InBufferCount() + late.size();
+        line->Write(late);
+        EXPECT_TRUE(WaitUntil([&] { return port.InputCount() + port.InBufferCount() >= target; }));
         clock.AdvanceSeconds(60);
         SpinEventLoop(100);
+        shownWhileBoxOpen = ControlOf<QLabel>(window, "lblCurrentTemp")->text();
     });
     AdvanceClock(8);
     ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
     Settle();
+    EXPECT_EQ(shownWhileBoxOpen, QStringLiteral("72"));
     EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
     EXPECT_EQ(BoxesButTheSaveOffer(), 1);
-    EXPECT_NE(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("99"));
+    EXPECT_TRUE(LogBytes().endsWith("\r\n72\t \r\n73\t \r\n74\t \r\n")) << LogBytes().toStdString();
+    // The block's reading line, then the three readings (the open slot after them left out).
+    std::vector<double> plotted;
+    for (int point = 1; point < chart.PointCount(1); ++point)
+        plotted.push_back(chart.Y(1, point));
+    EXPECT_EQ(plotted, (std::vector<double>{72.0, 72.0, 73.0, 74.0}));
+    EXPECT_FALSE(port.IsOpen());
 }
 
 class DownloadTest : public LinkFixture {};

@@ -190,6 +190,7 @@ TEST_F(LinkHardCasesTest, APortThatWillNotOpenIsReportedAndSensingReturnsToIdle)
     ItemOf(window, "mnuSenseTemperature")->trigger();
     ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
     EXPECT_TRUE(boxes.Last().text.contains(missing)) << qPrintable(boxes.Last().text);
+    EXPECT_TRUE(boxes.Last().text.contains(QStringLiteral("not connected"))) << qPrintable(boxes.Last().text);
     EXPECT_FALSE(Sensing());
     EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
     EXPECT_FALSE(Globals::SystemStatusWindowOpen);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +56,37 @@ std::vector<QRect> OpenAll(ToolWindowSurroundings around)
     return places;
 }
 
+// A window that owns tool windows, with the main window's surroundings on a large screen.
+class OwnerWindow : public QWidget, public ToolWindowOwner {
+public:
+    ToolWindowSurroundings around = MainWindowOn(QSize(1600, 1200));
+    ToolWindowSurroundings SurroundingsOfToolWindows() const override { return around; }
+};
+
 } // namespace
+
+TEST(WindowPlacement, AToolWindowIsPlacedAgainstItsOwnerAndTheOwnersOpenToolWindows)
+{
+    OwnerWindow owner;
+    const QSize frame = Tools[0].frame;
+    QWidget first(&owner, Qt::Window);
+    first.resize(frame);
+    PlaceToolWindow(&first, ChartCorner::TopRight);
+    EXPECT_EQ(first.pos(), ToolWindowPosition(frame, owner.around, ChartCorner::TopRight));
+    first.show();
+    // A second one preferring the same corner keeps clear of the first.
+    QWidget second(&owner, Qt::Window);
+    second.resize(frame);
+    PlaceToolWindow(&second, ChartCorner::TopRight);
+    EXPECT_FALSE(QRect(second.pos(), frame).intersects(first.frameGeometry()));
+    EXPECT_TRUE(owner.around.screen.contains(QRect(second.pos(), frame)));
+    // A window whose parent tells no surroundings stays where it is.
+    QWidget plainParent;
+    QWidget stray(&plainParent, Qt::Window);
+    stray.move(3, 4);
+    PlaceToolWindow(&stray, ChartCorner::TopRight);
+    EXPECT_EQ(stray.pos(), QPoint(3, 4));
+}
 
 TEST(WindowPlacement, ToolWindowsLeaveTheMenuBarAndReadoutInViewAndStayOnTheScreen)
 {

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PROGRAM PARAMETERS: the port choice, the device each choice means, and the
-// processor and memory labels.
+// PROGRAM PARAMETERS: the port choice, the device each choice means, the
+// reconnect option, and the processor and memory labels.
 #include "ui/frmProgramParameters.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +19,12 @@
 #include "platform/Globals.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
+#include "ui/SerialDevicesPanel.h"
 
 namespace {
 
@@ -27,7 +34,9 @@ protected:
     {
         Globals::ProjectPath = folder.Path();
         Globals::CommPortNumber = 1;
+        ProgramOptions::Load();
     }
+    void TearDown() override { ProgramOptions::Load(); }
     void Open() { window.show(); }
 
     TempFolder folder;
@@ -115,10 +124,103 @@ TEST_F(ProgramParameters, BesideTheListEachChoiceShowsTheDeviceItMeans)
     EXPECT_TRUE(ControlOf<QLabel>(&window, "lblDeviceCom2")->text().startsWith("COM 2 = /dev/ttyS1"))
         << ControlOf<QLabel>(&window, "lblDeviceCom2")->text().toStdString();
     EXPECT_EQ(PortDeviceText(2, folder.Path()).endsWith(" (not present)"), !QFile::exists("/dev/ttyS1"));
-    // A link that points nowhere is named as it is, and marked missing.
+    // A link that points nowhere, or to a link that does, is named as it is:
+    // the device it names is not connected.
     QFile::link(folder.File("gone"), folder.File("COM2"));
     window.ShowPortDevices();
-    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(), "COM 2 = " + folder.File("gone") + " (not present)");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(),
+              "COM 2 = " + folder.File("gone") + " - not connected");
+    QFile::link(folder.File("unplugged"), folder.File("gone"));
+    window.ShowPortDevices();
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(),
+              "COM 2 = " + folder.File("gone") + " - not connected");
+}
+
+TEST_F(ProgramParameters, TheDevicesPresentAreListedAndTheButtonsPointAPortAtOne)
+{
+    simulator::PseudoTerminal thermometer;
+    simulator::PseudoTerminal adapter;
+    TempFolder byId;
+    const QString stable = byId.File("usb-Maker_IR_Thermometer_A1-if00-port0");
+    ASSERT_TRUE(QFile::link(thermometer.DeviceName(), stable));
+    Open();
+    auto *panel = ControlOf<SerialDevicesPanel>(&window, "fraSerialDevices");
+    auto *list = ControlOf<QTreeWidget>(&window, "lstSerialDevices");
+    auto *useForCom1 = ControlOf<QPushButton>(&window, "cmdUseForCom1");
+    auto *useForCom2 = ControlOf<QPushButton>(&window, "cmdUseForCom2");
+    EXPECT_EQ(useForCom1->text(), "USE FOR COM 1");
+    EXPECT_EQ(useForCom2->text(), "USE FOR COM 2");
+
+    panel->ShowDevices({});
+    useForCom2->click();
+    ASSERT_EQ(boxes.Count(), 1) << "nothing to point a port at";
+    EXPECT_FALSE(QFileInfo(folder.File("COM2")).isSymLink());
+
+    SerialDevice named{thermometer.DeviceName(), "IR Thermometer", "Maker", "0403:6001", "A1", stable};
+    SerialDevice plain{adapter.DeviceName(), "", "", "", "", ""};
+    panel->ShowDevices({named, plain});
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    const QStringList row = {named.device, stable, "IR Thermometer", "Maker", "0403:6001", "A1"};
+    for (int column = 0; column < row.size(); ++column)
+        EXPECT_EQ(list->topLevelItem(0)->text(column), row[column]) << column;
+
+    // The first is chosen at first; COM 1 then names it by its stable name.
+    useForCom1->click();
+    EXPECT_EQ(QFile::symLinkTarget(folder.File("COM1")), stable);
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom1")->text(), "COM 1 = " + thermometer.DeviceName());
+    EXPECT_EQ(port.DeviceName(), thermometer.DeviceName());
+    // A device without one is named by its node; an earlier COM 2 link is replaced.
+    QFile::link(folder.File("gone"), folder.File("COM2"));
+    list->setCurrentItem(list->topLevelItem(1));
+    useForCom2->click();
+    EXPECT_EQ(QFile::symLinkTarget(folder.File("COM2")), adapter.DeviceName());
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblDeviceCom2")->text(), "COM 2 = " + adapter.DeviceName());
+    EXPECT_EQ(boxes.Count(), 1);
+
+    // A COM1 of the user's own that is not a link is left alone, and said so.
+    QFile::remove(folder.File("COM1"));
+    folder.Write("COM1", "kept");
+    useForCom1->click();
+    ASSERT_EQ(boxes.Count(), 2);
+    EXPECT_TRUE(boxes.Last().text.contains("not a link")) << boxes.Last().text.toStdString();
+    EXPECT_EQ(folder.Read("COM1"), "kept");
+}
+
+TEST_F(ProgramParameters, TheReconnectBoxShowsTheSavedOptionAndSavesEachChange)
+{
+    auto *box = ControlOf<QCheckBox>(&window, "chkReconnectAutomatically");
+    EXPECT_EQ(box->text(), "RECONNECT AUTOMATICALLY");
+    const QString file = folder.File(ProgramOptions::FileName);
+    Open();
+    EXPECT_FALSE(box->isChecked());
+    // Shown as it is, nothing is written.
+    EXPECT_FALSE(QFile::exists(file));
+
+    box->click();
+    EXPECT_EQ(folder.Read(ProgramOptions::FileName), "ReconnectAutomatically=1\n");
+    EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
+    window.close();
+    // The next start reads it back, and the window shows it.
+    ProgramOptions::SetReconnectAutomatically(false);
+    folder.Write(ProgramOptions::FileName, "ReconnectAutomatically=1\n");
+    ProgramOptions::Load();
+    Open();
+    EXPECT_TRUE(box->isChecked());
+    box->click();
+    EXPECT_EQ(folder.Read(ProgramOptions::FileName), "ReconnectAutomatically=0\n");
+    EXPECT_FALSE(ProgramOptions::ReconnectAutomatically());
+    EXPECT_FALSE(QFile::exists(folder.File("Settings.dat")));
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(ProgramParameters, AnOptionThatCannotBeSavedIsReportedAndHoldsForTheRun)
+{
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(ProgramOptions::FileName));
+    Open();
+    ControlOf<QCheckBox>(&window, "chkReconnectAutomatically")->click();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_TRUE(boxes.Last().text.contains(folder.File(ProgramOptions::FileName))) << qPrintable(boxes.Last().text);
+    EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
 }
 
 } // namespace

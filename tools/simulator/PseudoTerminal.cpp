@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -45,7 +47,41 @@ template <typename Pred> bool WaitFor(const PseudoTerminal &pty, int timeoutMs, 
     }
 }
 
+// Where the symbolic link at where leads, or nothing when it cannot be read.
+std::optional<QByteArray> LinkTarget(const QByteArray &where)
+{
+    char target[4096];
+    const ssize_t length = readlink(where.constData(), target, sizeof target);
+    if (length < 0 || static_cast<size_t>(length) == sizeof target)
+        return std::nullopt;
+    return QByteArray(target, static_cast<qsizetype>(length));
+}
+
+// A link to a pseudo-terminal device leads nowhere when the device is gone,
+// and elsewhere when the device came after the link: the link was made for
+// an earlier pseudo-terminal with that number, so its simulator stopped
+// without its clean-up. A dangling link elsewhere may be an unplugged
+// thermometer's and is kept.
+bool IsStale(const struct stat &link, const QByteArray &target)
+{
+    if (!target.startsWith("/dev/pts/"))
+        return false;
+    struct stat device {};
+    if (stat(target.constData(), &device) != 0)
+        return errno == ENOENT;
+    const timespec made = link.st_mtim;
+    const timespec created = device.st_ctim;
+    return created.tv_sec != made.tv_sec ? created.tv_sec > made.tv_sec : created.tv_nsec > made.tv_nsec;
+}
+
 } // namespace
+
+LinkTaken::LinkTaken(const QString &path, const QString &target)
+    : std::runtime_error(
+          (path + " already links to " + target + ", which this simulator did not make; not replacing it")
+              .toStdString())
+{
+}
 
 PseudoTerminal::PseudoTerminal()
 {
@@ -77,25 +113,46 @@ PseudoTerminal::PseudoTerminal()
 
 PseudoTerminal::~PseudoTerminal()
 {
-    RemoveLink();
+    try {
+        RemoveLink();
+    } catch (const std::runtime_error &) {
+        // Leaving anyway; a caller that wants to tell removes the link first.
+    }
     if (master_ >= 0)
         ::close(master_);
 }
 
-void PseudoTerminal::LinkAs(const QString &path)
+QString PseudoTerminal::LinkAs(const QString &path, ExistingLink existing)
 {
     RemoveLink();
     const QByteArray where = QFile::encodeName(path);
-    struct stat existing {};
-    if (lstat(where.constData(), &existing) == 0) {
-        if (!S_ISLNK(existing.st_mode))
+    std::optional<QByteArray> previous;
+    bool putBack = false;
+    struct stat found {};
+    if (lstat(where.constData(), &found) == 0) {
+        if (!S_ISLNK(found.st_mode))
             throw std::runtime_error(path.toStdString() + " exists and is not a symbolic link; not replacing it");
+        previous = LinkTarget(where);
+        if (!previous)
+            throw SystemError("cannot read the link " + path.toStdString());
+        const bool stale = IsStale(found, *previous);
+        if (!stale && existing == ExistingLink::Keep)
+            throw LinkTaken(path, QFile::decodeName(*previous));
         if (unlink(where.constData()) != 0)
             throw SystemError("cannot replace " + path.toStdString());
+        putBack = !stale;
     }
-    if (symlink(QFile::encodeName(device_).constData(), where.constData()) != 0)
-        throw SystemError("cannot link " + path.toStdString() + " to " + device_.toStdString());
+    if (symlink(QFile::encodeName(device_).constData(), where.constData()) != 0) {
+        const auto error = SystemError("cannot link " + path.toStdString() + " to " + device_.toStdString());
+        // The link replaced is not lost for a failure here.
+        if (putBack && symlink(previous->constData(), where.constData()) != 0)
+            throw SystemError("cannot link " + path.toStdString() + " to " + device_.toStdString() +
+                              " nor put back its link to " + previous->toStdString());
+        throw error;
+    }
     link_ = path;
+    replaced_ = putBack ? QFile::decodeName(*previous) : QString();
+    return previous ? QFile::decodeName(*previous) : QString();
 }
 
 void PseudoTerminal::RemoveLink()
@@ -103,11 +160,14 @@ void PseudoTerminal::RemoveLink()
     if (link_.isEmpty())
         return;
     const QByteArray where = QFile::encodeName(link_);
-    char target[512] = {};
-    const ssize_t length = readlink(where.constData(), target, sizeof target - 1);
-    if (length > 0 && QFile::decodeName(QByteArray(target, static_cast<int>(length))) == device_)
-        unlink(where.constData());
+    // Someone else's link by now (or none): not ours to take away.
+    const std::optional<QByteArray> target = LinkTarget(where);
+    const QString replaced = std::exchange(replaced_, QString());
     link_.clear();
+    if (!target || QFile::decodeName(*target) != device_ || unlink(where.constData()) != 0)
+        return;
+    if (!replaced.isEmpty() && symlink(QFile::encodeName(replaced).constData(), where.constData()) != 0)
+        throw SystemError("cannot put back the link " + where.toStdString() + " to " + replaced.toStdString());
 }
 
 bool PseudoTerminal::HasListener() const

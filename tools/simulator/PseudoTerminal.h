@@ -9,17 +9,31 @@
 // an unopened port is queued for a later open.
 #pragma once
 
+#include <stdexcept>
+
 #include <QByteArray>
 #include <QString>
 
 namespace simulator {
 
+// What LinkAs does with a symbolic link that is already at the path.
+enum class ExistingLink {
+    Keep,    // refuse (it may lead to a real thermometer)
+    Replace, // serve there instead, and put it back when the link goes
+};
+
+// LinkAs found a link there that this terminal did not make.
+class LinkTaken : public std::runtime_error {
+public:
+    LinkTaken(const QString &path, const QString &target);
+};
+
 class PseudoTerminal {
 public:
     // Creates the pair in raw mode at 4800 baud; a failure is a std::runtime_error.
     PseudoTerminal();
-    // Removes the link and closes the master (a program still reading sees
-    // the device fail).
+    // Removes the link (as RemoveLink, quietly) and closes the master (a
+    // program still reading sees the device fail).
     ~PseudoTerminal();
     PseudoTerminal(const PseudoTerminal &) = delete;
     PseudoTerminal &operator=(const PseudoTerminal &) = delete;
@@ -28,12 +42,20 @@ public:
     const QString &DeviceName() const { return device_; }
     int MasterFd() const { return master_; }
 
-    // Makes path a symbolic link to the device. An earlier symlink there is
-    // replaced; anything else there is left alone and is a std::runtime_error.
-    void LinkAs(const QString &path);
-    // Removes the link if it still points to this device.
+    // Makes path a symbolic link to the device. A link there already is a
+    // LinkTaken unless existing is Replace; but a stale one, which a
+    // simulator killed without its clean-up leaves (to a /dev/pts device that
+    // is gone or newer than the link), is always replaced. Anything else there
+    // is left alone and is a std::runtime_error. Returns where a replaced
+    // link led, or empty.
+    QString LinkAs(const QString &path, ExistingLink existing = ExistingLink::Keep);
+    // Takes the link away if it still points to this device, putting back
+    // the link it replaced (unless that was stale); a link that cannot be
+    // put back is a std::runtime_error.
     void RemoveLink();
     const QString &LinkPath() const { return link_; }
+    // Where the replaced link led (to be put back), or empty.
+    const QString &ReplacedTarget() const { return replaced_; }
 
     // A program has the device open.
     bool HasListener() const;
@@ -54,6 +76,7 @@ private:
     int master_ = -1;
     QString device_;
     QString link_;
+    QString replaced_;
 };
 
 } // namespace simulator

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ir-simulator: a thermometer on a pseudo-terminal, served through a COM<N> link.
 #include <algorithm>
-#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <utility>
 #include <poll.h>
 #include <stdexcept>
 
@@ -16,6 +14,7 @@
 
 #include "simulator/OperatorSession.h"
 #include "simulator/PseudoTerminal.h"
+#include "simulator/SimulatorOptions.h"
 
 using namespace simulator;
 
@@ -65,101 +64,15 @@ bool WaitWhileListening(const PseudoTerminal &pty, int ms)
     std::exit(2);
 }
 
-SessionOptions ReadOptions(QCommandLineParser &parser, QString &link)
+SimulatorSettings ReadOptions(QCommandLineParser &parser)
 {
-    const QCommandLineOption linkOption("link", "Path of the COM link to create (default ./COM1).", "PATH", "COM1");
-    const QCommandLineOption modeOption("mode",
-                                        "realtime (parameter block, then one reading per interval) or memory "
-                                        "(the stored readings). Default realtime.",
-                                        "MODE", "realtime");
-    const QCommandLineOption intervalOption("interval", "Reading interval in whole seconds (default 1).", "SECS", "1");
-    const QCommandLineOption unitsOption("units", "F or C (default F).", "UNITS", "F");
-    const QCommandLineOption speedupOption("speedup", "Divide every wait by N (default 1).", "N", "1");
-    const QCommandLineOption recordsOption("records",
-                                           "Memory locations sent in memory mode (default 25; every "
-                                           "seventh, or the last of fewer than seven, is empty).",
-                                           "N", "25");
-    const QCommandLineOption readingsOption("readings",
-                                            "Readings sent in realtime mode before the run ends, the line "
-                                            "kept open (default 0: no end).",
-                                            "N", "0");
-    const QCommandLineOption scriptOption("script",
-                                          "Send the script FILE instead of a mode: lines \"send TEXT\" "
-                                          "(escapes \\r \\n \\t \\v \\a \\\\ \\xHH), \"pause MS\", \"block\", "
-                                          "\"reading VALUE\", \"stored N VALUE\", \"empty\"; # starts a comment.",
-                                          "FILE");
-    const QCommandLineOption highOption("high", "High alarm limit of the block (default 100 F / 38 C).", "VALUE");
-    const QCommandLineOption lowOption("low", "Low alarm limit of the block (default 50 F / 10 C).", "VALUE");
-    const QCommandLineOption seedOption("seed", "Seed of the readings' wander (default 1).", "N", "1");
-    parser.setApplicationDescription(
-        "Emulates the infrared thermometer on a pseudo-terminal. Makes PATH a symbolic link to the device, waits "
-        "until a program opens it, then transmits as the thermometer's operator would; stops when the port is "
-        "closed and starts over on the next open. Nothing is sent while no program listens. The link is removed "
-        "on exit (Ctrl+C, SIGTERM).");
-    parser.addHelpOption();
-    parser.addOptions({linkOption, modeOption, intervalOption, unitsOption, speedupOption, recordsOption,
-                       readingsOption, scriptOption, highOption, lowOption, seedOption});
+    DescribeSimulatorOptions(parser);
     parser.process(*QCoreApplication::instance());
-    if (!parser.positionalArguments().isEmpty())
-        Usage(parser, "unexpected argument " + parser.positionalArguments().front());
-
-    SessionOptions options;
-    link = parser.value(linkOption);
-    const QString mode = parser.value(modeOption).toLower();
-    if (mode == "realtime")
-        options.mode = SessionMode::Realtime;
-    else if (mode == "memory")
-        options.mode = SessionMode::Memory;
-    else
-        Usage(parser, "--mode must be realtime or memory");
-
-    const QString units = parser.value(unitsOption).toUpper();
-    if (units != "F" && units != "C")
-        Usage(parser, "--units must be F or C");
-    ParameterSet &p = options.parameters;
-    p.units = units == "F" ? Units::Fahrenheit : Units::Celsius;
-    if (p.units == Units::Celsius) {
-        p.highAlarm = 38.0;
-        p.lowAlarm = 10.0;
-    }
-    bool ok = false;
-    p.intervalSeconds = parser.value(intervalOption).toInt(&ok);
-    if (!ok || p.intervalSeconds < 1 || p.intervalSeconds > 3600)
-        Usage(parser, "--interval must be a whole number of seconds from 1 to 3600");
-    options.speedup = parser.value(speedupOption).toDouble(&ok);
-    if (!ok || !(options.speedup > 0.0) || options.speedup > 10000.0)
-        Usage(parser, "--speedup must be a number above 0 and at most 10000");
-    options.records = parser.value(recordsOption).toInt(&ok);
-    if (!ok || options.records < 0 || options.records > 100000)
-        Usage(parser, "--records must be a whole number from 0 to 100000");
-    options.readings = parser.value(readingsOption).toLongLong(&ok);
-    if (!ok || options.readings < 0)
-        Usage(parser, "--readings must be a whole number from 0 up");
-    options.seed = parser.value(seedOption).toUInt(&ok);
-    if (!ok)
-        Usage(parser, "--seed must be a whole number");
-    for (const auto &[option, target] : {std::pair{&highOption, &p.highAlarm}, std::pair{&lowOption, &p.lowAlarm}}) {
-        if (!parser.isSet(*option))
-            continue;
-        *target = parser.value(*option).toDouble(&ok);
-        if (!ok)
-            Usage(parser, "--" + option->names().front() + " must be a number");
-    }
-    // The session statistics of the block sit around the middle of the limits.
-    const double middle = (p.highAlarm + p.lowAlarm) / 2.0;
-    const double span = std::abs(p.highAlarm - p.lowAlarm);
-    p.maximum = std::round((middle + 0.16 * span) * 10.0) / 10.0;
-    p.minimum = std::round((middle - 0.16 * span) * 10.0) / 10.0;
-    p.average = std::round((middle + 0.02 * span) * 10.0) / 10.0;
-    if (parser.isSet(scriptOption)) {
-        options.mode = SessionMode::Script;
-        try {
-            options.script = LoadScript(parser.value(scriptOption), p);
-        } catch (const std::runtime_error &error) {
-            Usage(parser, QString::fromLocal8Bit(error.what()));
-        }
-    }
-    return options;
+    SimulatorSettings settings;
+    const QString problem = ApplySimulatorOptions(parser, settings);
+    if (!problem.isEmpty())
+        Usage(parser, problem);
+    return settings;
 }
 
 // One opening of the port: the operator's session until it ends or the port closes.
@@ -192,13 +105,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("ir-simulator");
     QCommandLineParser parser;
-    QString link;
-    const SessionOptions options = ReadOptions(parser, link);
+    const SimulatorSettings settings = ReadOptions(parser);
+    const SessionOptions &options = settings.session;
     InstallStopHandlers();
 
     try {
         PseudoTerminal pty;
-        pty.LinkAs(QDir::cleanPath(QDir::current().absoluteFilePath(link)));
+        const QString replaced =
+            pty.LinkAs(QDir::cleanPath(QDir::current().absoluteFilePath(settings.link)), settings.existingLink);
+        if (!pty.ReplacedTarget().isEmpty())
+            Say(QString("replaced the link to %1 for now; it is put back on exit").arg(replaced));
+        else if (!replaced.isEmpty())
+            Say(QString("replaced a stale link to %1 (the pseudo-terminal it was made for is gone)").arg(replaced));
         const char *modeName = options.mode == SessionMode::Realtime ? "realtime"
                                : options.mode == SessionMode::Memory ? "memory"
                                                                      : "script";
@@ -221,7 +139,13 @@ int main(int argc, char **argv)
             if (!stopRequested)
                 Say("port closed");
         }
-        Say("exiting; link removed");
+        const QString putBack = pty.ReplacedTarget();
+        pty.RemoveLink();
+        Say(putBack.isEmpty() ? QString("exiting; link removed") : "exiting; link put back to " + putBack);
+    } catch (const LinkTaken &taken) {
+        Say(QString::fromLocal8Bit(taken.what()) +
+            ". Add --replace to serve there anyway; the link is put back on exit.");
+        return 1;
     } catch (const std::runtime_error &error) {
         Say(QString::fromLocal8Bit(error.what()));
         return 1;

@@ -13,8 +13,8 @@ QPen MakePen(LinePattern pattern, const QColor &colour, int width);
 
 // The colours and patterns a series starts with, by series number: the
 // readings brown and solid, the high limit line dark red and the low one
-// dark blue, both dashed, so that they stand out on light and on dark
-// plotting regions and apart from the readings.
+// dark blue, both dashed, apart from the readings on the white plotting
+// region the chart starts with (a colour preset gives its own).
 QColor DefaultSeriesColour(int series);
 LinePattern DefaultSeriesPattern(int series);
 

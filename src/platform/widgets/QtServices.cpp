@@ -5,13 +5,16 @@
 #include "platform/widgets/QtDesktop.h"
 #include "platform/widgets/QtFileDialog.h"
 #include "platform/widgets/QtMessageBoxes.h"
+#include "platform/widgets/QtProgressDialogs.h"
 
 void InstallQtServices()
 {
     static QtMessageBoxes boxes;
     static QtFileDialog dialog;
     static QtDesktop desktop;
+    static QtProgressDialogs progress;
     SetMessageBoxService(&boxes);
     SetFileDialogBackend(&dialog);
     SetDesktopService(&desktop);
+    SetProgressService(&progress);
 }

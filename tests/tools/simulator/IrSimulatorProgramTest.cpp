@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The ir-simulator program end to end: it serves a COM1 link, transmits when
-// the port opens, starts over on the next open and removes its link on exit.
+// the port opens, starts over on the next open and removes its link on exit;
+// a link it did not make is left alone unless it is told to replace it.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
+
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
 #include "platform/SerialPort.h"
+#include "simulator/PseudoTerminal.h"
 #include "simulator/ThermometerRecords.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
@@ -20,7 +27,14 @@ protected:
     {
         process.start(IR_SIMULATOR_PROGRAM, QStringList{"--link", folder.File("COM1")} + arguments);
         ASSERT_TRUE(process.waitForStarted(20000));
-        ASSERT_TRUE(WaitUntil([&] { return QFileInfo(folder.File("COM1")).isSymLink(); }, 20000));
+        // Served once the link leads to a live pseudo-terminal (any link that
+        // was there before does not count).
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                const QFileInfo link(folder.File("COM1"));
+                return link.symLinkTarget().startsWith("/dev/pts/") && link.exists();
+            },
+            20000));
         port.SetDeviceFolder(folder.Path());
         QObject::connect(&port, &SerialPort::OnComm, &port, [this] {
             QChar c;
@@ -58,8 +72,21 @@ protected:
             EXPECT_TRUE(process.waitForFinished(20000));
             EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
             EXPECT_EQ(process.exitCode(), 0);
-            EXPECT_FALSE(QFileInfo(folder.File("COM1")).isSymLink()) << "the link goes with the simulator";
+            const QFileInfo link(folder.File("COM1"));
+            if (linkAfterExit.isEmpty())
+                EXPECT_FALSE(link.isSymLink()) << "the link goes with the simulator";
+            else
+                EXPECT_EQ(link.symLinkTarget(), linkAfterExit) << "the link replaced is put back";
         }
+    }
+
+    // Runs the simulator to its end; its exit code and what it said.
+    std::pair<int, QString> Run(const QStringList &arguments)
+    {
+        QProcess run;
+        run.start(IR_SIMULATOR_PROGRAM, QStringList{"--link", folder.File("COM1")} + arguments);
+        EXPECT_TRUE(run.waitForFinished(20000));
+        return {run.exitCode(), QString::fromLocal8Bit(run.readAllStandardError())};
     }
 
     TempFolder folder;
@@ -67,6 +94,7 @@ protected:
     SerialPort port;
     QByteArray received;
     QString log;
+    QString linkAfterExit; // where COM1 leads once the simulator is gone; empty: nowhere
 };
 
 TEST_F(IrSimulatorProgram, RealtimeSendsAParameterBlockThenReadingsOnEveryOpen)
@@ -98,14 +126,74 @@ TEST_F(IrSimulatorProgram, MemorySendsTheStoredReadingsWithAnEmptyLocation)
     EXPECT_TRUE(records[7].startsWith("   #  8  "));
 }
 
-TEST_F(IrSimulatorProgram, RefusesToReplaceAFileThatIsNotALink)
+TEST_F(IrSimulatorProgram, NeverReplacesAFileThatIsNotALink)
 {
     folder.Write("COM1", "my notes");
-    process.start(IR_SIMULATOR_PROGRAM, {"--link", folder.File("COM1")});
-    ASSERT_TRUE(process.waitForFinished(20000));
-    EXPECT_NE(process.exitCode(), 0);
-    EXPECT_TRUE(QString::fromLocal8Bit(process.readAllStandardError()).contains("not a symbolic link"));
-    EXPECT_EQ(folder.Read("COM1"), QByteArray("my notes"));
+    for (const QStringList &arguments : {QStringList{}, QStringList{"--replace"}}) {
+        const auto [exitCode, said] = Run(arguments);
+        EXPECT_EQ(exitCode, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(said.contains("not a symbolic link")) << said.toStdString();
+        EXPECT_EQ(folder.Read("COM1"), QByteArray("my notes"));
+    }
+}
+
+TEST_F(IrSimulatorProgram, RefusesALinkItDidNotMakeNamingWhereItLeads)
+{
+    folder.Write("thermometer", "");
+    simulator::PseudoTerminal otherSimulator;
+    const QString targets[] = {
+        folder.File("thermometer"),    // a device that is there
+        "/dev/serial/by-id/unplugged", // a thermometer's link while it is unplugged
+        otherSimulator.DeviceName(),   // a simulator already serving there
+    };
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        QFile::remove(folder.File("COM1"));
+        ASSERT_TRUE(QFile::link(target, folder.File("COM1")));
+        const auto [exitCode, said] = Run({});
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_TRUE(said.contains(folder.File("COM1") + " already links to " + target)) << said.toStdString();
+        EXPECT_TRUE(said.contains("--replace")) << said.toStdString();
+        EXPECT_EQ(QFileInfo(folder.File("COM1")).symLinkTarget(), target);
+    }
+}
+
+TEST_F(IrSimulatorProgram, ReplacesALinkWhenToldAndPutsItBackOnExit)
+{
+    folder.Write("thermometer", "");
+    linkAfterExit = folder.File("thermometer");
+    ASSERT_TRUE(QFile::link(linkAfterExit, folder.File("COM1")));
+    Start({"--replace", "--speedup", "20"});
+    port.Open();
+    const QList<QByteArray> records = Records(1);
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_TRUE(records[0].startsWith("\v  DEG F\r\n")) << "served on the simulator's device";
+}
+
+TEST_F(IrSimulatorProgram, ReplacesAStaleLinkToAGonePseudoTerminal)
+{
+    // Far above the kernel's pseudo-terminal limit, so it is gone for sure.
+    const QString gone = "/dev/pts/999999";
+    ASSERT_FALSE(QFileInfo::exists(gone));
+    ASSERT_TRUE(QFile::link(gone, folder.File("COM1")));
+    Start({"--speedup", "20"});
+    EXPECT_TRUE(Reported("replaced a stale link to " + gone, 1)) << log.toStdString();
+    port.Open();
+    EXPECT_FALSE(Records(1).isEmpty());
+}
+
+TEST_F(IrSimulatorProgram, ReplacesAStaleLinkWhoseNumberAnotherPseudoTerminalTook)
+{
+    // A link made before the pseudo-terminal it leads to was made for an
+    // earlier one with that number, as after a killed simulator.
+    simulator::PseudoTerminal later;
+    ASSERT_TRUE(QFile::link(later.DeviceName(), folder.File("COM1")));
+    const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(folder.File("COM1")).constData(), anHourAgo, AT_SYMLINK_NOFOLLOW),
+              0);
+    Start({"--speedup", "20"});
+    EXPECT_TRUE(Reported("replaced a stale link to " + later.DeviceName(), 1)) << log.toStdString();
+    EXPECT_NE(QFileInfo(folder.File("COM1")).symLinkTarget(), later.DeviceName());
 }
 
 } // namespace

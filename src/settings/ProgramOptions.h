@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own options, kept in ProgramOptions.ini beside Settings.dat.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Settings.dat keeps the 23 lines other copies of the program read; what only
+// this program knows is kept apart in a small file of "key=value" lines in
+// the working folder. A missing or damaged file, a missing key or any value
+// but the ones an option names means the option's default. Lines the program
+// does not know are kept when it rewrites the file.
+namespace ProgramOptions {
+
+inline const QString FileName = QStringLiteral("ProgramOptions.ini");
+// "1": after losing the thermometer's device while sensing, wait for it and
+// go on; anything else: end the run as ever.
+inline const QString ReconnectKey = QStringLiteral("ReconnectAutomatically");
+
+// The value of key in the file's text; empty when no line holds the key.
+QString ValueIn(const QByteArray &text, const QString &key);
+// The text with key's line set to value: the first line of the key is
+// replaced and any later one dropped, or a line is added at the end; every
+// other line stays as it was.
+QByteArray WithValue(const QByteArray &text, const QString &key, const QString &value);
+
+// Reads the file in the working folder (start-up).
+void Load();
+bool ReconnectAutomatically();
+// Takes the option at once and rewrites the file; false when the file could
+// not be written (the option holds for this run all the same), with the
+// reason in error.
+bool SetReconnectAutomatically(bool on, QString *error = nullptr);
+
+} // namespace ProgramOptions

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The serial devices present, in PROGRAM PARAMETERS: pointing COM 1 or COM 2
+// at a device by the name that keeps meaning it after re-plugging.
+#include "ui/SerialDevicesPanel.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "link/LinkMessages.h"
+#include "platform/Globals.h"
+#include "platform/MsgBox.h"
+#include "ui/DesignNames.h"
+
+namespace {
+
+enum Column { DeviceColumn, StableNameColumn, DescriptionColumn, ManufacturerColumn, UsbIdColumn, SerialColumn };
+
+const QString NoDeviceChosenText = QStringLiteral("NO SERIAL DEVICE IS CHOSEN IN THE LIST.");
+
+QPushButton *PlainButton(const QString &caption, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    // Enter in the window must not repoint a port by itself.
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+SerialDevicesPanel::SerialDevicesPanel(QWidget *parent) : QGroupBox(QStringLiteral("SERIAL DEVICES"), parent)
+{
+    lstSerialDevices = new QTreeWidget(this);
+    lstSerialDevices->setRootIsDecorated(false);
+    lstSerialDevices->setHeaderLabels({QStringLiteral("DEVICE"), QStringLiteral("STABLE NAME"),
+                                       QStringLiteral("DESCRIPTION"), QStringLiteral("MANUFACTURER"),
+                                       QStringLiteral("USB ID"), QStringLiteral("SERIAL NUMBER")});
+    lstSerialDevices->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lstSerialDevices->setAccessibleName(QStringLiteral("SERIAL DEVICES"));
+    cmdUseForCom1 = PlainButton(QStringLiteral("USE FOR COM 1"), this);
+    cmdUseForCom2 = PlainButton(QStringLiteral("USE FOR COM 2"), this);
+    cmdRefreshDevices = PlainButton(QStringLiteral("REFRESH"), this);
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(lstSerialDevices, 0, 0, 1, 3);
+    layout->addWidget(cmdUseForCom1, 1, 0);
+    layout->addWidget(cmdUseForCom2, 1, 1);
+    layout->addWidget(cmdRefreshDevices, 1, 2);
+
+    SetDesignNames({
+        {lstSerialDevices, "lstSerialDevices"},
+        {cmdUseForCom1, "cmdUseForCom1"},
+        {cmdUseForCom2, "cmdUseForCom2"},
+        {cmdRefreshDevices, "cmdRefreshDevices"},
+    });
+
+    connect(cmdUseForCom1, &QPushButton::clicked, this, [this] { UseSelectedFor(1); });
+    connect(cmdUseForCom2, &QPushButton::clicked, this, [this] { UseSelectedFor(2); });
+    connect(cmdRefreshDevices, &QPushButton::clicked, this, &SerialDevicesPanel::Refresh);
+}
+
+void SerialDevicesPanel::Refresh()
+{
+    ShowDevices(PresentSerialDevices());
+}
+
+void SerialDevicesPanel::ShowDevices(const std::vector<SerialDevice> &devices)
+{
+    devices_ = devices;
+    lstSerialDevices->clear();
+    for (const SerialDevice &device : devices_) {
+        auto *row = new QTreeWidgetItem(lstSerialDevices);
+        row->setText(DeviceColumn, device.device);
+        row->setText(StableNameColumn, device.stableName);
+        row->setText(DescriptionColumn, device.description);
+        row->setText(ManufacturerColumn, device.manufacturer);
+        row->setText(UsbIdColumn, device.usbId);
+        row->setText(SerialColumn, device.serialNumber);
+    }
+    if (!devices_.empty())
+        lstSerialDevices->setCurrentItem(lstSerialDevices->topLevelItem(0));
+}
+
+void SerialDevicesPanel::UseSelectedFor(int portNumber)
+{
+    // The buttons stay enabled with nothing to choose, so the window's
+    // controls are the same on every machine; the click then says why.
+    const QList<QTreeWidgetItem *> selected = lstSerialDevices->selectedItems();
+    const int row = selected.isEmpty() ? -1 : lstSerialDevices->indexOfTopLevelItem(selected.front());
+    if (row < 0 || row >= static_cast<int>(devices_.size())) {
+        MsgBox(NoDeviceChosenText, MsgStyle::Exclamation, LinkMessages::PortOpenFailedTitle);
+        return;
+    }
+    QString error;
+    if (!LinkComPort(portNumber, Globals::ProjectPath, devices_[static_cast<size_t>(row)].LinkTarget(), &error)) {
+        MsgBox(error, MsgStyle::Exclamation, LinkMessages::PortOpenFailedTitle);
+        return;
+    }
+    emit PortLinked(portNumber);
+}

@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A long export runs off the window's thread under the real progress dialog: cancel, finish, full disk.
+#include <memory>
+#include <vector>
+
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include "ExportFixture.h"
+#include "WorkbookReaders.h"
+#include "export/SheetRows.h"
+#include "export/SpreadsheetExport.h"
+#include "export/WorkbookFile.h"
+#include "platform/MsgBox.h"
+#include "platform/widgets/QtProgressDialogs.h"
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+const QString LogName = QStringLiteral("LAST_OBTAINED_DATA_PTS.dat");
+const QByteArray OldContent = "the workbook saved before";
+// As many rows as an .xls holds: enough that writing them takes the worker a
+// while, so that a cancel after the first step comes long before the end.
+constexpr int LongLogRows = 65536;
+// Few enough for the readers to read back quickly.
+constexpr int ShortLogRows = 2000;
+
+// A sensing run's log: the header with its empty line (which takes no row),
+// then readings.
+QByteArray ReadingLog(int rows)
+{
+    QByteArray log = "\tVARNOSK ENGINEERING Infrared Thermometer Data Logging\r\n"
+                     "\tDate: (mm/dd/yy) 01/02/26  Time: 10:15:00\r\n\r\n";
+    for (int i = 2; i < rows; ++i)
+        log += QByteArray::number(60 + i % 50) + '.' + QByteArray::number(i % 10) +
+               "\t 10:15:" + QByteArray::number(i % 60) + "\r\n";
+    return log;
+}
+
+// What one view of the real dialog showed.
+struct SeenView {
+    QString title;
+    QString unit;
+    QString lastLabel;
+    int lastValue = -1;
+    int maximum = -1;
+    int shown = 0;
+};
+
+// The program's progress dialogs, watched: every step shown is recorded as
+// the real dialog then shows it, and the dialog of the chosen unit can be
+// cancelled with its own Cancel button, as soon as it opens (before the
+// work starts) or at its first step.
+class WatchedProgressDialogs : public ProgressService {
+public:
+    std::unique_ptr<ProgressView> Open(QWidget *owner, const QString &title, const QString &unit,
+                                       std::function<void()> cancel) override
+    {
+        SeenView seen;
+        seen.title = title;
+        seen.unit = unit;
+        views.push_back(seen);
+        auto real = real_.Open(owner, title, unit, std::move(cancel));
+        QProgressDialog *dialog = owner->findChildren<QProgressDialog *>().last();
+        if (unit == cancelUnit && cancelAtOpen)
+            dialog->findChild<QPushButton *>()->click();
+        return std::make_unique<View>(*this, views.size() - 1, std::move(real), dialog);
+    }
+
+    QString cancelUnit; // empty: never cancel
+    bool cancelAtOpen = false;
+    std::vector<SeenView> views;
+
+private:
+    class View : public ProgressView {
+    public:
+        View(WatchedProgressDialogs &owner, size_t index, std::unique_ptr<ProgressView> real, QProgressDialog *dialog)
+            : owner_(owner), index_(index), real_(std::move(real)), dialog_(dialog)
+        {
+        }
+        void Show(qint64 done, qint64 total) override
+        {
+            real_->Show(done, total);
+            SeenView &seen = owner_.views[index_];
+            seen.lastLabel = dialog_->labelText();
+            seen.lastValue = dialog_->findChild<QProgressBar *>()->value();
+            seen.maximum = dialog_->maximum();
+            if (++seen.shown == 1 && seen.unit == owner_.cancelUnit && !owner_.cancelAtOpen)
+                dialog_->findChild<QPushButton *>()->click();
+        }
+
+    private:
+        WatchedProgressDialogs &owner_;
+        size_t index_;
+        std::unique_ptr<ProgressView> real_;
+        QProgressDialog *dialog_;
+    };
+
+    QtProgressDialogs real_;
+};
+
+class ExportProgressTest : public ExportFixture, public ::testing::WithParamInterface<const char *> {
+protected:
+    void SetUp() override
+    {
+        SetProgressService(&progress);
+        window.show();
+        WriteFile(LogName, ReadingLog(LongLogRows));
+        target = Path(QStringLiteral("readings") + QString::fromLatin1(GetParam()));
+        // The timer runs only while something runs the event loop.
+        QObject::connect(&ticker, &QTimer::timeout, [this] { ++ticks; });
+        ticker.start(1);
+    }
+    void TearDown() override
+    {
+        ticker.stop();
+        SetProgressService(nullptr);
+    }
+
+    // CREATE EXCEL FILE WITH ACQUIRED POINTS over the window, the overwrite
+    // question answered Yes; the timer's ticks while it ran.
+    int Export()
+    {
+        dialogs.Choose(target);
+        messages.Answer(MsgAnswer::Yes);
+        ticks = 0;
+        SpreadsheetExport::CreateExcelFileWithAcquiredPoints(dialog, &window);
+        return ticks;
+    }
+    void KeepOldFile() const { WriteFile(QFileInfo(target).fileName(), OldContent); }
+
+    WatchedProgressDialogs progress;
+    QWidget window;
+    QTimer ticker;
+    int ticks = 0;
+    QString target;
+};
+
+TEST_P(ExportProgressTest, TheFinishedExportHoldsWhatTheDirectWriteHoldsAndShowedEveryRow)
+{
+    WriteFile(LogName, ReadingLog(ShortLogRows));
+    const int ticksWhileExporting = Export();
+    const QString direct = Path(QStringLiteral("direct") + QString::fromLatin1(GetParam()));
+    ASSERT_TRUE(WorkbookFile::Write(SheetRows::FromReadingLog(QString::fromLatin1(ReadingLog(ShortLogRows))), direct));
+
+    const ReadWorkbook exported = ReadBack(target);
+    const ReadWorkbook written = ReadBack(direct);
+    ASSERT_TRUE(exported.ok) << exported.error.toStdString();
+    EXPECT_EQ(exported.rows, ShortLogRows);
+    EXPECT_EQ(exported.sheetNames, written.sheetNames);
+    EXPECT_EQ(exported.cells, written.cells);
+    EXPECT_EQ(messages.Count(), 0);
+
+    // Reading the log, then writing the rows, each counted to its end.
+    ASSERT_EQ(progress.views.size(), 2u);
+    EXPECT_EQ(progress.views[0].unit, QStringLiteral("LINES"));
+    EXPECT_EQ(progress.views[0].lastLabel, QStringLiteral("%1 OF %1 LINES").arg(ShortLogRows + 1));
+    const SeenView &rows = progress.views[1];
+    EXPECT_EQ(rows.title, QStringLiteral("CREATE EXCEL FILE"));
+    EXPECT_EQ(rows.lastLabel, QStringLiteral("%1 OF %1 ROWS").arg(ShortLogRows));
+    EXPECT_EQ(rows.lastValue, rows.maximum);
+    EXPECT_GT(rows.shown, 1);
+    EXPECT_GT(ticksWhileExporting, 0);
+    EXPECT_TRUE(window.findChildren<QProgressDialog *>().isEmpty());
+}
+
+TEST_P(ExportProgressTest, CancelKeepsTheOldFileAndLeavesNoTemporaryFile)
+{
+    const struct {
+        const char *unit;
+        bool atOpen;
+        int boxes; // the overwrite question comes only before the rows
+    } cases[] = {{"LINES", true, 0}, {"ROWS", false, 1}};
+    KeepOldFile();
+    const QStringList entries = FolderEntries();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unit);
+        progress.cancelUnit = QString::fromLatin1(c.unit);
+        progress.cancelAtOpen = c.atOpen;
+        messages.Clear();
+        Export();
+        EXPECT_EQ(ReadFile(QFileInfo(target).fileName()), OldContent);
+        EXPECT_EQ(FolderEntries(), entries);
+        EXPECT_EQ(messages.Count(), c.boxes);
+        EXPECT_EQ(progress.views.back().unit, progress.cancelUnit);
+    }
+}
+
+TEST_P(ExportProgressTest, AFullDiskInTheWorkerEndsQuietlyAndKeepsTheOldFile)
+{
+    KeepOldFile();
+    const QStringList entries = FolderEntries();
+    {
+        const FileSizeLimit full(64 * 1024);
+        Export();
+    }
+    EXPECT_EQ(ReadFile(QFileInfo(target).fileName()), OldContent);
+    EXPECT_EQ(FolderEntries(), entries);
+    EXPECT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFormats, ExportProgressTest, ::testing::Values(".xls", ".xlsx"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param + 1);
+                         });
+
+} // namespace

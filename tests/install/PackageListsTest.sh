@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The packages ./run.sh installs (scripts/common.sh) cover what the Debian
+# package depends on and recommends, so a demo run offers every command the
+# installed program does:
+#   PackageListsTest.sh <build dir> <source dir>
+set -euo pipefail
+
+build="$1"
+source="$2"
+. "$source/scripts/common.sh"
+
+. "$(dirname "$0")/checks.sh"
+
+# A field of the package as CPack writes it, one group of alternatives a line,
+# the alternatives separated by blanks and without versions.
+field() {
+  local value
+  value=$(sed -n "s/^set(CPACK_DEBIAN_PACKAGE_$1 \"\\(.*\\)\")\$/\\1/p" "$build/CPackConfig.cmake")
+  [ -n "$value" ] || { fail "CPackConfig.cmake has no $1"; return; }
+  printf '%s\n' "$value" | tr ',' '\n' | sed 's/([^)]*)//g; s/|/ /g; s/  */ /g; s/^ //; s/ $//'
+}
+
+run_list=" ${KORVANEX_RUN_PACKAGES[*]} "
+while read -r group; do
+  covered=""
+  for pkg in $group; do
+    case "$run_list" in *" $pkg "*) covered=$pkg ;; esac
+  done
+  if [ -n "$covered" ]; then pass "run.sh installs $covered"; else fail "run.sh installs none of: $group"; fi
+done < <(field DEPENDS)
+
+# Each recommended group is one of the scripts' groups of alternatives, in the same order.
+while read -r group; do
+  found=""
+  for choice in "${KORVANEX_RUN_CHOICES[@]}"; do
+    [ "$choice" = "$group" ] && found=yes
+  done
+  if [ -n "$found" ]; then pass "run.sh offers one of: $group"; else fail "run.sh offers no group: $group"; fi
+done < <(field RECOMMENDS)
+recommended=$(field RECOMMENDS | wc -l)
+if [ "$recommended" -eq "${#KORVANEX_RUN_CHOICES[@]}" ]; then
+  pass "the package recommends every group run.sh installs from"
+else
+  fail "the package recommends $recommended groups, run.sh installs from ${#KORVANEX_RUN_CHOICES[@]}"
+fi
+
+finish

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows from the keyboard: Tab walks the controls as they appear, Escape closes the dialogs, arrows by key.
+#include <functional>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include "ChartUiFixture.h"
+#include "support/NamedControls.h"
+#include "support/QtPrinting.h"
+#include "ui/UpDownButtons.h"
+#include "ui/frmAbout.h"
+#include "ui/frmAcquiredPoints.h"
+#include "ui/frmMarkerData.h"
+#include "ui/frmProgramParameters.h"
+#include "ui/frmTempBar.h"
+#include "ui/frmTempBarSettings.h"
+
+namespace {
+
+// What the tests call a control: its design name; an arrow of an arrow pair
+// is the pair's name with "up" or "down".
+QString KnownAs(const QWidget *control)
+{
+    if (const auto *pair = qobject_cast<const UpDownButtons *>(control->parentWidget()))
+        return pair->objectName() + (control == pair->UpButton() ? QStringLiteral(" up") : QStringLiteral(" down"));
+    return control->objectName();
+}
+
+bool MadeActive(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// The controls the focus visits when Tab is pressed again and again from
+// first, until it is back at first.
+QStringList TabWalk(QWidget *window, const QString &first)
+{
+    if (!MadeActive(window))
+        return {QStringLiteral("(the window did not become active)")};
+    QWidget *start = ControlOf(window, first);
+    start->setFocus(Qt::TabFocusReason);
+    QStringList walked;
+    QWidget *focus = QApplication::focusWidget();
+    while (focus && walked.size() < 40) {
+        walked << KnownAs(focus);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = QApplication::focusWidget();
+        if (focus == start)
+            break;
+    }
+    return walked;
+}
+
+class Keyboard : public ChartUiTest {
+protected:
+    void TearDown() override
+    {
+        if (AcquiredPointsWindow.Loaded())
+            AcquiredPointsWindow().CloseWindow();
+        MarkerDataWindow.Close();
+        GraphSettingsWindow.Close();
+        ChartUiTest::TearDown();
+    }
+};
+
+TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
+{
+    struct Case {
+        const char *window;
+        std::function<QWidget *()> open;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"KORVANEX", [this] { return static_cast<QWidget *>(window); }, {"cmdExit", "TempChart", "cmdMarkers"}},
+        {"KORVANEX with RESET CHART shown",
+         [this] {
+             ControlOf<QPushButton>(window, "cmdResetChart")->show();
+             return static_cast<QWidget *>(window);
+         },
+         {"cmdExit", "TempChart", "cmdMarkers", "cmdResetChart"}},
+        {"GRAPH SETTINGS",
+         [] {
+             GraphSettingsWindow().ShowWindow();
+             return static_cast<QWidget *>(&GraphSettingsWindow());
+         },
+         {"comTimeUnits",
+          "txtMinX",
+          "XMinIncrement up",
+          "XMinIncrement down",
+          "txtMaxX",
+          "XMaxIncrement up",
+          "XMaxIncrement down",
+          "XDomainScroll up",
+          "XDomainScroll down",
+          "chkDispLimits",
+          "chkAutoRange",
+          "txtYTitle",
+          "txtMaxY",
+          "YMaxIncrement up",
+          "YMaxIncrement down",
+          "txtMinY",
+          "YMinIncrement up",
+          "YMinIncrement down",
+          "YDomainScroll up",
+          "YDomainScroll down",
+          "cmdAccept",
+          "cmdResetChartParameters",
+          "cmdClose"}},
+        {"TEMPERATURE BAR SETTINGS",
+         [] {
+             TempBarWindow().ShowWindow();
+             ControlOf<QAction>(&TempBarWindow(), "mnuConfigure")->trigger();
+             return static_cast<QWidget *>(&TempBarSettingsWindow());
+         },
+         {"chkAudibleAlarms", "chkEnableAlarms", "txtHighLimit", "txtLowLimit", "txtMaxTemp", "txtMinTemp", "cmdAccept",
+          "cmdCancel"}},
+        {"STORED DATA POINTS",
+         [] {
+             AcquiredPointsWindow().ShowWindow();
+             return static_cast<QWidget *>(&AcquiredPointsWindow());
+         },
+         {"txtDataPointsDisplay", "cmdStartDownload", "cmdClearAcqPts", "cmdSaveToTxtFile", "cmdSaveToExcel"}},
+        {"PROGRAM PARAMETERS",
+         [] {
+             ProgramParametersWindow().show();
+             return static_cast<QWidget *>(&ProgramParametersWindow());
+         },
+         {"comCommPort", "chkReconnectAutomatically", "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2",
+          "cmdRefreshDevices"}},
+        {"ABOUT KORVANEX",
+         [] {
+             AboutWindow().show();
+             return static_cast<QWidget *>(&AboutWindow());
+         },
+         {"cmdOK", "cmdSysInfo"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *shown = c.open();
+        EXPECT_EQ(TabWalk(shown, c.expected.first()), c.expected);
+        if (shown != window)
+            shown->hide();
+    }
+}
+
+TEST_F(Keyboard, CursorDataHoldsNothingTheFocusCouldTake)
+{
+    // Its values are read out, not edited: Tab leaves it to the chart.
+    for (const QWidget *control : MarkerDataWindow().findChildren<QWidget *>())
+        EXPECT_FALSE(control->focusPolicy() & Qt::TabFocus) << KnownAs(control).toStdString();
+}
+
+TEST_F(Keyboard, EscapeClosesGraphSettingsAsCancelDoes)
+{
+    frmGraphSettings &dialog = GraphSettingsWindow();
+    dialog.ShowWindow();
+    ASSERT_TRUE(MadeActive(&dialog));
+    // A limit typed but not entered stays unapplied, as with CANCEL.
+    auto *field = ControlOf<QLineEdit>(&dialog, "txtMaxX");
+    field->setFocus();
+    field->setText(QStringLiteral("55"));
+    const QPointer<frmGraphSettings> watched(&dialog);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_FALSE(Globals::GraphSettingsWindowOpen);
+    EXPECT_FALSE(GraphSettingsWindow.Loaded());
+    EXPECT_EQ(chart->AxisMax(ChartAxis::X), 100.0);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(watched.isNull()) << "discarded, as CANCEL discards it";
+}
+
+TEST_F(Keyboard, EscapeClosesProgramParametersAsItsCloseBoxDoes)
+{
+    frmProgramParameters &parameters = ProgramParametersWindow();
+    ASSERT_TRUE(MadeActive(&parameters));
+    ASSERT_TRUE(ProgramParametersWindow.Loaded());
+    auto *list = ControlOf<QComboBox>(&parameters, "comCommPort");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_FALSE(parameters.isVisible());
+    EXPECT_FALSE(ProgramParametersWindow.Loaded());
+}
+
+TEST_F(Keyboard, TheArrowsStepTheChartFromTheKeyboard)
+{
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Space, Qt::NoModifier}, {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}};
+    frmGraphSettings &dialog = GraphSettingsWindow();
+    dialog.ShowWindow();
+    ASSERT_TRUE(MadeActive(&dialog));
+    for (const auto &k : keys) {
+        SCOPED_TRACE(k.key);
+        chart->SetAxisMax(ChartAxis::X, 100.0);
+        dialog.UpdatePanelWithCurrentChartSettings();
+        // From the X maximum, Tab goes to its up arrow.
+        auto *field = ControlOf<QLineEdit>(&dialog, "txtMaxX");
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QWidget *arrow = QApplication::focusWidget();
+        ASSERT_EQ(arrow, ControlOf<UpDownButtons>(&dialog, "XMaxIncrement")->UpButton());
+        QTest::keyClick(arrow, k.key, k.modifiers);
+        EXPECT_EQ(chart->AxisMax(ChartAxis::X), 120.0) << "one step of 20 %";
+        EXPECT_EQ(field->text(), QStringLiteral("120."));
+        EXPECT_TRUE(GraphSettingsWindow.Loaded()) << "the key pressed the arrow and nothing else";
+    }
+}
+
+} // namespace
