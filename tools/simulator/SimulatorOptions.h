@@ -4,8 +4,6 @@
 // new option is a new row.
 #pragma once
 
-#include <span>
-
 #include <QCommandLineParser>
 #include <QString>
 
@@ -32,10 +30,6 @@ struct SimulatorOption {
     // or an empty string when it is fine.
     QString (*apply)(const QString &value, SimulatorSettings &settings);
 };
-
-// The rows, applied in this order: a row may rely on what earlier rows set
-// (the alarm limits' defaults follow the units).
-std::span<const SimulatorOption> SimulatorOptions();
 
 // Gives parser the description, --help and every row's option.
 void DescribeSimulatorOptions(QCommandLineParser &parser);
