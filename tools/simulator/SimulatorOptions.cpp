@@ -40,6 +40,8 @@ template <double ParameterSet::*limit> QString SetLimit(const QString &value, Si
     return QString();
 }
 
+// In the order of the help, and applied in this order: a row may rely on
+// what earlier rows set (the alarm limits' defaults follow the units).
 const SimulatorOption rows[] = {
     {"link", "PATH", "Path of the COM link to create (default ./COM1).", "COM1",
      [](const QString &value, SimulatorSettings &settings) {
@@ -183,11 +185,6 @@ void PlaceStatistics(ParameterSet &p)
 }
 
 } // namespace
-
-std::span<const SimulatorOption> SimulatorOptions()
-{
-    return rows;
-}
 
 void DescribeSimulatorOptions(QCommandLineParser &parser)
 {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 
 #include <QCommandLineParser>
 #include <QString>
@@ -42,10 +41,6 @@ struct SimulatorOption {
     // or an empty string when it is fine.
     QString (*apply)(const QString &value, SimulatorSettings &settings);
 };
-
-// The rows, applied in this order: a row may rely on what earlier rows set
-// (the alarm limits' defaults follow the units).
-std::span<const SimulatorOption> SimulatorOptions();
 
 // Gives parser the description, --help and every row's option.
 void DescribeSimulatorOptions(QCommandLineParser &parser);
