@@ -25,7 +25,7 @@ class frmMain;
 // The thermometer is the simulator's pseudo-terminal; message boxes are
 // scripted, the clock stands still until a test moves it, beeps are counted.
 // Settings as shipped but for the low alarm limit: readout limits low 50
-// (entry 14) and high 100 (entry 13), temperature bar 40 to 120, audible
+// (LowAlarm) and high 100 (HighAlarm), temperature bar 40 to 120, audible
 // alarms on, plotting mode REAL TIME STRIP CHART.
 class LinkFixture : public ::testing::Test {
 protected:
@@ -50,6 +50,8 @@ protected:
     // save them; these leave that box out.
     int BoxesButTheSaveOffer() const;
     const ShownMessageBox &LastBoxButTheSaveOffer() const;
+    // The terminal the thermometer sends on now.
+    virtual simulator::PseudoTerminal &Thermometer() { return *line; }
 
     std::unique_ptr<TempFolder> folder;
     std::unique_ptr<simulator::PseudoTerminal> line;
