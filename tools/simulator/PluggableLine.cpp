@@ -6,9 +6,11 @@
 
 namespace simulator {
 
-PluggableLine::PluggableLine(const QString &linkPath) : linkPath_(linkPath)
+PluggableLine::PluggableLine(const QString &linkPath, ExistingLink existing) : linkPath_(linkPath)
 {
-    Replug();
+    auto line = std::make_unique<PseudoTerminal>();
+    replaced_ = line->LinkAs(linkPath_, existing);
+    line_ = std::move(line);
 }
 
 void PluggableLine::Unplug()

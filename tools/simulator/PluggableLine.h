@@ -17,9 +17,13 @@ namespace simulator {
 // re-plugged adapter may get) and links it at the same path.
 class PluggableLine {
 public:
-    // Plugged in from the start; a failure is a std::runtime_error.
-    explicit PluggableLine(const QString &linkPath);
+    // Plugged in from the start, a link already at the path treated as
+    // existing says (PseudoTerminal::LinkAs); a failure is a std::runtime_error.
+    explicit PluggableLine(const QString &linkPath, ExistingLink existing = ExistingLink::Keep);
+    // Where a link that the first plugging in replaced led, or empty.
+    const QString &Replaced() const { return replaced_; }
 
+    // A link the first plugging in replaced comes back with the first pull.
     void Unplug();
     // Does nothing while plugged in.
     void Replug();
@@ -32,6 +36,7 @@ public:
 private:
     QString linkPath_;
     std::unique_ptr<PseudoTerminal> line_;
+    QString replaced_;
 };
 
 } // namespace simulator
