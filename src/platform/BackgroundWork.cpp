@@ -57,6 +57,11 @@ void SetProgressService(ProgressService *service)
     installedService = service;
 }
 
+ProgressService *InstalledProgressService()
+{
+    return installedService;
+}
+
 WorkEnd RunWithProgress(QWidget *owner, const QString &title, const QString &unit,
                         const std::function<void(WorkProgress &)> &work)
 {

@@ -70,6 +70,7 @@ public:
 };
 // The caller keeps ownership; nullptr uninstalls.
 void SetProgressService(ProgressService *service);
+ProgressService *InstalledProgressService();
 
 enum class WorkEnd { Done, Cancelled };
 
