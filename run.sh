@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Usage: ./run.sh [--port DEVICE]
+#
 # Installs what is missing, builds, and starts KORVANEX in the demo working
 # folder ./demo with the simulated thermometer on COM1, or with
 #   ./run.sh --port /dev/ttyUSB0
@@ -7,14 +9,15 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
+. scripts/usage.sh
 
 device=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --port) device="${2:?--port needs a device, for example /dev/ttyUSB0}"; shift 2 ;;
     --port=*) device="${1#--port=}"; shift ;;
-    -h|--help) sed -n '3,6p' "$0"; exit 0 ;;
-    *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
+    -h|--help) print_usage run.sh; exit 0 ;;
+    *) usage_error run.sh "unknown option: $1" ;;
   esac
 done
 

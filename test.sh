@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds everything with AddressSanitizer and
-# UndefinedBehaviorSanitizer (warnings as errors) and runs every test.
+# Usage: ./test.sh
+#
+# Installs what is missing, checks the formatting, builds everything with
+# AddressSanitizer and UndefinedBehaviorSanitizer (warnings as errors) in
+# build/asan, runs every test and then fuzzes the receive path.
+# KORVANEX_FUZZ_SECONDS sets the fuzzing time of each target (default 60).
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/common.sh
+. scripts/usage.sh
+no_arguments test.sh "$@"
 
 ensure_packages "${KORVANEX_BUILD_PACKAGES[@]}" "${KORVANEX_TEST_PACKAGES[@]}" "${KORVANEX_RUN_PACKAGES[@]}"
 

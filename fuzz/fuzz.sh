@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) and runs each for
-# a bounded time, starting from its seed corpus. Usage: fuzz/fuzz.sh [seconds per target]
+# Usage: fuzz/fuzz.sh [SECONDS]
+#
+# Builds the fuzz targets with clang (libFuzzer, ASan, UBSan) in build/fuzz and
+# runs each for SECONDS (default 60), starting from its seed corpus. Without
+# clang it says so and does nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/usage.sh
+case "${1:-}" in
+  -h|--help) print_usage fuzz/fuzz.sh; exit 0 ;;
+esac
+if [ $# -gt 1 ] || ! [[ ${1:-60} =~ ^[0-9]+$ ]]; then
+  usage_error fuzz/fuzz.sh "not a number of seconds: $*"
+fi
 seconds=${1:-60}
 if ! command -v clang++ >/dev/null 2>&1; then
   echo "clang++ is not installed: fuzzing skipped."

@@ -9,16 +9,28 @@
 # `bench_rounds "$@"` and prints `bench_median DIR NAME` for each of
 # `build_dirs`.
 
+source "$(dirname "${BASH_SOURCE[0]}")/usage.sh"
+
+# The command line of the script: [-r ROUNDS] BUILD_DIR [BUILD_DIR...], or
+# -h/--help for the script's usage.
 bench_rounds() {
     rounds=5
-    if [[ ${1:-} == -r ]]; then
-        rounds=$2
-        shift 2
-    fi
-    if [[ $# -lt 1 ]]; then
-        echo "usage: $0 [-r ROUNDS] BUILD_DIR [BUILD_DIR...]" >&2
-        exit 2
-    fi
+    while [[ $# -gt 0 ]]; do
+        case $1 in
+        -h | --help)
+            print_usage "$0"
+            exit 0
+            ;;
+        -r)
+            [[ ${2:-} =~ ^[1-9][0-9]*$ ]] || usage_error "$0" "-r needs a number of rounds"
+            rounds=$2
+            shift 2
+            ;;
+        -*) usage_error "$0" "unknown option: $1" ;;
+        *) break ;;
+        esac
+    done
+    [[ $# -ge 1 ]] || usage_error "$0" "no build dir given"
     build_dirs=("$@")
     export QT_QPA_PLATFORM=offscreen
     bench_results=$(mktemp -d)

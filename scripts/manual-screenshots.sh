@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
+. scripts/usage.sh
 
 build=build/release
 out="dist/Web Manual"
@@ -22,8 +23,8 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --build) build="$2"; shift 2 ;;
     --out) out="$2"; shift 2 ;;
-    -h|--help) sed -n '3,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
-    *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
+    -h|--help) print_usage scripts/manual-screenshots.sh; exit 0 ;;
+    *) usage_error scripts/manual-screenshots.sh "unknown option: $1" ;;
   esac
 done
 ensure_packages "${KORVANEX_BUILD_PACKAGES[@]}" "${KORVANEX_RUN_PACKAGES[@]}" "${KORVANEX_MEASURE_PACKAGES[@]}"

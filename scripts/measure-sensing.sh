@@ -26,6 +26,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
+. scripts/usage.sh
 
 build=build/release
 rate=1
@@ -41,8 +42,8 @@ while [ $# -gt 0 ]; do
     --readings) readings="$2"; shift 2 ;;
     --display) display="$2"; shift 2 ;;
     --simulator) simulator="$(realpath "$2")"; shift 2 ;;
-    -h|--help) sed -n '3,24p' "$0"; exit 0 ;;
-    *) echo "unknown option: $1 (try --help)" >&2; exit 2 ;;
+    -h|--help) print_usage scripts/measure-sensing.sh; exit 0 ;;
+    *) usage_error scripts/measure-sensing.sh "unknown option: $1" ;;
   esac
 done
 ensure_packages "${KORVANEX_MEASURE_PACKAGES[@]}"

@@ -21,8 +21,8 @@ struct AlarmLimits {
     double high = 0.0;
 };
 
-// The readout's limits: settings entry 14 (low) and 13 (high) by their
-// leading numbers, read afresh for every reading.
+// The readout's limits: the LowAlarm and HighAlarm entries by their
+// leading numbers, as they are now.
 AlarmLimits ReadoutAlarmLimits();
 
 // Strict comparisons, the low limit first: with crossed limits a reading
@@ -34,7 +34,7 @@ bool AlarmBeeps(AlarmState state);
 // The reading as the readout shows it.
 QString ReadingCaption(int16_t reading);
 
-// Whether a beep tick sounds: settings entry 22 (audible alarms) is on.
+// Whether a beep tick sounds: the AudibleAlarms entry is on.
 bool AudibleAlarmsOn();
 
 // Whether the INT (SECS) caption holds an interval (neither empty nor

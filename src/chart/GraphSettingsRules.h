@@ -40,8 +40,8 @@ std::optional<FieldProblem> EnterProblem(LimitField field, const LimitTexts &tex
 // The first check that refuses OK.
 std::optional<FieldProblem> AcceptProblem(const LimitTexts &texts);
 
-// Number texts: a field shows an axis limit as "0.##"; settings entries 0 and
-// 2 are stored by OK as "#.#" (100 as "100.", 0.5 as ".5"); a limit computed
+// Number texts: a field shows an axis limit as "0.##"; the ChartYMax and
+// ChartXMax entries are stored by OK as "#.#" (100 as "100.", 0.5 as ".5"); a limit computed
 // by the 300-reading window is shown in its shortest plain form.
 QString FieldText(double value);
 QString StoredLimitText(double value);

@@ -66,7 +66,7 @@ void ScrollYDown();
 // Series 2 and 3 drawn across the X range at the current alarm limits.
 void DrawLimitLines();
 // Puts the two alarm-limit lines (series 2 and 3) from X = from to X = to at
-// the heights of settings entries 13 and 14.
+// the heights of the HighAlarm and LowAlarm entries.
 void PlaceLimitLines(double from, double to);
 
 // Views.

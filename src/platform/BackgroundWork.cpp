@@ -9,12 +9,14 @@
 #include <QEventLoop>
 #include <QObject>
 
+#include "platform/InstalledService.h"
+
 namespace {
 
 constexpr int Steps = 1000;            // how finely the window hears of progress
 constexpr qint64 AnnounceEveryMs = 50; // and how often at most
 
-ProgressService *installedService = nullptr;
+InstalledService<ProgressService> progressServices;
 
 } // namespace
 
@@ -54,7 +56,7 @@ void WorkProgress::StopIfCancelled() const
 
 void SetProgressService(ProgressService *service)
 {
-    installedService = service;
+    progressServices.Install(service);
 }
 
 ProgressService *InstalledProgressService()
@@ -82,8 +84,8 @@ WorkEnd RunWithProgress(QWidget *owner, const QString &title, const QString &uni
     // Why the wait below woke up.
     enum class Wake { Other, Ended, Cancelled };
     Wake wake = Wake::Other;
-    if (installedService) {
-        view = installedService->Open(owner, title, unit, [&progress, &loop, &wake] {
+    if (ProgressService *service = progressServices.Find()) {
+        view = service->Open(owner, title, unit, [&progress, &loop, &wake] {
             progress.RequestCancel();
             wake = Wake::Cancelled;
             loop.quit();

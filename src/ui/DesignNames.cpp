@@ -10,3 +10,8 @@ void SetDesignNames(std::initializer_list<std::pair<QObject *, const char *>> co
     for (const auto &[control, name] : controls)
         control->setObjectName(QLatin1String(name));
 }
+
+QString ElementName(const char *name, int index)
+{
+    return QLatin1String(name) + QLatin1Char('_') + QString::number(index);
+}

@@ -6,7 +6,12 @@
 #include <utility>
 
 class QObject;
+class QString;
 
 // Each control gets its design name (lblTitle, cmdOK, ...) as its object
 // name, by which assistive technology and the tests find it.
 void SetDesignNames(std::initializer_list<std::pair<QObject *, const char *>> controls);
+
+// The design name of element index of a control array: name(index) is
+// called name_index.
+QString ElementName(const char *name, int index);

@@ -49,7 +49,7 @@ void ApplySettings()
     chart.SetAxisTitle(ChartAxis::Y, Text(SettingsEntry::ChartYTitle));
 
     // The chart parameters dialog, loaded by steps 5 and 6, sets the time
-    // units from the chart as it finds it and writes them into entry 16
+    // units from the chart as it finds it and writes them into TimeUnits
     // before step 8 reads that entry: the units saved in the file would be
     // lost on every start. Step 8 takes the entry as the file gave it.
     const QString savedTimeUnits = Text(SettingsEntry::TimeUnits);

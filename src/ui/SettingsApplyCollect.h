@@ -25,7 +25,8 @@ void KeepAxisEntriesApart(SettingsEntry maximum, SettingsEntry minimum);
 // box of the chart parameters dialog or of the temperature bar settings
 // loads that dialog, hidden, as its first use does.
 void ApplySettings();
-// Refreshes entries 0-3, 6-10 and 16-22 from the program's state.
+// Refreshes every entry but Unused4, Unused5 and the bar's own (BarMax to
+// AlarmIndicators) from the program's state.
 void CollectSettings();
 
 // Makes LoadSettings and SaveSettings run the two sequences above.

@@ -13,6 +13,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "ui/ControlColors.h"
+#include "ui/DesignNames.h"
 #include "ui/ValueBox.h"
 
 namespace {
@@ -197,8 +198,7 @@ void frmMain::BuildReadoutPanel()
         const Row &row = rows[index - 1];
         QLabel *caption = MakeLabel(Frame2, row.name, QLatin1String(row.text), Yellow);
         this->*row.caption = caption;
-        ValueBox *value =
-            MakeValueBox(Frame2, QStringLiteral("lblSystParameters_%1").arg(index), Yellow, caption->text());
+        ValueBox *value = MakeValueBox(Frame2, ElementName("lblSystParameters", index), Yellow, caption->text());
         value->setMinimumHeight(value->fontMetrics().height() + 6);
         lblSystParameters[index] = value;
         grid->addWidget(caption, index - 1, 0);

@@ -16,6 +16,7 @@
 
 #include "platform/Desktop.h"
 #include "ui/Artwork.h"
+#include "ui/DesignNames.h"
 
 namespace {
 
@@ -184,6 +185,18 @@ frmSplash::frmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::F
     tmrBlinker = new QTimer(this);
     tmrBlinker->setInterval(400);
     connect(tmrBlinker, &QTimer::timeout, this, &frmSplash::tmrBlinker_Timer);
+    SetDesignNames({{Shape1, "Shape1"},
+                    {lblMain, "lblMain"},
+                    {lblMinor, "lblMinor"},
+                    {Image1, "Image1"},
+                    {Image2, "Image2"},
+                    {Image3, "Image3"},
+                    {tmrTitles, "tmrTitles"},
+                    {tmrBlinker, "tmrBlinker"}});
+    for (int i = 1; i <= 6; ++i) {
+        shpLaser[i]->setObjectName(ElementName("shpLaser", i));
+        shpDotCircle[i]->setObjectName(ElementName("shpDotCircle", i));
+    }
 
     Form_Load();
 }

@@ -52,18 +52,6 @@ public:
     // is closed: the start-up shows the main window here.
     std::function<void()> OnFinished;
 
-    QLabel *lblMain = nullptr;     // "VARNOSK INFRARED PYROMETER SERIES"
-    QLabel *lblMinor = nullptr;    // "Infrared Temperature Measurement And DataLogging Program"
-    SplashShape *Image1 = nullptr; // the program's emblem
-    SplashShape *Image2 = nullptr; // the hand-held thermometer
-    SplashShape *Image3 = nullptr; // the sight-glass it aims at, hidden until the first blink
-    SplashShape *Shape1 = nullptr; // decorative frame
-    // Indices 1 to 6; index 0 is not used and stays null.
-    std::array<SplashShape *, 7> shpLaser{};
-    std::array<SplashShape *, 7> shpDotCircle{};
-    QTimer *tmrTitles = nullptr;  // 100 ms, off until the window is shown
-    QTimer *tmrBlinker = nullptr; // 400 ms, off until the titles are complete
-
     // The counters of the animation: title heights in twips, the
     // title-finished flag and the blink count.
     int16_t TitleHeight() const { return titleHeight_; }
@@ -81,6 +69,20 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // ----- Controls, under their design names ---------------------------------
+
+    QLabel *lblMain = nullptr;     // "VARNOSK INFRARED PYROMETER SERIES"
+    QLabel *lblMinor = nullptr;    // "Infrared Temperature Measurement And DataLogging Program"
+    SplashShape *Image1 = nullptr; // the program's emblem
+    SplashShape *Image2 = nullptr; // the hand-held thermometer
+    SplashShape *Image3 = nullptr; // the sight-glass it aims at, hidden until the first blink
+    SplashShape *Shape1 = nullptr; // decorative frame
+    // Indices 1 to 6 (shpLaser_1 ...); index 0 is not used and stays null.
+    std::array<SplashShape *, 7> shpLaser{};
+    std::array<SplashShape *, 7> shpDotCircle{};
+    QTimer *tmrTitles = nullptr;  // 100 ms, off until the window is shown
+    QTimer *tmrBlinker = nullptr; // 400 ms, off until the titles are complete
+
     void Form_Load();
     void SetLabelHeight(QLabel *label, int16_t twips);
     void SetLasersVisible(bool visible);

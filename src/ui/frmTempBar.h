@@ -30,7 +30,7 @@ public:
 //     if (Globals::TempBarWindowOpen)
 //         TempBarWindow().SetTemp(temp);   // or ClearTemp()
 //
-// Loading (Form_Load) sets the bar up from settings entries 11 to 15;
+// Loading (Form_Load) sets the bar up from the bar's settings entries;
 // unloading (Form_Unload) runs the TEMP BAR command when the user closed the
 // window itself, so that the menu's check mark goes off. The widgets live as
 // long as the window object, so the bar keeps its units between loads.

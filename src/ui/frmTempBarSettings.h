@@ -29,23 +29,24 @@ public:
 
 // "TEMPERATURE BAR SETTINGS", shown modal over the temperature bar window.
 // It edits TempBar1 of frmTempBar only through the bar's public operations
-// and keeps settings entries 11 to 15 and 22 in step with it:
-//  - the two check boxes act at once (entries 15 and 22), also when the
-//    dialog is then cancelled;
+// and keeps the bar's settings entries (BarMax, BarMin, HighAlarm, LowAlarm,
+// AlarmIndicators) and AudibleAlarms in step with it:
+//  - the two check boxes act at once (AlarmIndicators and AudibleAlarms),
+//    also when the dialog is then cancelled;
 //  - OK (or Enter in any text box) checks the four numbers, applies them,
-//    stores entries 13 and 14, redraws the chart's alarm-limit lines and
+//    stores HighAlarm and LowAlarm, redraws the chart's alarm-limit lines and
 //    closes; a failed check shows its message and leaves everything as it was;
-//  - closing in any way stores entries 11 to 15 from the bar.
+//  - closing in any way stores the bar's entries from the bar.
 class frmTempBarSettings : public QDialog {
     Q_OBJECT
 public:
-    // What redraws the chart's two alarm-limit lines at settings entries 13
-    // and 14; the main window installs the chart's routine. Without one, OK
+    // What redraws the chart's two alarm-limit lines at HighAlarm and
+    // LowAlarm; the main window installs the chart's routine. Without one, OK
     // has no chart to redraw.
     static void SetDrawLimitLines(std::function<void()> draw);
 
     // Steps of the settings loader: at start the audible-alarm check box is
-    // set from entry 22, at save entry 22 is taken from it. Both load the
+    // set from AudibleAlarms, at save AudibleAlarms is taken from it. Both load the
     // dialog (without showing it) when it is not loaded.
     static void ApplyAudibleAlarmSetting();
     static void CollectAudibleAlarmSetting();

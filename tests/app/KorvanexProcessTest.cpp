@@ -167,7 +167,7 @@ TEST_F(KorvanexProcess, SigtermAfterTheLoadWritesTheSettingsAndEndsNormally)
     EXPECT_EQ(lines[4], "keep four");
     EXPECT_EQ(lines[5], "keep five");
     EXPECT_EQ(lines[19], "1");
-    // Collected from the program: the X title follows the time units of entry 16.
+    // Collected from the program: the X title follows the time units of TimeUnits.
     EXPECT_EQ(lines[7], "SECONDS");
     EXPECT_EQ(lines[0], "120");
     // The port was selected, never opened.

@@ -78,7 +78,7 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
 
     EXPECT_EQ(boxes.Count(), 0);
     EXPECT_EQ(Globals::ProjectPath, QDir(folder.Path()).canonicalPath());
-    // The chart starts at 0 on both axes, up to entries 2 and 0.
+    // The chart starts at 0 on both axes, up to ChartXMax and ChartYMax.
     EXPECT_EQ(Chart().AxisMin(ChartAxis::X), 0);
     EXPECT_EQ(Chart().AxisMax(ChartAxis::X), 60.4);
     EXPECT_EQ(Chart().AxisMin(ChartAxis::Y), 0);
@@ -97,7 +97,7 @@ TEST_F(MainWindowLoad, AFullSettingsFileRestoresTheProgram)
     EXPECT_EQ(Globals::CommPortNumber, 2);
     EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), 2);
     EXPECT_FALSE(ControlOf<SerialPort>(&window, "IR_Comm")->IsOpen());
-    // The temperature bar was set up from entries 11 to 15 and put away again.
+    // The temperature bar was set up from its entries and put away again.
     const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
     EXPECT_EQ(bar.GetMaxTemp(), 150);
     EXPECT_EQ(bar.GetMinTemp(), 50);

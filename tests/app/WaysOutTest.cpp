@@ -68,7 +68,7 @@ protected:
         ControlOf<SerialPort>(window, "IR_Comm")->Open();
         ASSERT_EQ(ControlOf<SerialPort>(window, "IR_Comm")->DeviceName(), terminal.DeviceName());
         ASSERT_TRUE(terminal.WaitForListener(20000));
-        // A change the shutdown must save: nothing else writes entry 5.
+        // A change the shutdown must save: nothing else writes Unused5.
         Settings::SetText(SettingsEntry::Unused5, "changed before leaving");
     }
     void TearDown() override

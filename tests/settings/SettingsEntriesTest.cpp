@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "platform/Failure.h"
+#include "support/SettingsScope.h"
 
 namespace {
 
 class SettingsEntries : public ::testing::Test {
 protected:
-    void SetUp() override { ProgramSettings.fill(QString()); }
-    void TearDown() override { ProgramSettings.fill(QString()); }
+    SettingsScope settings_; // every entry empty, as they were afterwards
 };
 
 TEST_F(SettingsEntries, ReadsEachKindOfTextItsOwnWay)

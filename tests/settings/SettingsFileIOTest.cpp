@@ -23,6 +23,7 @@
 
 #include "platform/Globals.h"
 #include "support/FileSizeLimit.h"
+#include "support/SettingsScope.h"
 
 namespace {
 
@@ -32,7 +33,6 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         Globals::ProjectPath = dir.path();
-        ProgramSettings.fill(QString());
         SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
     }
     void TearDown() override { SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr); }
@@ -58,6 +58,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    SettingsScope settings_; // every entry empty, as they were afterwards
 };
 
 TEST_F(SettingsFile, ReadsAtMostTwentyThreeEntriesAndLeavesTheRestEmpty)

@@ -286,7 +286,7 @@ TEST_F(GraphSettingsTest, RangeOfThreeHundredReadingsIsNarrowedToTheWindow)
     EXPECT_EQ(XMin(), 100.0);
     EXPECT_EQ(XMax(), 350.0);
     EXPECT_EQ(Settings::Text(SettingsEntry::ChartXMax), QStringLiteral("350."));
-    // OK narrows the same way and leaves entry 2 alone.
+    // OK narrows the same way and leaves ChartXMax alone.
     Type(ControlOf<QLineEdit>(&d, "txtMinX"), QStringLiteral("0"));
     Type(ControlOf<QLineEdit>(&d, "txtMaxX"), QStringLiteral("900"));
     QTest::mouseClick(ControlOf<QPushButton>(&d, "cmdAccept"), Qt::LeftButton);
@@ -393,7 +393,7 @@ TEST_F(GraphSettingsTest, CheckBoxesRunTheirHandlersForCodeAndClicks)
     Settings::SetText(SettingsEntry::LimitMarkers, QStringLiteral("1"));
     Settings::SetText(SettingsEntry::AutoScale, QStringLiteral("0"));
     frmGraphSettings &d = Dialog();
-    // Loading with entry 21 = "1" checks the box, which shows the lines and checks the menu item.
+    // Loading with LimitMarkers = "1" checks the box, which shows the lines and checks the menu item.
     EXPECT_TRUE(d.DisplayLimitsChecked());
     EXPECT_TRUE(ItemOf(window, "mnuDispLimits")->isChecked());
     EXPECT_TRUE(chart->SeriesShown(2));

@@ -25,7 +25,7 @@ class frmMain;
 // The thermometer is the simulator's pseudo-terminal; message boxes are
 // scripted, the clock stands still until a test moves it, beeps are counted.
 // Settings as shipped but for the low alarm limit: readout limits low 50
-// (entry 14) and high 100 (entry 13), temperature bar 40 to 120, audible
+// (LowAlarm) and high 100 (HighAlarm), temperature bar 40 to 120, audible
 // alarms on, plotting mode REAL TIME STRIP CHART.
 class LinkFixture : public ::testing::Test {
 protected:

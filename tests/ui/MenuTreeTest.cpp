@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's menu tree: captions, names, order, hidden items, check items, start states.
+#include <algorithm>
+#include <vector>
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -138,100 +142,33 @@ TEST_F(MainWindowTest, HiddenItemsAndEverythingUnderHiddenSubmenusCannotBeReache
     for (QAction *item : reachable)
         names << item->objectName();
 
-    const QStringList expected = {"mnuFile",
-                                  "mnuLoadFile",
-                                  "mnuCreateExcelFile",
-                                  "mnuStop",
-                                  "mnuOperation",
-                                  "mnuSenseTemperature",
-                                  "mnuDownloadData",
-                                  "mnuView",
-                                  "mnuViewTempBar",
-                                  "mnuNewAcquiredDataPoints",
-                                  "mnuCharting",
-                                  "mnuRefreshChart",
-                                  "mnuSavePlotToFile",
-                                  "mnuLoadPlotFile",
-                                  "mnuAutoScaleYAxis",
-                                  "mnuDispLimits",
-                                  "mnuShowAllPts",
-                                  "mnuChartParameters",
-                                  "mnuClearChart",
-                                  "mnuChartAppSelect",
-                                  "mnuStandardChart",
-                                  "mnuScopeChart",
-                                  "mnuPlainChart",
-                                  "mnuCopyChart",
-                                  "mnuSystemSetup",
-                                  "mnuHelp",
-                                  "mnuOnlineManual",
-                                  "mnuAbout",
-                                  "mnuExit"};
+    // The shown rows of the tree whose submenus are all shown too.
+    QStringList expected;
+    QSet<QString> openable{QString()};
+    for (const MenuRow &row : ExpectedTree) {
+        if (!row.visible || !openable.contains(row.parent))
+            continue;
+        expected << row.name;
+        if (row.submenu)
+            openable.insert(row.name);
+    }
     EXPECT_EQ(names, expected);
+    EXPECT_FALSE(expected.contains(QStringLiteral("mnuRealTimeGraphOn")));
 }
 
 TEST_F(MainWindowTest, EveryDesignNameIsOneItemOfTheMenuTree)
 {
-    const char *const names[] = {
-        "mnuFile",
-        "mnuLoadFile",
-        "mnuSaveFile",
-        "mnuCreateExcelFile",
-        "mnuStop",
-        "mnuOperation",
-        "mnuTextStamp",
-        "mnuSenseTemperature",
-        "mnuDownloadData",
-        "mnuView",
-        "mnuViewTempBar",
-        "mnuNewAcquiredDataPoints",
-        "mnuAcquiredDataPoints",
-        "mnuViewSystemStatus",
-        "mnuCharting",
-        "mnuRefreshChart",
-        "mnuSavePlotToFile",
-        "mnuLoadPlotFile",
-        "mnuAutoScaleYAxis",
-        "mnuDispLimits",
-        "mnuShowAllPts",
-        "mnuPlottingMode",
-        "mnuRealTimeGraphOn",
-        "mnuAutoCompressed",
-        "mnuChartParameters",
-        "mnuClearChart",
-        "mnuChartAppSelect",
-        "mnuStandardChart",
-        "mnuScopeChart",
-        "mnuPlainChart",
-        "mnuCopyChart",
-        "mnuSystemSetup",
-        "mnuHelp",
-        "mnuOnlineManual",
-        "mnuAbout",
-        "mnuExit",
-        "mnuDemoControls",
-        "mnuTestFunction",
-        "mnuSearchForIR",
-        "mnuControlTester",
-        "mnuSplash",
-        "mnuCreateSettingsFile",
-        "mnuIniChart",
-    };
     std::vector<QAction *> items;
     Walk(window->menuBar()->actions(), QString(), false, items);
-    EXPECT_EQ(std::size(names), items.size());
-    for (const char *name : names) {
-        SCOPED_TRACE(name);
-        QAction *item = ItemOf(window, QLatin1String(name));
+    EXPECT_EQ(ExpectedTree.size(), items.size());
+    for (const MenuRow &row : ExpectedTree) {
+        SCOPED_TRACE(row.name.toStdString());
+        QAction *item = ItemOf(window, row.name);
         EXPECT_NE(std::find(items.begin(), items.end(), item), items.end());
-    }
-
-    // A submenu's QMenu and its item carry the same name, and the item is the menu's own.
-    for (const char *name : {"mnuFile", "mnuOperation", "mnuView", "mnuCharting", "mnuPlottingMode",
-                             "mnuChartAppSelect", "mnuHelp", "mnuDemoControls"}) {
-        SCOPED_TRACE(name);
-        QMenu *menu = ControlOf<QMenu>(window, QLatin1String(name));
-        QAction *item = ItemOf(window, QLatin1String(name));
+        // A submenu's QMenu and its item carry the same name, and the item is the menu's own.
+        if (!row.submenu)
+            continue;
+        QMenu *menu = ControlOf<QMenu>(window, row.name);
         EXPECT_EQ(menu->menuAction(), item);
         EXPECT_EQ(menu->title(), item->text());
     }

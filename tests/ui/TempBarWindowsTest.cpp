@@ -336,7 +336,7 @@ TEST_F(TempBarWindows, OkAppliesRoundsAndStoresTheValues)
     EXPECT_TRUE(Bar().Model().HighMarker().visible);
     EXPECT_EQ(Bar().Model().HighMarker().top,
               TempBarGeometry::MarkerTopFor(12, -20, 150, TempBarGeometry::HighMarkerOffset));
-    // The chart's limit lines were drawn while entry 13 held the typed text;
+    // The chart's limit lines were drawn while HighAlarm held the typed text;
     // on closing the entries hold what the bar holds.
     ASSERT_EQ(limitLinesDrawnAt.size(), 1u);
     EXPECT_EQ(limitLinesDrawnAt[0], QStringLiteral("12.5"));

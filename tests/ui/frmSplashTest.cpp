@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Desktop.h"
+#include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "support/WaitUntil.h"
 
@@ -20,6 +21,21 @@ namespace {
 
 const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
+
+QLabel *Label(const frmSplash &splash, const char *name)
+{
+    return ControlOf<QLabel>(&splash, QLatin1String(name));
+}
+
+SplashShape *Shape(const frmSplash &splash, const char *name)
+{
+    return ControlOf<SplashShape>(&splash, QLatin1String(name));
+}
+
+QTimer *Timer(const frmSplash &splash, const char *name)
+{
+    return ControlOf<QTimer>(&splash, QLatin1String(name));
+}
 
 int Pixels(int twips)
 {
@@ -29,7 +45,8 @@ int Pixels(int twips)
 bool LasersShown(const frmSplash &splash, bool shown)
 {
     for (int i = 1; i <= 6; ++i) {
-        if (splash.shpLaser[i]->isVisibleTo(&splash) != shown || splash.shpDotCircle[i]->isVisibleTo(&splash) != shown)
+        if (ElementOf<SplashShape>(&splash, "shpLaser", i)->isVisibleTo(&splash) != shown ||
+            ElementOf<SplashShape>(&splash, "shpDotCircle", i)->isVisibleTo(&splash) != shown)
             return false;
     }
     return true;
@@ -37,31 +54,31 @@ bool LasersShown(const frmSplash &splash, bool shown)
 
 void RunTitles(frmSplash &splash)
 {
-    for (int tick = 0; tick < 19 && splash.tmrTitles->isActive(); ++tick)
+    for (int tick = 0; tick < 19 && Timer(splash, "tmrTitles")->isActive(); ++tick)
         splash.tmrTitles_Timer();
 }
 
 TEST(frmSplash, StartsWithInvisibleTitlesAndHiddenLaserSighting)
 {
     frmSplash splash;
-    EXPECT_EQ(splash.lblMain->text(), "VARNOSK INFRARED PYROMETER SERIES");
-    EXPECT_EQ(splash.lblMinor->text(), "Infrared Temperature Measurement And DataLogging Program");
-    EXPECT_EQ(splash.lblMain->height(), 0);
-    EXPECT_EQ(splash.lblMinor->height(), 0);
-    EXPECT_FALSE(splash.Image3->isVisibleTo(&splash));
-    EXPECT_TRUE(splash.Image1->isVisibleTo(&splash));
-    EXPECT_TRUE(splash.Image2->isVisibleTo(&splash));
+    EXPECT_EQ(Label(splash, "lblMain")->text(), "VARNOSK INFRARED PYROMETER SERIES");
+    EXPECT_EQ(Label(splash, "lblMinor")->text(), "Infrared Temperature Measurement And DataLogging Program");
+    EXPECT_EQ(Label(splash, "lblMain")->height(), 0);
+    EXPECT_EQ(Label(splash, "lblMinor")->height(), 0);
+    EXPECT_FALSE(Shape(splash, "Image3")->isVisibleTo(&splash));
+    EXPECT_TRUE(Shape(splash, "Image1")->isVisibleTo(&splash));
+    EXPECT_TRUE(Shape(splash, "Image2")->isVisibleTo(&splash));
     EXPECT_TRUE(LasersShown(splash, false));
-    EXPECT_EQ(splash.tmrTitles->interval(), 100);
-    EXPECT_EQ(splash.tmrBlinker->interval(), 400);
-    EXPECT_FALSE(splash.tmrTitles->isActive());
-    EXPECT_FALSE(splash.tmrBlinker->isActive());
+    EXPECT_EQ(Timer(splash, "tmrTitles")->interval(), 100);
+    EXPECT_EQ(Timer(splash, "tmrBlinker")->interval(), 400);
+    EXPECT_FALSE(Timer(splash, "tmrTitles")->isActive());
+    EXPECT_FALSE(Timer(splash, "tmrBlinker")->isActive());
     EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(splash.palette().color(QPalette::Window), QColor(0, 0, 255));
 
     splash.show();
-    EXPECT_TRUE(splash.tmrTitles->isActive());
-    EXPECT_FALSE(splash.tmrBlinker->isActive());
+    EXPECT_TRUE(Timer(splash, "tmrTitles")->isActive());
+    EXPECT_FALSE(Timer(splash, "tmrBlinker")->isActive());
 }
 
 TEST(frmSplash, TitlesRollOpenInRedAndTurnYellowWhenComplete)
@@ -72,33 +89,33 @@ TEST(frmSplash, TitlesRollOpenInRedAndTurnYellowWhenComplete)
     for (int tick = 1; tick <= 10; ++tick) {
         splash.tmrTitles_Timer();
         EXPECT_EQ(splash.TitleHeight(), 50 * tick);
-        EXPECT_EQ(splash.lblMain->height(), Pixels(50 * tick));
-        EXPECT_EQ(TitleColour(splash.lblMain), Red);
+        EXPECT_EQ(Label(splash, "lblMain")->height(), Pixels(50 * tick));
+        EXPECT_EQ(TitleColour(Label(splash, "lblMain")), Red);
         EXPECT_FALSE(splash.TitleFinished());
     }
     splash.tmrTitles_Timer();
     EXPECT_TRUE(splash.TitleFinished());
-    EXPECT_EQ(TitleColour(splash.lblMain), Yellow);
-    EXPECT_EQ(splash.lblMinor->height(), 0);
+    EXPECT_EQ(TitleColour(Label(splash, "lblMain")), Yellow);
+    EXPECT_EQ(Label(splash, "lblMinor")->height(), 0);
 
     // The subtitle: eight steps reach 375.
     for (int tick = 1; tick <= 7; ++tick) {
         splash.tmrTitles_Timer();
         EXPECT_EQ(splash.SubtitleHeight(), 50 * tick);
-        EXPECT_EQ(splash.lblMinor->height(), Pixels(50 * tick));
-        EXPECT_EQ(TitleColour(splash.lblMinor), Red);
-        EXPECT_TRUE(splash.tmrTitles->isActive());
+        EXPECT_EQ(Label(splash, "lblMinor")->height(), Pixels(50 * tick));
+        EXPECT_EQ(TitleColour(Label(splash, "lblMinor")), Red);
+        EXPECT_TRUE(Timer(splash, "tmrTitles")->isActive());
     }
     splash.tmrTitles_Timer();
-    EXPECT_EQ(TitleColour(splash.lblMinor), Yellow);
-    EXPECT_EQ(splash.lblMinor->height(), Pixels(400));
-    EXPECT_EQ(splash.lblMain->height(), Pixels(550));
+    EXPECT_EQ(TitleColour(Label(splash, "lblMinor")), Yellow);
+    EXPECT_EQ(Label(splash, "lblMinor")->height(), Pixels(400));
+    EXPECT_EQ(Label(splash, "lblMain")->height(), Pixels(550));
     // All three counters are back at 0 and the timers have handed over.
     EXPECT_EQ(splash.TitleHeight(), 0);
     EXPECT_EQ(splash.SubtitleHeight(), 0);
     EXPECT_FALSE(splash.TitleFinished());
-    EXPECT_FALSE(splash.tmrTitles->isActive());
-    EXPECT_TRUE(splash.tmrBlinker->isActive());
+    EXPECT_FALSE(Timer(splash, "tmrTitles")->isActive());
+    EXPECT_TRUE(Timer(splash, "tmrBlinker")->isActive());
 }
 
 TEST(frmSplash, BlinksSixTimesThenHandsOverToTheMainWindow)
@@ -112,17 +129,17 @@ TEST(frmSplash, BlinksSixTimesThenHandsOverToTheMainWindow)
     };
     splash.show();
     RunTitles(splash);
-    ASSERT_TRUE(splash.tmrBlinker->isActive());
+    ASSERT_TRUE(Timer(splash, "tmrBlinker")->isActive());
 
     splash.tmrBlinker_Timer();
-    EXPECT_TRUE(splash.Image3->isVisibleTo(&splash));
+    EXPECT_TRUE(Shape(splash, "Image3")->isVisibleTo(&splash));
     EXPECT_TRUE(LasersShown(splash, false)); // the first tick only shows the picture
     int flashes = 0;
     for (int tick = 2; tick <= 13; ++tick) {
         splash.tmrBlinker_Timer();
         const bool odd = tick % 2 != 0;
         EXPECT_TRUE(LasersShown(splash, odd)) << "tick " << tick;
-        EXPECT_FALSE(splash.tmrTitles->isActive());
+        EXPECT_FALSE(Timer(splash, "tmrTitles")->isActive());
         flashes += odd ? 1 : 0;
     }
     EXPECT_EQ(flashes, 6);
@@ -133,7 +150,7 @@ TEST(frmSplash, BlinksSixTimesThenHandsOverToTheMainWindow)
     EXPECT_EQ(finished, 1);
     EXPECT_TRUE(hiddenWhenFinished);
     EXPECT_FALSE(splash.isVisible());
-    EXPECT_FALSE(splash.tmrBlinker->isActive());
+    EXPECT_FALSE(Timer(splash, "tmrBlinker")->isActive());
     EXPECT_EQ(splash.BlinkCount(), 0);
     EXPECT_TRUE(LasersShown(splash, false));
 }
@@ -146,8 +163,8 @@ TEST(frmSplash, TheRealTimersRunTheWholeAnimation)
     splash.show();
     // About 7.5 seconds of timer ticks; the bound only guards against a hang.
     EXPECT_TRUE(WaitUntil([&] { return finished; }, 60000));
-    EXPECT_FALSE(splash.tmrTitles->isActive());
-    EXPECT_FALSE(splash.tmrBlinker->isActive());
+    EXPECT_FALSE(Timer(splash, "tmrTitles")->isActive());
+    EXPECT_FALSE(Timer(splash, "tmrBlinker")->isActive());
 }
 
 TEST(frmSplash, DrawsItsArtworkAndTheRedLaserDots)
@@ -161,11 +178,11 @@ TEST(frmSplash, DrawsItsArtworkAndTheRedLaserDots)
     const QImage picture = splash.grab().toImage();
     const qreal ratio = picture.devicePixelRatio();
     for (int i = 1; i <= 6; ++i) {
-        const QPoint centre = splash.shpDotCircle[i]->geometry().center() * ratio;
+        const QPoint centre = ElementOf<SplashShape>(&splash, "shpDotCircle", i)->geometry().center() * ratio;
         EXPECT_EQ(picture.pixelColor(centre), Red) << "dot " << i;
     }
     // The pictures are drawn: each holds many colours, not the bare background.
-    for (SplashShape *image : {splash.Image1, splash.Image2, splash.Image3}) {
+    for (SplashShape *image : {Shape(splash, "Image1"), Shape(splash, "Image2"), Shape(splash, "Image3")}) {
         const QImage part = image->grab().toImage();
         QSet<QRgb> colours;
         for (int y = 0; y < part.height(); y += 3)

@@ -14,6 +14,7 @@
 #include "platform/widgets/ChartPolyline.h"
 #include "platform/widgets/ChartSeriesData.h"
 #include "platform/widgets/ChartStyles.h"
+#include "platform/widgets/ChartTicker.h"
 #include "platform/Desktop.h"
 #include "platform/Failure.h"
 #include "platform/RegularFile.h"
@@ -60,7 +61,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     PlaceMarker();
 
     for (int axis = ChartAxis::X; axis <= ChartAxis::Y; ++axis) {
-        PlotAxis(axis)->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+        ChartTicker::Install(PlotAxis(axis));
         ShowAxisRange(axis);
         ShowAxisStyle(axis);
     }
@@ -406,7 +407,7 @@ QString ChartWidget::AxisTitle(int axis) const
 void ChartWidget::SetAxisGridSpacingAutomatic(int axis)
 {
     AxisAt(axis).automaticSpacing = true;
-    PlotAxis(axis)->setTicker(QSharedPointer<QCPAxisTicker>(new QCPAxisTicker));
+    ChartTicker::Install(PlotAxis(axis));
     Changed();
 }
 
