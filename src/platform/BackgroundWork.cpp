@@ -61,7 +61,7 @@ void SetProgressService(ProgressService *service)
 
 ProgressService *InstalledProgressService()
 {
-    return installedService;
+    return progressServices.Find();
 }
 
 WorkEnd RunWithProgress(QWidget *owner, const QString &title, const QString &unit,
