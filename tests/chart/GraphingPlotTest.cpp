@@ -221,3 +221,18 @@ TEST(PlotReading, AnOpenDialogIsRefreshedAfterEveryReadingButTheFirst)
     host.Plot({21, 22});
     EXPECT_EQ(panel.updates, 2);
 }
+
+TEST(PlotBreak, TheLineBreaksAtTheLastReadingOnceAndTheNextGoesOnAlongTheAxis)
+{
+    ChartTestHost host;
+    PlotBreak();
+    EXPECT_EQ(host.Chart().PointCount(1), 1) << "an empty chart has nothing to break";
+    host.Plot({25, 26}, 5.0f);
+    const PlotOptions options = host.PlotOptionsFor(5.0f);
+    PlotBreak();
+    PlotBreak();
+    PlotReading(27, options);
+    EXPECT_EQ(host.Readings(),
+              (std::vector<std::pair<double, double>>{{0, 25}, {5, 26}, {5, ChartHoleValue}, {10, 27}}));
+    EXPECT_EQ(host.Chart().X(1, host.Chart().PointCount(1)), ChartHoleValue) << "the open slot";
+}
