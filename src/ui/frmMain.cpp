@@ -50,6 +50,8 @@ void frmMain::SetChartWidget(QWidget *chart)
     if (chart_) {
         chart_->setParent(chartHost);
         chartLayout_->addWidget(chart_, 1);
+        // The chart fills its place; the ring goes on the frame around it.
+        ShowFocusAround(chart_, Frame3);
         chart_->show();
     }
     // The chart takes its turn between EXIT PROGRAM and the buttons below it.
