@@ -95,7 +95,9 @@ void Fill(frmMain &window, int count)
     chart.SetDataRedrawDeferred(false);
 }
 
-void BM_PlotReadingWithRedraw(benchmark::State &state)
+// One reading after another on a chart of state.range(0) readings, each
+// drawn by draw before the next comes.
+void PlotReadings(benchmark::State &state, void (*draw)(ChartWidget &))
 {
     frmMain &window = PreparedWindow();
     const int count = static_cast<int>(state.range(0));
@@ -104,10 +106,16 @@ void BM_PlotReadingWithRedraw(benchmark::State &state)
     int i = count;
     for (auto _ : state) {
         PlotOne(i++);
-        chart.RedrawNow();
+        draw(chart);
     }
     state.counters["readings"] = chart.PointCount(1) - 1;
     QApplication::processEvents();
+}
+
+// The whole chart redrawn and repainted after each reading.
+void BM_PlotReadingWithRedraw(benchmark::State &state)
+{
+    PlotReadings(state, [](ChartWidget &chart) { chart.RedrawNow(); });
 }
 BENCHMARK(BM_PlotReadingWithRedraw)
     ->Arg(1000)
@@ -115,6 +123,17 @@ BENCHMARK(BM_PlotReadingWithRedraw)
     ->Arg(1000000)
     ->Iterations(3000)
     ->Unit(benchmark::kMicrosecond);
+
+// A reading as sensing draws it: what its frame redraws (the readings'
+// picture alone while the window stays), then the repaint of the widget.
+void BM_PlotReadingWithFrameRedraw(benchmark::State &state)
+{
+    PlotReadings(state, [](ChartWidget &chart) {
+        chart.FlushRedraw();
+        QApplication::processEvents();
+    });
+}
+BENCHMARK(BM_PlotReadingWithFrameRedraw)->Arg(1000)->Arg(1000000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
 // For comparison: a bare plot of the same size and data, nothing of the
 // program around it.

@@ -18,6 +18,9 @@
 #   --readings N  the readings of --rate max (default 1000000)
 #   --display :N  the X display number for Xvfb (default: a free one)
 #   --simulator P the ir-simulator to use (default the one of the build tree)
+#   --profile F   records where the time goes over the measuring time with
+#                 `perf record --call-graph dwarf` into F (fixed rates only; the figures then
+#                 include perf's own cost, so take them from a run without it)
 #
 # Prints one line: rate, CPU in percent of one core, wake-ups a second,
 # readings a second, CPU milliseconds per reading, resident memory and the
@@ -34,6 +37,7 @@ seconds=60
 readings=1000000
 display=""
 simulator=""
+profile=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build="$2"; shift 2 ;;
@@ -42,6 +46,7 @@ while [ $# -gt 0 ]; do
     --readings) readings="$2"; shift 2 ;;
     --display) display="$2"; shift 2 ;;
     --simulator) simulator="$(realpath "$2")"; shift 2 ;;
+    --profile) profile="$(realpath -m "$2")"; shift 2 ;;
     -h|--help) print_usage scripts/measure-sensing.sh; exit 0 ;;
     *) usage_error scripts/measure-sensing.sh "unknown option: $1" ;;
   esac
@@ -121,7 +126,11 @@ if [ "$rate" = max ]; then
 else
   sample
   t0=$t c0=$c w0=$w r0=$r
-  sleep "$seconds"
+  if [ -n "$profile" ]; then
+    perf record -q --call-graph dwarf,16384 -p "$pid" -o "$profile" -- sleep "$seconds" >/dev/null 2>&1
+  else
+    sleep "$seconds"
+  fi
   sample
 fi
 t1=$t c1=$c w1=$w r1=$r

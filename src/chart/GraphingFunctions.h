@@ -51,6 +51,11 @@ struct PlotOptions {
 // Subscribers of the chart's changes hear of the narrowed window and of
 // every reading but the first.
 void PlotReading(const int16_t &reading, const PlotOptions &options);
+// Readings are missing from here on (the thermometer was away): the line
+// breaks after the last reading. The break takes the last reading's X, so the
+// readings that follow go on along the X axis as if none had been missed. An
+// empty chart, or one that ends with a break, gains nothing.
+void PlotBreak();
 // The divisor from seconds of a time unit, 0 for an unknown unit.
 int TimeUnitDivisor(int timeUnitsIndex);
 

@@ -97,4 +97,16 @@ void PlotReading(const int16_t &reading, const PlotOptions &options)
     NotifyChartChanged();
 }
 
+void PlotBreak()
+{
+    ChartComponent &chart = Chart();
+    const int n = chart.PointCount(1);
+    if (n == 1 || chart.Y(1, n - 1) == chart.HoleValue())
+        return;
+    chart.SetX(1, n, chart.X(1, n - 1));
+    chart.SetY(1, n, chart.HoleValue());
+    chart.SetPointCount(1, n + 1);
+    NotifyChartChanged();
+}
+
 } // namespace GraphingFunctions

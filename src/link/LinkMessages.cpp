@@ -16,4 +16,9 @@ QString PortLostText(const QString &reason)
            QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.");
 }
 
+QString DisconnectedText(const QString &device)
+{
+    return QStringLiteral("THERMOMETER DISCONNECTED - WAITING FOR ") + device;
+}
+
 } // namespace LinkMessages

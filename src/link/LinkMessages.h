@@ -47,5 +47,8 @@ QString PortOpenFailedText(const QString &reason);
 // Shown when the open port fails during a run (a device unplugged); the
 // reason names the port and the device.
 QString PortLostText(const QString &reason);
+// Shown in the status window and the main window while a run waits for its
+// lost device to come back; device is the name it is waited for.
+QString DisconnectedText(const QString &device);
 
 } // namespace LinkMessages

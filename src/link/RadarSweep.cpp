@@ -2,6 +2,8 @@
 // The status picture's state: idle or scanning, and which radar line is lit.
 #include "link/RadarSweep.h"
 
+#include "link/LinkMessages.h"
+
 void RadarSweep::ScanForIrSystem()
 {
     state_ = State::Scanning;
@@ -12,6 +14,12 @@ void RadarSweep::SetToIdle()
 {
     state_ = State::Idle;
     statusText_ = IdleText;
+}
+
+void RadarSweep::WaitForDevice(const QString &device)
+{
+    SetToIdle();
+    statusText_ = LinkMessages::DisconnectedText(device);
 }
 
 void RadarSweep::Tick()

@@ -28,6 +28,8 @@ public:
     void ScanForIrSystem();
     // Back to idle; the lit line goes out at the next tick.
     void SetToIdle();
+    // Idle while the run waits for its lost device, the status text naming it.
+    void WaitForDevice(const QString &device);
     // One tick of the sweep timer.
     void Tick();
 

@@ -15,6 +15,7 @@
 
 #include "platform/Failure.h"
 #include "platform/Globals.h"
+#include "platform/LinkChain.h"
 
 namespace {
 
@@ -41,17 +42,13 @@ QString ComPortLinkPath(int portNumber, const QString &folder)
 
 QString ResolveComPortDevice(int portNumber, const QString &folder)
 {
-    if (portNumber < 1)
-        return QString();
-    const QFileInfo link(ComPortLinkPath(portNumber, folder));
-    if (link.isSymLink()) {
-        const QString target = link.canonicalFilePath();
-        // A dangling link: its own target, so the failure to open names it.
-        return target.isEmpty() ? link.symLinkTarget() : target;
-    }
-    if (link.exists())
-        return link.absoluteFilePath();
-    return QStringLiteral("/dev/ttyS%1").arg(portNumber - 1);
+    const QString name = ComPortName(portNumber, folder);
+    const QFileInfo link(name);
+    if (!link.isSymLink())
+        return name;
+    const QString target = link.canonicalFilePath();
+    // A dangling link: its own target, so the failure to open names it.
+    return target.isEmpty() ? link.symLinkTarget() : target;
 }
 
 bool ComPortLinkPointsNowhere(int portNumber, const QString &folder)
@@ -166,6 +163,7 @@ void SerialPort::Open()
         throw Failure(OpenFailure(device, reason));
     }
     openDevice_ = device;
+    openName_ = ComPortName(portNumber_, DeviceFolder());
     // Whatever the device held from before this run is not part of it.
     port_->clear(QSerialPort::Input);
 }

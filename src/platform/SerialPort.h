@@ -31,6 +31,7 @@ public:
     // The folder whose COM<N> links name the devices; until set, the working
     // folder (ProjectPath).
     void SetDeviceFolder(const QString &folder);
+    QString DeviceFolder() const;
 
     // Selects the port; a number the platform rejects (below 1 or above 255)
     // is a Failure. Closes nothing: the caller closes an open port first.
@@ -38,6 +39,9 @@ public:
     int PortNumber() const;
     // The device the selected port number resolves to now.
     QString DeviceName() const;
+    // The name the port was last opened through, before any link was
+    // followed: its COM<N> link, or the device itself.
+    const QString &OpenedName() const { return openName_; }
 
     // Opens for reading at 4800 baud, 8 data bits, no parity, 1 stop bit, no
     // handshake, and discards anything the device held from before. Opening
@@ -92,13 +96,13 @@ private:
     void ScheduleDelivery();
     void Deliver();
     void FailWhileOpen(const QString &reason);
-    QString DeviceFolder() const;
     QString OpenFailure(const QString &device, const QString &reason) const;
 
     QSerialPort *port_;
     QString folder_;
     int portNumber_ = 1;
     QString openDevice_; // the device the open port was opened on
+    QString openName_;
     // Received; the characters from head_ on are not yet read by Input.
     QByteArray received_;
     qsizetype head_ = 0;

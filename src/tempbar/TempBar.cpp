@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "platform/Desktop.h"
+#include "platform/FocusRing.h"
 #include "tempbar/TempBarArtwork.h"
 #include "tempbar/TempBarGeometry.h"
 
@@ -150,6 +151,11 @@ void TempBar::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(width() / double(TempBarGeometry::ControlWidth), height() / double(TempBarGeometry::ControlHeight));
     TempBarArtwork::PaintTempBar(painter, model_);
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        painter.resetTransform();
+        // On the black of the artwork around the bar.
+        DrawFocusRing(painter, rect(), TempBarColours::Black);
+    }
 }
 
 void TempBar::SyncDisplay()

@@ -17,6 +17,8 @@ void SetBarUnits(bool fahrenheit);
 
 // Appends a reading to the chart as the options say.
 void PlotReading(int16_t reading, const GraphingFunctions::PlotOptions &options);
+// The line breaks where readings are missing.
+void PlotBreak();
 // The start of real-time sensing: the chart emptied in one deferred-redraw
 // bracket, no plot file held, the sensing option on.
 void PrepareChartForSensing();

@@ -11,6 +11,11 @@ void PlotReading(int16_t reading, const GraphingFunctions::PlotOptions &options)
     GraphingFunctions::PlotReading(reading, options);
 }
 
+void PlotBreak()
+{
+    GraphingFunctions::PlotBreak();
+}
+
 void PrepareChartForSensing()
 {
     ChartCommands::PrepareChartForSensing();

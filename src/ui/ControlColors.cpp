@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,7 +19,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-#include "platform/ColourContrast.h"
+#include "platform/FocusRing.h"
 
 namespace {
 
@@ -119,19 +120,10 @@ private:
 
     static void DrawFocusRing(const QStyleOption *option, QPainter *painter)
     {
-        const QColor face = option->palette.color(QPalette::Active, QPalette::Button);
-        const QColor ring =
-            ContrastRatio(face, Qt::black) >= ContrastRatio(face, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
-        painter->save();
-        painter->setPen(QPen(ring, FocusRingWidth));
-        painter->setBrush(Qt::NoBrush);
-        // One pixel inside the edge of the face, clear of the caption.
-        const int inset = 2 + FocusRingWidth / 2;
-        painter->drawRect(option->rect.adjusted(inset, inset, -inset, -inset));
-        painter->restore();
+        // Inside the face's outline, clear of the caption.
+        ::DrawFocusRing(*painter, option->rect.adjusted(2, 2, -2, -2),
+                        option->palette.color(QPalette::Active, QPalette::Button));
     }
-
-    static constexpr int FocusRingWidth = 2;
 };
 
 QStyle *ColouredButtons()
@@ -146,7 +138,66 @@ QStyle *ColouredButtons()
     return style;
 }
 
+// Paints the ring around its control on the control's parent, after the
+// parent has painted itself, and has it repainted when the focus comes or
+// goes or the control moves.
+class FocusRingAround : public QObject {
+public:
+    FocusRingAround(QWidget *control, QWidget *surface) : QObject(control), control_(control), surface_(surface)
+    {
+        control->installEventFilter(this);
+        surface_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == control_) {
+            switch (event->type()) {
+            case QEvent::FocusIn:
+            case QEvent::FocusOut:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::Hide:
+                // Where the ring is now and where it was.
+                surface_->update();
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+        if (watched == surface_ && event->type() == QEvent::Paint && Shown()) {
+            // The surface paints itself first, then the ring goes over it.
+            static_cast<QObject *>(surface_)->event(event);
+            QPainter painter(surface_);
+            const int w = FocusRingWidth;
+            const QRect place(control_->mapTo(surface_, QPoint(0, 0)), control_->size());
+            DrawFocusRing(painter, place.adjusted(-w, -w, w, w), BackColor(surface_));
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool Shown() const
+    {
+        return control_->isVisible() && control_->hasFocus() &&
+               control_->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+    }
+
+    QWidget *control_;
+    QWidget *surface_;
+};
+
 } // namespace
+
+void ShowFocusAround(QWidget *control, QWidget *surface)
+{
+    if (!surface)
+        surface = control->parentWidget();
+    if (surface && surface->isAncestorOf(control))
+        new FocusRingAround(control, surface);
+}
 
 QColor ColorFromBgr(uint32_t bgr)
 {

@@ -22,3 +22,10 @@ void SetBackColor(QWidget *control, const QColor &color);
 QColor BackColor(const QWidget *control);
 void SetForeColor(QWidget *control, const QColor &color);
 QColor ForeColor(const QWidget *control);
+
+// For a control whose own mark of keyboard focus is faint or missing (the
+// chart, a coloured text box, a bare check box on a coloured frame): while
+// it has the keyboard focus, a ring (platform/FocusRing.h) shows just
+// outside it on surface, its parent unless another ancestor is given, which
+// leaves FocusRingWidth pixels free around it for the ring.
+void ShowFocusAround(QWidget *control, QWidget *surface = nullptr);

@@ -174,6 +174,12 @@ void IRSystem::SetToIdle()
     Apply();
 }
 
+void IRSystem::WaitForDevice(const QString &device)
+{
+    sweep_.WaitForDevice(device);
+    Apply();
+}
+
 void IRSystem::tmrIRGraphics_Timer()
 {
     sweep_.Tick();

@@ -21,6 +21,7 @@ public:
 
     void ScanForIrSystem();
     void SetToIdle();
+    void WaitForDevice(const QString &device);
     // One tick of tmrIRGraphics.
     void tmrIRGraphics_Timer();
 

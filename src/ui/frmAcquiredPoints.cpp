@@ -72,6 +72,7 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     txtDataPointsDisplay->setTabChangesFocus(true);
     SetBackColor(txtDataPointsDisplay, Black);
     SetForeColor(txtDataPointsDisplay, Yellow);
+    ShowFocusAround(txtDataPointsDisplay);
     txtDataPointsDisplay->setAccessibleName(QStringLiteral("Stored data points"));
     txtDataPointsDisplay->setMinimumSize(360, 280);
 

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <QFrame>
 
+#include "link/ReconnectWait.h"
 #include "platform/Desktop.h"
+#include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
@@ -21,11 +23,13 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
 {
     MainWindow.Attach(this);
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("KORVANEX"));
+    setWindowTitle(ProgramTitle);
     setWindowIcon(ProgramIcon());
 
     IR_Comm = new SerialPort(this);
     IR_Comm->setObjectName(QStringLiteral("IR_Comm"));
+    deviceWait_ = new ReconnectWait(*IR_Comm, this);
+    deviceWait_->setObjectName(QStringLiteral("deviceWait"));
     CommDiag1.Owner = this;
 
     BuildControls();
@@ -46,6 +50,8 @@ void frmMain::SetChartWidget(QWidget *chart)
     if (chart_) {
         chart_->setParent(chartHost);
         chartLayout_->addWidget(chart_, 1);
+        // The chart fills its place; the ring goes on the frame around it.
+        ShowFocusAround(chart_, Frame3);
         chart_->show();
     }
     // The chart takes its turn between EXIT PROGRAM and the buttons below it.

@@ -30,6 +30,8 @@ class QPushButton;
 class QTimer;
 class WatchdogTimer;
 class QVBoxLayout;
+class ReconnectWait;
+class frmSystStatus;
 class SerialPort;
 
 // The program's only main window. Its controls and menu items are private
@@ -112,8 +114,9 @@ private:
     QFrame *Frame2 = nullptr;             // purple readout panel on the left
     QFrame *Frame1 = nullptr;             // black strip holding lblStatCurrentTemp
     QLabel *lblStatCurrentTemp = nullptr; // "CURRENT TEMP...", hidden until a reading is shown
-    ValueBox *lblCurrentTemp = nullptr;   // the current temperature in large figures
-    QLabel *Label1 = nullptr;             // heading of the parameter panel
+    static inline const QString CurrentTempCaption = QStringLiteral("CURRENT TEMP...");
+    ValueBox *lblCurrentTemp = nullptr; // the current temperature in large figures
+    QLabel *Label1 = nullptr;           // heading of the parameter panel
     // The parameter values, indices 1 to 9 (UNITS, INT (SECS), EM, MAX, MIN,
     // DIFF, AVG, HAL, LAL); index 0 is not used and stays null.
     std::array<ValueBox *, 10> lblSystParameters{};
@@ -135,6 +138,7 @@ private:
     QTimer *tmrBeep = nullptr;                     // alarm beep, 250 ms, stopped at start
     WatchdogTimer *tmrCheckTransmission = nullptr; // transmission watchdog, stopped at start
     SerialPort *IR_Comm = nullptr;                 // the thermometer's serial port, closed at start
+    ReconnectWait *deviceWait_ = nullptr;          // waits for IR_Comm's lost device
     CommonDialog CommDiag1;                        // open/save file dialog owned by this window
 
     // The strip chart, in chartHost; created with the window (frmMainChart.cpp).
@@ -204,13 +208,24 @@ private:
     void tmrCheckTransmission_Timer();
     void SetWatchdogRunning(bool running) override;
     void SetSensingMenusEnabled(bool enabled);
+    // The status window scanning until the first character comes, and the
+    // silence counted from now: the start of a run, and its start again
+    // once a lost device is back.
+    frmSystStatus &ScanForThermometer();
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
-    // The open port failed (unplugged adapter): the run ends with a message.
+    // The open port failed (unplugged adapter): the run ends with a message,
+    // or, sensing with RECONNECT AUTOMATICALLY on, waits for the device.
     void IR_Comm_DeviceError(const QString &reason);
     // Sensing, or a download receiving: a run the port's silence or loss ends.
     bool RunUnderWay() const;
+    void WaitForLostDevice();
+    // The lost device is open again: the run goes on.
+    void IR_Comm_Reconnected();
+    // The main window's part of the wait: the device waited for, or the
+    // normal sensing display for an empty name.
+    void ShowDeviceWait(const QString &device);
     // What the receiving side reads of the window.
     bool Sensing() const override;
     bool Downloading() const override;

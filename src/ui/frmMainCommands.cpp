@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QPushButton>
 
+#include "link/ReconnectWait.h"
 #include "link/WatchdogTimer.h"
 #include "platform/SerialPort.h"
 #include "ui/CommandBinding.h"
@@ -24,6 +25,7 @@ void frmMain::ConnectCommands()
     connect(IR_Comm, &SerialPort::OnComm, this, [this] { RunCommand([this] { IR_Comm_OnComm(); }); });
     connect(IR_Comm, &SerialPort::DeviceError, this,
             [this](const QString &reason) { RunCommand([this, reason] { IR_Comm_DeviceError(reason); }); });
+    connect(deviceWait_, &ReconnectWait::Reconnected, this, [this] { RunCommand([this] { IR_Comm_Reconnected(); }); });
 
     // Live readout and alarm beep (frmMainReadout.cpp).
     ConnectCommand(tmrBeep, this, &frmMain::tmrBeep_Timer);

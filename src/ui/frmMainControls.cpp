@@ -156,7 +156,7 @@ void frmMain::BuildReadoutPanel()
     panel->addWidget(Frame1);
     auto *frame1Layout = new QHBoxLayout(Frame1);
     frame1Layout->setContentsMargins(2, 2, 2, 2);
-    lblStatCurrentTemp = MakeLabel(Frame1, "lblStatCurrentTemp", QStringLiteral("CURRENT TEMP..."), Yellow);
+    lblStatCurrentTemp = MakeLabel(Frame1, "lblStatCurrentTemp", CurrentTempCaption, Yellow);
     lblStatCurrentTemp->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     lblStatCurrentTemp->setAlignment(Qt::AlignCenter);
     // Keeps its room while hidden, so the readout does not jump when it shows.

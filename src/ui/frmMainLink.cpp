@@ -10,6 +10,7 @@
 #include "acquisition/ReadingLog.h"
 #include "link/LinkMessages.h"
 #include "link/PortControl.h"
+#include "link/ReconnectWait.h"
 #include "link/TransmissionWatchdog.h"
 #include "link/WatchdogTimer.h"
 #include "platform/BusyPointer.h"
@@ -77,14 +78,7 @@ void frmMain::mnuSenseTemperature_Click()
     ClearParameterLabels();
     ChartAndBar::PrepareChartForSensing();
     mnuSenseTemperature->setChecked(true);
-    frmSystStatus &status = SystStatusWindow();
-    if (!SystStatusWindow.Loaded())
-        status.ShowWindow();
-    status.ScanForIrSystem();
-    // The silence counts from now: a box shown before the run is under way
-    // (a port or log that fails) must not meet the stamp of an earlier run.
-    Globals::LastReceptionTime = TransmissionWatchdog::Now();
-    tmrCheckTransmission->Start();
+    frmSystStatus &status = ScanForThermometer();
     if (!AcquireData(true)) {
         // Reported already; back to idle with nothing left running.
         status.CloseWindow();
@@ -95,6 +89,19 @@ void frmMain::mnuSenseTemperature_Click()
     SetSensingMenusEnabled(false);
     Globals::LastReceptionTime = TransmissionWatchdog::Now();
     ChartAndBar::SensingStarted();
+}
+
+frmSystStatus &frmMain::ScanForThermometer()
+{
+    frmSystStatus &status = SystStatusWindow();
+    if (!SystStatusWindow.Loaded())
+        status.ShowWindow();
+    status.ScanForIrSystem();
+    // The silence counts from now: a box shown before the run is under way
+    // (a port or log that fails) must not meet the stamp of an earlier run.
+    Globals::LastReceptionTime = TransmissionWatchdog::Now();
+    tmrCheckTransmission->Start();
+    return status;
 }
 
 void frmMain::mnuDownloadData_Click()
@@ -123,11 +130,13 @@ void frmMain::mnuStop_Click()
     BusyPointer busy(this);
     try {
         tmrBeep->stop();
+        // A run waiting for its lost device waits no more.
+        deviceWait_->End();
         if (SystStatusWindow.Loaded())
             SystStatusWindow().SetToIdle();
-        lblStatCurrentTemp->hide();
+        // lblStatCurrentTemp hidden and lblCurrentTemp emptied.
+        ShowDeviceWait(QString());
         ReceiveLink().Log.Close();
-        lblCurrentTemp->setText(QString());
         tmrCheckTransmission->Stop();
         AcquireData(false);
         mnuSystemSetup->setEnabled(true);

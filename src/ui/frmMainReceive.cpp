@@ -8,14 +8,19 @@
 
 #include "acquisition/ParameterSet.h"
 #include "link/LinkMessages.h"
+#include "link/ReconnectWait.h"
+#include "link/TransmissionWatchdog.h"
 #include "link/RecordParsers.h"
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
+#include "ui/ChartAndBarCalls.h"
 #include "ui/CommandBinding.h"
 #include "ui/MainReceiveLink.h"
 #include "ui/frmAcquiredPoints.h"
+#include "ui/frmSystStatus.h"
 
 namespace {
 // How often a port failure that arrived inside a message box is looked at again.
@@ -56,11 +61,55 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
     link.PendingDeviceError.clear();
     if (!RunUnderWay())
         return;
+    // A sensing run can pick up where it was; a download of the memory cannot.
+    if (mnuSenseTemperature->isChecked() && ProgramOptions::ReconnectAutomatically()) {
+        WaitForLostDevice();
+        return;
+    }
     // The run ends here: no silence is to be reported over this box.
     tmrCheckTransmission->Stop();
     MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
            LinkMessages::PortOpenFailedTitle);
     mnuStop_Click();
+}
+
+void frmMain::WaitForLostDevice()
+{
+    // No silence is measured while the thermometer is away.
+    tmrCheckTransmission->Stop();
+    tmrBeep->stop();
+    // What came of the record being sent when the line went cannot be
+    // completed by what comes after it.
+    MainReceiveLink &link = ReceiveLink();
+    link.Receiver.DiscardWaitingCharacters();
+    link.Receiver.DiscardPartialRecord();
+    ChartAndBar::PlotBreak();
+    deviceWait_->Begin();
+    frmSystStatus &status = SystStatusWindow();
+    if (!SystStatusWindow.Loaded())
+        status.ShowWindow();
+    status.WaitForDevice(deviceWait_->AwaitedName());
+    ShowDeviceWait(deviceWait_->AwaitedName());
+}
+
+void frmMain::IR_Comm_Reconnected()
+{
+    // Back as at the start of the run: scanning until the first character,
+    // the silence counted from now.
+    ShowDeviceWait(QString());
+    ScanForThermometer();
+}
+
+void frmMain::ShowDeviceWait(const QString &device)
+{
+    const QString text = device.isEmpty() ? QString() : LinkMessages::DisconnectedText(device);
+    setWindowTitle(device.isEmpty() ? ProgramTitle : ProgramTitle + QStringLiteral(" - ") + text);
+    lblCurrentTemp->setText(QString());
+    // The narrow panel wraps the text at its blanks; the tip and the title hold it whole.
+    lblStatCurrentTemp->setWordWrap(!device.isEmpty());
+    lblStatCurrentTemp->setText(device.isEmpty() ? CurrentTempCaption : text);
+    lblStatCurrentTemp->setToolTip(text);
+    lblStatCurrentTemp->setVisible(!device.isEmpty());
 }
 
 bool frmMain::RunUnderWay() const

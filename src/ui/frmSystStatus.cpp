@@ -70,6 +70,13 @@ void frmSystStatus::SetToIdle()
         IRSystem1->SetToIdle();
 }
 
+void frmSystStatus::WaitForDevice(const QString &device)
+{
+    if (IRSystem1)
+        IRSystem1->WaitForDevice(device);
+    adjustSize();
+}
+
 void frmSystStatus::closeEvent(QCloseEvent *event)
 {
     if (IsLoaded())

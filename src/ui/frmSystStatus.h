@@ -28,9 +28,11 @@ public:
     void Form_Load();
     void Form_Unload();
 
-    // The status picture: scanning for the thermometer, or idle.
+    // The status picture: scanning for the thermometer, idle, or waiting
+    // for the lost device named.
     void ScanForIrSystem();
     void SetToIdle();
+    void WaitForDevice(const QString &device);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -105,6 +105,8 @@ frmTempBarSettings::frmTempBarSettings(QWidget *owner, TempBarSettingsOwner &bar
     // The check boxes carry no text of their own; their labels name them.
     chkAudibleAlarms->setAccessibleName(Label7->text());
     chkEnableAlarms->setAccessibleName(Label1->text());
+    for (QCheckBox *box : {chkAudibleAlarms, chkEnableAlarms})
+        ShowFocusAround(box);
     Label7->setBuddy(chkAudibleAlarms);
     Label1->setBuddy(chkEnableAlarms);
     Label5->setBuddy(txtHighLimit);

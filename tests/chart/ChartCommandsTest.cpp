@@ -10,6 +10,7 @@
 #include "RecordingPanel.h"
 #include "chart/GraphingFunctions.h"
 #include "platform/MsgBox.h"
+#include "support/ChartRedraws.h"
 #include "support/RecordingDesktop.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "settings/SettingsEntries.h"
@@ -99,13 +100,10 @@ TEST(ChartCommands, ClearChartEmptiesTheChartInOneRedraw)
     host.Plot({50, 20, 30});
     GraphingFunctions::ChartHoldsPlot = true;
     RecordingPanel panel;
-    int redraws = 0;
-    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(host.Widget());
     ChartCommands::ClearChart();
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, 1);
+    redraws.DrawDue();
+    EXPECT_EQ(redraws.Whole(), 1);
     EXPECT_FALSE(ChartHasPoints());
     EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
     EXPECT_EQ(panel.timeUnitsEnabled, std::vector<bool>{true});
@@ -115,12 +113,9 @@ TEST(ChartCommands, RefreshRedrawsAndCopyPlacesThePicture)
 {
     ChartTestHost host;
     RecordingDesktop desktop;
-    int redraws = 0;
-    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(host.Widget());
     ChartCommands::RefreshChart();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Whole(), 1) << "at once";
     ChartCommands::CopyChartToClipboard();
     ASSERT_EQ(desktop.ClipboardImages().size(), 1u);
     EXPECT_EQ(desktop.ClipboardImages().front().size(), host.Widget().size());
@@ -133,14 +128,11 @@ TEST(ChartCommands, SensingStartsOnAnEmptyChartAndLocksTheDialogFieldsUntilStop)
     host.Chart().SetAxisMax(ChartAxis::X, 555);
     GraphingFunctions::ChartHoldsPlot = true;
     RecordingPanel panel;
-    int redraws = 0;
-    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(host.Widget());
 
     ChartCommands::PrepareChartForSensing();
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, 1);
+    redraws.DrawDue();
+    EXPECT_EQ(redraws.Whole(), 1);
     EXPECT_FALSE(ChartHasPoints());
     EXPECT_EQ(host.Chart().AxisMax(ChartAxis::X), 100.0);
     EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);

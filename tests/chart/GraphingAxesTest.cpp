@@ -11,6 +11,7 @@
 #include "ChartTestHost.h"
 #include "platform/Failure.h"
 #include "platform/NumberRules.h"
+#include "support/ChartRedraws.h"
 #include "settings/SettingsEntries.h"
 
 using namespace GraphingFunctions;
@@ -156,17 +157,15 @@ TEST(AxisScrolling, BoundsPassThroughSinglePrecision)
 TEST(AxisScrolling, EachScrollRedrawsTheChartOnce)
 {
     ChartTestHost host;
-    int redraws = 0;
-    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(host.Widget());
     for (void (*scroll)() : {+[] { ScrollXForward(false); }, &ScrollXBack, &ScrollYUp, &ScrollYDown, &CompressXAxis}) {
         scroll();
-        QApplication::processEvents();
-        EXPECT_EQ(redraws, 1);
+        EXPECT_EQ(redraws.Whole(), 0) << "nothing drawn inside the scroll";
+        redraws.DrawDue();
+        EXPECT_EQ(redraws.Whole(), 1);
         EXPECT_FALSE(host.Chart().ChartRedrawDeferred());
         EXPECT_FALSE(host.Chart().DataRedrawDeferred());
-        redraws = 0;
+        redraws.Restart();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ChartTestHost.h"
 #include "RecordingPanel.h"
 #include "settings/SettingsEntries.h"
+#include "support/ChartRedraws.h"
 
 using namespace GraphingFunctions;
 
@@ -96,6 +97,28 @@ TEST(PlotReading, StripChartMovesTheWindowOnWhenTheReadingsReachItsEdge)
     // The limit lines follow the window.
     EXPECT_EQ(host.Chart().X(2, 1), 80.0);
     EXPECT_EQ(host.Chart().X(2, 2), 240.0);
+}
+
+TEST(PlotReading, EachReadingIsDrawnAfterItsHandlerAndOnlyAMovedWindowRedrawsTheAxes)
+{
+    ChartTestHost host;
+    host.SetMenuChecked(ChartMenuItem::RealTimeGraphOn, true);
+    SetXWindow(host, 0, 100);
+    host.PlotMany(50, 20, 1.0f);
+    ChartRedraws redraws(host.Widget());
+    host.Plot({21, 22});
+    EXPECT_EQ(redraws.ReadingsDrawn(), 0) << "nothing is drawn while readings are handled";
+    redraws.DrawDue();
+    EXPECT_EQ(redraws.ReadingsDrawn(), 1);
+    EXPECT_EQ(redraws.Whole(), 0) << "readings inside the window leave axes, grid and limit lines as drawn";
+
+    host.PlotMany(49, 20, 1.0f); // the last at X = 100
+    redraws.Restart();
+    host.Plot({23}); // beyond the edge: the window moves on
+    EXPECT_EQ(XWindow(host).min, 100.0);
+    EXPECT_EQ(redraws.Whole(), 0) << "the scroll draws nothing by itself";
+    redraws.DrawDue();
+    EXPECT_EQ(redraws.Whole(), 1);
 }
 
 TEST(PlotReading, AutoCompressDoublesTheWindowThenNarrowsItTo300Readings)
@@ -220,4 +243,19 @@ TEST(PlotReading, AnOpenDialogIsRefreshedAfterEveryReadingButTheFirst)
     EXPECT_EQ(panel.updates, 0);
     host.Plot({21, 22});
     EXPECT_EQ(panel.updates, 2);
+}
+
+TEST(PlotBreak, TheLineBreaksAtTheLastReadingOnceAndTheNextGoesOnAlongTheAxis)
+{
+    ChartTestHost host;
+    PlotBreak();
+    EXPECT_EQ(host.Chart().PointCount(1), 1) << "an empty chart has nothing to break";
+    host.Plot({25, 26}, 5.0f);
+    const PlotOptions options = host.PlotOptionsFor(5.0f);
+    PlotBreak();
+    PlotBreak();
+    PlotReading(27, options);
+    EXPECT_EQ(host.Readings(),
+              (std::vector<std::pair<double, double>>{{0, 25}, {5, 26}, {5, ChartHoleValue}, {10, 27}}));
+    EXPECT_EQ(host.Chart().X(1, host.Chart().PointCount(1)), ChartHoleValue) << "the open slot";
 }

@@ -13,6 +13,7 @@
 #include "chart/ChartAppearance.h"
 #include "chart/ChartCommands.h"
 #include "platform/ColourContrast.h"
+#include "support/ChartRedraws.h"
 
 using namespace GraphingFunctions;
 
@@ -214,11 +215,8 @@ TEST(ChartViews, AppearanceItemsBehaveAsAChoiceWithStandardAsFallback)
 TEST(ChartViews, APresetIsDrawnOnce)
 {
     ChartTestHost host;
-    int redraws = 0;
-    QObject::connect(&host.Widget(), &QCustomPlot::afterReplot, &host.Widget(), [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(host.Widget());
     ApplyScopeAppearance();
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, 1);
+    redraws.DrawDue();
+    EXPECT_EQ(redraws.Whole(), 1);
 }

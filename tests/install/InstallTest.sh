@@ -114,7 +114,9 @@ check_launcher() {
   # First use: the folder is made and filled, and the program runs in it with no arguments.
   run_launcher "$home" "" || fail "launcher failed on first use"
   expect_same "$folder/Settings.dat" "$source/dist/Settings.dat"
-  expect_same "$folder/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+  for file in "$source/dist/Web Manual"/*; do
+    expect_same "$folder/Web Manual/$(basename "$file")" "$file"
+  done
   if [ -f "$work/started-in" ] && [ "$(cat "$work/started-in")" = "$folder" ]; then
     pass "program started in $folder"
   else

@@ -58,3 +58,22 @@ TEST(RadarSweep, IdleShowsAtOnceAndTheLineGoesOutAtTheNextTick)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RadarSweep, WaitingForADeviceNamesItAndPutsTheSweepOutAtTheNextTick)
+{
+    RadarSweep sweep;
+    sweep.ScanForIrSystem();
+    sweep.WaitForDevice(QStringLiteral("/dev/serial/by-id/usb-port0"));
+    EXPECT_EQ(sweep.CurrentState(), RadarSweep::State::Idle);
+    EXPECT_EQ(sweep.StatusText(), QStringLiteral("THERMOMETER DISCONNECTED - WAITING FOR /dev/serial/by-id/usb-port0"));
+    sweep.Tick();
+    EXPECT_EQ(sweep.LitLine(), 0);
+    EXPECT_FALSE(sweep.TimerOn());
+    EXPECT_EQ(sweep.StatusText(), QStringLiteral("THERMOMETER DISCONNECTED - WAITING FOR /dev/serial/by-id/usb-port0"));
+    sweep.ScanForIrSystem();
+    EXPECT_EQ(sweep.StatusText(), RadarSweep::ScanningText);
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "chart/GraphingFunctions.h"
 #include "platform/widgets/ChartWidget.h"
 #include "settings/SettingsEntries.h"
+#include "support/ChartRedraws.h"
 #include "support/FileCommandScripts.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"
@@ -147,12 +148,9 @@ TEST_F(ChartMenuTest, AppearanceItemsSwitchPresetsAndMarks)
 
 TEST_F(ChartMenuTest, RefreshRedrawsAndCopyPutsThePictureOnTheClipboard)
 {
-    int redraws = 0;
-    QObject::connect(chart, &QCustomPlot::afterReplot, chart, [&] { ++redraws; });
-    QApplication::processEvents();
-    redraws = 0;
+    ChartRedraws redraws(*chart);
     ItemOf(window, "mnuRefreshChart")->trigger();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws.Whole(), 1);
     ItemOf(window, "mnuCopyChart")->trigger();
     ASSERT_EQ(desktop.ClipboardImages().size(), 1u);
     EXPECT_EQ(desktop.ClipboardImages().front().size(), chart->size());

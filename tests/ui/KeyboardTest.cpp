@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows from the keyboard: Tab walks the controls as they appear, Escape closes the dialogs, arrows by key.
+// The windows from the keyboard: Tab order, Escape, arrows by key, and a focus that shows on every coloured control.
 #include <functional>
 
 #include <QApplication>
@@ -15,6 +15,7 @@
 #include "ChartUiFixture.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
+#include "platform/ColourContrast.h"
 #include "ui/UpDownButtons.h"
 #include "ui/frmAbout.h"
 #include "ui/frmAcquiredPoints.h"
@@ -62,8 +63,51 @@ QStringList TabWalk(QWidget *window, const QString &first)
     return walked;
 }
 
+// The tool windows, shown as their commands show them.
+QWidget *ShownGraphSettings()
+{
+    GraphSettingsWindow().ShowWindow();
+    return &GraphSettingsWindow();
+}
+
+QWidget *ShownTempBar()
+{
+    TempBarWindow().ShowWindow();
+    return &TempBarWindow();
+}
+
+QWidget *ShownTempBarSettings()
+{
+    ShownTempBar();
+    ControlOf<QAction>(&TempBarWindow(), "mnuConfigure")->trigger();
+    return &TempBarSettingsWindow();
+}
+
+QWidget *ShownStoredDataPoints()
+{
+    AcquiredPointsWindow().ShowWindow();
+    return &AcquiredPointsWindow();
+}
+
+QWidget *ShownProgramParameters()
+{
+    ProgramParametersWindow().show();
+    return &ProgramParametersWindow();
+}
+
+QWidget *ShownAbout()
+{
+    AboutWindow().show();
+    return &AboutWindow();
+}
+
 class Keyboard : public ChartUiTest {
 protected:
+    QWidget *MainWithResetChart()
+    {
+        ControlOf<QPushButton>(window, "cmdResetChart")->show();
+        return window;
+    }
     void TearDown() override
     {
         if (AcquiredPointsWindow.Loaded())
@@ -84,16 +128,10 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
     const Case cases[] = {
         {"KORVANEX", [this] { return static_cast<QWidget *>(window); }, {"cmdExit", "TempChart", "cmdMarkers"}},
         {"KORVANEX with RESET CHART shown",
-         [this] {
-             ControlOf<QPushButton>(window, "cmdResetChart")->show();
-             return static_cast<QWidget *>(window);
-         },
+         [this] { return MainWithResetChart(); },
          {"cmdExit", "TempChart", "cmdMarkers", "cmdResetChart"}},
         {"GRAPH SETTINGS",
-         [] {
-             GraphSettingsWindow().ShowWindow();
-             return static_cast<QWidget *>(&GraphSettingsWindow());
-         },
+         ShownGraphSettings,
          {"comTimeUnits",
           "txtMinX",
           "XMinIncrement up",
@@ -118,32 +156,17 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
           "cmdResetChartParameters",
           "cmdClose"}},
         {"TEMPERATURE BAR SETTINGS",
-         [] {
-             TempBarWindow().ShowWindow();
-             ControlOf<QAction>(&TempBarWindow(), "mnuConfigure")->trigger();
-             return static_cast<QWidget *>(&TempBarSettingsWindow());
-         },
+         ShownTempBarSettings,
          {"chkAudibleAlarms", "chkEnableAlarms", "txtHighLimit", "txtLowLimit", "txtMaxTemp", "txtMinTemp", "cmdAccept",
           "cmdCancel"}},
         {"STORED DATA POINTS",
-         [] {
-             AcquiredPointsWindow().ShowWindow();
-             return static_cast<QWidget *>(&AcquiredPointsWindow());
-         },
+         ShownStoredDataPoints,
          {"txtDataPointsDisplay", "cmdStartDownload", "cmdClearAcqPts", "cmdSaveToTxtFile", "cmdSaveToExcel"}},
         {"PROGRAM PARAMETERS",
-         [] {
-             ProgramParametersWindow().show();
-             return static_cast<QWidget *>(&ProgramParametersWindow());
-         },
+         ShownProgramParameters,
          {"comCommPort", "chkReconnectAutomatically", "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2",
           "cmdRefreshDevices"}},
-        {"ABOUT KORVANEX",
-         [] {
-             AboutWindow().show();
-             return static_cast<QWidget *>(&AboutWindow());
-         },
-         {"cmdOK", "cmdSysInfo"}},
+        {"ABOUT KORVANEX", ShownAbout, {"cmdOK", "cmdSysInfo"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.window);
@@ -214,6 +237,55 @@ TEST_F(Keyboard, TheArrowsStepTheChartFromTheKeyboard)
         EXPECT_EQ(chart->AxisMax(ChartAxis::X), 120.0) << "one step of 20 %";
         EXPECT_EQ(field->text(), QStringLiteral("120."));
         EXPECT_TRUE(GraphSettingsWindow.Loaded()) << "the key pressed the arrow and nothing else";
+    }
+}
+
+// How much of the control and what lies just around it changes by a ratio
+// of at least 3:1 when it takes the keyboard focus, in lengths of its
+// outline: a ring two pixels wide all round gives about 2.
+double FocusMarkStrength(QWidget *control)
+{
+    QWidget *window = control->window();
+    const QRect around = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-4, -4, 4, 4);
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    control->clearFocus();
+    QApplication::processEvents();
+    const QImage before = window->grab(around).toImage();
+    control->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    const QImage after = window->grab(around).toImage();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (ContrastRatio(before.pixelColor(x, y), after.pixelColor(x, y)) >= 3.0)
+                ++changed;
+    return changed / (2.0 * (control->width() + control->height()));
+}
+
+TEST_F(Keyboard, EveryColouredControlShowsItsFocusClearly)
+{
+    struct Case {
+        const char *window;
+        std::function<QWidget *()> open;
+        QStringList controls;
+    };
+    const Case cases[] = {
+        {"KORVANEX", [this] { return MainWithResetChart(); }, {"TempChart", "cmdExit", "cmdMarkers", "cmdResetChart"}},
+        {"GRAPH SETTINGS", ShownGraphSettings, {"cmdAccept", "cmdResetChartParameters", "cmdClose"}},
+        {"TEMP BAR", ShownTempBar, {"TempBar1"}},
+        {"TEMPERATURE BAR SETTINGS",
+         ShownTempBarSettings,
+         {"chkAudibleAlarms", "chkEnableAlarms", "cmdAccept", "cmdCancel"}},
+        {"STORED DATA POINTS", ShownStoredDataPoints, {"txtDataPointsDisplay", "cmdStartDownload"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QWidget *shown = c.open();
+        ASSERT_TRUE(MadeActive(shown));
+        for (const QString &name : c.controls)
+            EXPECT_GE(FocusMarkStrength(ControlOf(shown, name)), 1.5) << name.toStdString();
+        if (shown != window)
+            shown->hide();
     }
 }
 

@@ -48,7 +48,7 @@ void LinkFixture::StartSensing()
 {
     ItemOf(window, "mnuSenseTemperature")->trigger();
     ASSERT_TRUE(Sensing());
-    ASSERT_TRUE(line->WaitForListener(5000));
+    ASSERT_TRUE(Thermometer().WaitForListener(5000));
 }
 
 void LinkFixture::StartReceivingDownload()
@@ -56,14 +56,14 @@ void LinkFixture::StartReceivingDownload()
     ItemOf(window, "mnuDownloadData")->trigger();
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
     ControlOf<QPushButton>(&AcquiredPointsWindow(), "cmdStartDownload")->click();
-    ASSERT_TRUE(line->WaitForListener(5000));
+    ASSERT_TRUE(Thermometer().WaitForListener(5000));
 }
 
 void LinkFixture::Send(const QByteArray &bytes)
 {
     const SerialPort &port = *ControlOf<SerialPort>(window, "IR_Comm");
     const qint64 target = port.InputCount() + bytes.size();
-    ASSERT_TRUE(line->Write(bytes));
+    ASSERT_TRUE(Thermometer().Write(bytes));
     // Through once every byte has been handed to the receive handler, or the
     // run stopped on the way (what was left went with the port's buffers).
     ASSERT_TRUE(WaitUntil([&] { return port.InputCount() >= target || !port.IsOpen(); }));

@@ -50,6 +50,8 @@ protected:
     // save them; these leave that box out.
     int BoxesButTheSaveOffer() const;
     const ShownMessageBox &LastBoxButTheSaveOffer() const;
+    // The terminal the thermometer sends on now.
+    virtual simulator::PseudoTerminal &Thermometer() { return *line; }
 
     std::unique_ptr<TempFolder> folder;
     std::unique_ptr<simulator::PseudoTerminal> line;

@@ -40,6 +40,8 @@ template <double ParameterSet::*limit> QString SetLimit(const QString &value, Si
     return QString();
 }
 
+// In the order of the help, and applied in this order: a row may rely on
+// what earlier rows set (the alarm limits' defaults follow the units).
 const SimulatorOption rows[] = {
     {"link", "PATH", "Path of the COM link to create (default ./COM1).", "COM1",
      [](const QString &value, SimulatorSettings &settings) {
@@ -136,6 +138,40 @@ const SimulatorOption rows[] = {
          settings.session.seed = static_cast<uint32_t>(*seed);
          return QString();
      }},
+    {"unplug-after", "N",
+     "Pull the cable after N records (the parameter block not counted) of each plugging in: the link and the "
+     "pseudo-terminal go, as an unplugged USB adapter's device does (default 0: never).",
+     "0",
+     [](const QString &value, SimulatorSettings &settings) {
+         const auto records = WholeNumber(value, 0, std::numeric_limits<qint64>::max());
+         if (!records)
+             return QString("must be a whole number from 0 up");
+         settings.pulls.recordsBefore = *records;
+         return QString();
+     }},
+    {"replug-after", "SECS",
+     "Plug the cable back in SECS seconds after a pull (not divided by --speedup), as a new pseudo-terminal "
+     "at the same link; never: leave it out (default 2).",
+     "2",
+     [](const QString &value, SimulatorSettings &settings) {
+         if (value.toLower() == "never") {
+             settings.pulls.replugSeconds.reset();
+             return QString();
+         }
+         const auto seconds = Number(value);
+         if (!seconds || !(*seconds >= 0.0) || *seconds > 86400.0)
+             return QString("must be a number of seconds from 0 to 86400, or never");
+         settings.pulls.replugSeconds = *seconds;
+         return QString();
+     }},
+    {"unplugs", "K", "How many times the cable is pulled (default 1).", "1",
+     [](const QString &value, SimulatorSettings &settings) {
+         const auto count = WholeNumber(value, 1, 1000000);
+         if (!count)
+             return QString("must be a whole number from 1 to 1000000");
+         settings.pulls.count = static_cast<int>(*count);
+         return QString();
+     }},
 };
 
 // The session statistics of the block sit around the middle of the limits.
@@ -149,11 +185,6 @@ void PlaceStatistics(ParameterSet &p)
 }
 
 } // namespace
-
-std::span<const SimulatorOption> SimulatorOptions()
-{
-    return rows;
-}
 
 void DescribeSimulatorOptions(QCommandLineParser &parser)
 {
@@ -183,6 +214,10 @@ QString ApplySimulatorOptions(const QCommandLineParser &parser, SimulatorSetting
         if (!problem.isEmpty())
             return QString("--%1 %2").arg(row.name, problem);
     }
+    // A pull would put the replaced link back: the name would lead to the
+    // thermometer it was taken from instead of vanishing.
+    if (settings.pulls.recordsBefore > 0 && settings.existingLink == ExistingLink::Replace)
+        return "--unplug-after cannot be used with --replace";
     ParameterSet &p = settings.session.parameters;
     PlaceStatistics(p);
     if (settings.session.mode == SessionMode::Script) {

@@ -4,7 +4,7 @@
 // new option is a new row.
 #pragma once
 
-#include <span>
+#include <optional>
 
 #include <QCommandLineParser>
 #include <QString>
@@ -14,12 +14,21 @@
 
 namespace simulator {
 
+// Pulling the cable during a run: the link and the terminal go, and come
+// back after a pause as a new terminal at the same name.
+struct CablePulls {
+    qint64 recordsBefore = 0;                  // records sent (the block not counted) before each pull; 0: never pulled
+    std::optional<double> replugSeconds = 2.0; // none: left unplugged
+    int count = 1;                             // pulls in all
+};
+
 // Everything the command line decides.
 struct SimulatorSettings {
     QString link; // the COM link to create, as given
     ExistingLink existingLink = ExistingLink::Keep;
     SessionOptions session; // what each opening of the port is sent
     QString scriptFile;     // in script mode; loaded once the block's limits are known
+    CablePulls pulls;
 };
 
 struct SimulatorOption {
@@ -32,10 +41,6 @@ struct SimulatorOption {
     // or an empty string when it is fine.
     QString (*apply)(const QString &value, SimulatorSettings &settings);
 };
-
-// The rows, applied in this order: a row may rely on what earlier rows set
-// (the alarm limits' defaults follow the units).
-std::span<const SimulatorOption> SimulatorOptions();
 
 // Gives parser the description, --help and every row's option.
 void DescribeSimulatorOptions(QCommandLineParser &parser);

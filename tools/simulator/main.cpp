@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <poll.h>
+#include <optional>
 #include <stdexcept>
 
 #include <QCommandLineParser>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 
 #include "simulator/OperatorSession.h"
+#include "simulator/PluggableLine.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/SimulatorOptions.h"
 
@@ -75,27 +77,51 @@ SimulatorSettings ReadOptions(QCommandLineParser &parser)
     return settings;
 }
 
-// One opening of the port: the operator's session until it ends or the port closes.
-void Serve(PseudoTerminal &pty, const SessionOptions &options)
+// Sleeps up to seconds in short slices; false when a stop was asked for first.
+bool Pause(double seconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const auto ms = static_cast<qint64>(seconds * 1000.0);
+    while (!stopRequested) {
+        const qint64 left = ms - timer.elapsed();
+        if (left <= 0)
+            return true;
+        poll(nullptr, 0, static_cast<int>(std::min<qint64>(left, 100)));
+    }
+    return false;
+}
+
+// How one opening of the port ended.
+enum class Served { Closed, Complete, Pull };
+
+// One opening of the port: the operator's session until it ends, the port
+// closes, or recordsBefore records (not 0) have gone and the cable is to be pulled.
+Served Serve(PseudoTerminal &pty, OperatorSession &session, qint64 recordsBefore)
 {
     // The operator presses the button a moment after the program is ready;
     // the program also discards anything that arrives while it opens.
     if (!WaitWhileListening(pty, 300))
-        return;
-    OperatorSession session(options);
+        return Served::Closed;
     qint64 sent = 0;
+    qint64 records = 0;
     while (!stopRequested) {
         const std::optional<OperatorSession::Step> step = session.Next();
         if (!step) {
             Say(QString("session complete (%1 bytes sent)").arg(sent));
-            return;
+            return Served::Complete;
         }
         if (!pty.Write(step->bytes))
-            return;
+            return Served::Closed;
         sent += step->bytes.size();
+        const bool pull = !step->bytes.startsWith(Vt) && ++records == recordsBefore;
+        // Pulled in the pause after the record, once the program has read it.
         if (!WaitWhileListening(pty, step->waitMs))
-            return;
+            return Served::Closed;
+        if (pull)
+            return Served::Pull;
     }
+    return Served::Closed;
 }
 
 } // namespace
@@ -110,10 +136,9 @@ int main(int argc, char **argv)
     InstallStopHandlers();
 
     try {
-        PseudoTerminal pty;
-        const QString replaced =
-            pty.LinkAs(QDir::cleanPath(QDir::current().absoluteFilePath(settings.link)), settings.existingLink);
-        if (!pty.ReplacedTarget().isEmpty())
+        PluggableLine cable(QDir::cleanPath(QDir::current().absoluteFilePath(settings.link)), settings.existingLink);
+        const QString replaced = cable.Replaced();
+        if (!cable.Line().ReplacedTarget().isEmpty())
             Say(QString("replaced the link to %1 for now; it is put back on exit").arg(replaced));
         else if (!replaced.isEmpty())
             Say(QString("replaced a stale link to %1 (the pseudo-terminal it was made for is gone)").arg(replaced));
@@ -121,17 +146,41 @@ int main(int argc, char **argv)
                                : options.mode == SessionMode::Memory ? "memory"
                                                                      : "script";
         Say(QString("%1 -> %2 (%3 mode, %4, interval %5 s, speed-up %6)")
-                .arg(pty.LinkPath(), pty.DeviceName(), modeName,
+                .arg(cable.LinkPath(), cable.Line().DeviceName(), modeName,
                      QString::fromLatin1(UnitsText(options.parameters.units).trimmed()))
                 .arg(options.parameters.intervalSeconds)
                 .arg(options.speedup));
-        while (!stopRequested) {
+        int pullsLeft = settings.pulls.recordsBefore > 0 ? settings.pulls.count : 0;
+        // A pulled cable interrupts the operator's session; plugged in again,
+        // the thermometer goes on with it. A port the program closes starts over.
+        std::optional<OperatorSession> session;
+        while (!stopRequested && cable.IsPlugged()) {
+            PseudoTerminal &pty = cable.Line();
             if (!pty.HasListener()) {
                 poll(nullptr, 0, 20);
                 continue;
             }
             Say("port opened");
-            Serve(pty, options);
+            if (!session)
+                session.emplace(options);
+            const Served served = Serve(pty, *session, pullsLeft > 0 ? settings.pulls.recordsBefore : 0);
+            if (served == Served::Pull) {
+                cable.Unplug();
+                --pullsLeft;
+                Say(QString("cable pulled (%1 more to come)").arg(pullsLeft));
+                if (!settings.pulls.replugSeconds) {
+                    Say("left unplugged");
+                    while (!stopRequested)
+                        poll(nullptr, 0, 1000);
+                    break;
+                }
+                if (!Pause(*settings.pulls.replugSeconds))
+                    break;
+                cable.Replug();
+                Say(QString("cable plugged back in -> %1").arg(cable.Line().DeviceName()));
+                continue;
+            }
+            session.reset();
             // A finished session (or a program that stopped reading) keeps
             // the line quiet until the port is closed; the next open starts over.
             while (!stopRequested && pty.HasListener())
@@ -139,8 +188,9 @@ int main(int argc, char **argv)
             if (!stopRequested)
                 Say("port closed");
         }
-        const QString putBack = pty.ReplacedTarget();
-        pty.RemoveLink();
+        const QString putBack = cable.IsPlugged() ? cable.Line().ReplacedTarget() : QString();
+        if (cable.IsPlugged())
+            cable.Line().RemoveLink();
         Say(putBack.isEmpty() ? QString("exiting; link removed") : "exiting; link put back to " + putBack);
     } catch (const LinkTaken &taken) {
         Say(QString::fromLocal8Bit(taken.what()) +

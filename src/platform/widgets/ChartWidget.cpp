@@ -2,8 +2,10 @@
 // The strip chart widget: the chart component drawn by QCustomPlot, with its mouse and zoom events.
 #include "platform/widgets/ChartWidget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <QBuffer>
 #include <QFile>
@@ -43,10 +45,24 @@ void CheckFinite(double value)
         throw Failure(QStringLiteral("Invalid property value"));
 }
 
+// A frame of a 60 Hz display: readings that come faster are drawn together.
+constexpr qint64 FrameMilliseconds = 16;
+
 } // namespace
 
 ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
 {
+    frame_ = new QTimer(this);
+    frame_->setSingleShot(true);
+    connect(frame_, &QTimer::timeout, this, &ChartWidget::FlushRedraw);
+
+    // The chart has no legend; a hidden one would still be laid out on every redraw.
+    setAutoAddPlottableToLegend(false);
+    delete legend;
+    addLayer(QStringLiteral("readings"), layer(QStringLiteral("grid")), limAbove);
+    readingsLayer_ = layer(QStringLiteral("readings"));
+    readingsLayer_->setMode(QCPLayer::lmBuffered);
+
     setInteractions(QCP::Interactions());
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -70,7 +86,9 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
 
     band_ = new QRubberBand(QRubberBand::Rectangle, this);
     band_->hide();
-    dirty_ = false;
+    // The first showing draws all of it.
+    stale_ = Stale::Nothing;
+    frame_->stop();
 }
 
 ChartWidget::~ChartWidget() = default;
@@ -82,7 +100,7 @@ void ChartWidget::SetChartRedrawDeferred(bool on)
     const bool was = Deferred();
     chartDeferred_ = on;
     if (was && !Deferred())
-        Redraw();
+        MarkStale(Stale::Nothing);
 }
 
 void ChartWidget::SetDataRedrawDeferred(bool on)
@@ -90,37 +108,54 @@ void ChartWidget::SetDataRedrawDeferred(bool on)
     const bool was = Deferred();
     dataDeferred_ = on;
     if (was && !Deferred())
-        Redraw();
+        MarkStale(Stale::Nothing);
 }
 
-void ChartWidget::Changed()
+// A redraw soon after a quiet spell, yet never sooner than a frame after the
+// last one: however fast the readings come, the chart is drawn once a frame
+// and never from inside the handler that received them. What changed while
+// redrawing was deferred is kept for when it is no longer.
+void ChartWidget::MarkStale(Stale what)
 {
-    dirty_ = true;
-    if (Deferred() || queued_)
+    stale_ = std::max(stale_, what);
+    if (stale_ == Stale::Nothing || Deferred() || frame_->isActive())
         return;
-    queued_ = true;
-    QMetaObject::invokeMethod(this, &ChartWidget::RunQueuedRedraw, Qt::QueuedConnection);
+    const qint64 waited = sinceRedraw_.isValid() ? sinceRedraw_.elapsed() : FrameMilliseconds;
+    frame_->start(static_cast<int>(std::clamp<qint64>(FrameMilliseconds - waited, 0, FrameMilliseconds)));
 }
 
-void ChartWidget::RunQueuedRedraw()
+// New points of the readings redraw their own picture alone; the plot falls
+// back to redrawing everything when its pictures no longer fit together (a
+// layer's contents or order changed). The widget is repainted with the next
+// paint of the window rather than at once.
+void ChartWidget::FlushRedraw()
 {
-    queued_ = false;
-    if (dirty_ && !Deferred())
-        Redraw();
+    if (Deferred() || stale_ == Stale::Nothing)
+        return;
+    const Stale what = std::exchange(stale_, Stale::Nothing);
+    frame_->stop();
+    sinceRedraw_.start();
+    if (what == Stale::ReadingsLine)
+        readingsLayer_->replot();
+    else
+        replot(rpQueuedRefresh);
 }
 
-void ChartWidget::Redraw()
+bool ChartWidget::RedrawDue() const
 {
-    dirty_ = false;
-    replot(rpRefreshHint);
+    return frame_->isActive();
 }
 
 void ChartWidget::RedrawNow()
 {
-    if (Deferred())
-        dirty_ = true;
-    else
-        Redraw();
+    if (Deferred()) {
+        stale_ = Stale::Everything;
+        return;
+    }
+    frame_->stop();
+    stale_ = Stale::Nothing;
+    sinceRedraw_.start();
+    replot(rpRefreshHint);
 }
 
 // Series -------------------------------------------------------------------
@@ -159,6 +194,10 @@ void ChartWidget::AddSeries()
     series->graph->setSelectable(QCP::stNone);
     series->polyline = new ChartPolyline(xAxis, yAxis, series->data.Drawn());
     series->polyline->setSelectable(QCP::stNone);
+    if (series_.empty()) {
+        series->graph->setLayer(readingsLayer_);
+        series->polyline->setLayer(readingsLayer_);
+    }
     ShowSeriesStyle(*series);
     ShowSeriesData(*series);
     series_.push_back(std::move(series));
@@ -255,7 +294,7 @@ void ChartWidget::ShowSeriesData(Series &series)
     const bool inOrder = series.data.DrawnInOrder();
     series.graph->setVisible(series.shown && inOrder);
     series.polyline->setVisible(series.shown && !inOrder);
-    Changed();
+    MarkStale(series.graph->layer() == readingsLayer_ ? Stale::ReadingsLine : Stale::Everything);
 }
 
 void ChartWidget::ShowSeriesStyle(Series &series)
@@ -339,11 +378,17 @@ QCPAxis *ChartWidget::PlotAxis(int axis) const
     return axis == ChartAxis::X ? xAxis : yAxis;
 }
 
+// A limit written again unchanged, as the 300-reading window does on every
+// reading, leaves the axes' picture as it is.
 void ChartWidget::ShowAxisRange(int axis)
 {
     const AxisState &state = AxisAt(axis);
     const ChartStyles::ShownRange shown = ChartStyles::RangeToShow(state.min, state.max);
-    PlotAxis(axis)->setRange(shown.lower, shown.upper);
+    QCPAxis *plotAxis = PlotAxis(axis);
+    const QCPRange before = plotAxis->range();
+    plotAxis->setRange(shown.lower, shown.upper);
+    if (plotAxis->range() != before)
+        Changed();
 }
 
 // Ticks, labels and title take the axis line's colour, so that they read on
@@ -370,7 +415,6 @@ void ChartWidget::SetAxisMin(int axis, double value)
     CheckFinite(value);
     AxisAt(axis).min = value;
     ShowAxisRange(axis);
-    Changed();
 }
 
 double ChartWidget::AxisMin(int axis) const
@@ -383,7 +427,6 @@ void ChartWidget::SetAxisMax(int axis, double value)
     CheckFinite(value);
     AxisAt(axis).max = value;
     ShowAxisRange(axis);
-    Changed();
 }
 
 double ChartWidget::AxisMax(int axis) const
@@ -567,6 +610,7 @@ void ChartWidget::ReadDataFile(const QString &fileName, const ChartDataCheck &ch
 
 void ChartWidget::CopyPictureToClipboard()
 {
+    FlushRedraw();
     CurrentDesktop().CopyImageToClipboard(toPixmap().toImage());
 }
 
@@ -609,10 +653,13 @@ void ChartWidget::SetXMarkerValue(double value)
     PlaceMarker();
     if (!markerShown_)
         return;
-    if (Deferred())
-        dirty_ = true;
-    else
-        marker_->layer()->replot();
+    if (Deferred()) {
+        MarkStale(Stale::Everything);
+        return;
+    }
+    // The marker is laid over the picture the readings are drawn in now.
+    FlushRedraw();
+    marker_->layer()->replot();
 }
 
 ChartDataPoint ChartWidget::PixelToData(int px, int py) const

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <QElapsedTimer>
+
 #include <qcustomplot.h>
 
 #include "platform/ChartComponent.h"
@@ -17,10 +19,17 @@ class QRubberBand;
 // sets is kept here exactly as set and read back from here; the plot below
 // only shows it.
 //
-// Redrawing: a change outside a deferred-redraw bracket schedules one redraw
-// for the next turn of the event loop, so a burst of changes is drawn once.
-// While either deferred-redraw switch is on nothing is redrawn; switching the
-// last one off redraws at once.
+// Redrawing: a change outside a deferred-redraw bracket schedules one redraw,
+// at most one a display frame, so a burst of readings is drawn once. While
+// either deferred-redraw switch is on nothing is redrawn; switching the last
+// one off schedules the redraw of everything. RedrawNow draws at once, and
+// FlushRedraw draws a scheduled redraw at once, for whoever needs the picture
+// up to date now.
+//
+// Layers: the first series (the readings) has a picture of its own between
+// the grid and the other series, so that a change of its points alone
+// redraws only that picture; the axes, grid, limit lines and backgrounds are
+// redrawn only when something else changed.
 //
 // Mouse and keyboard: the chart does nothing by itself. Its signals report
 // what happens, and the action map decides what the chart does about it. On a
@@ -100,6 +109,10 @@ public:
 
     void RedrawNow() override;
     void CopyPictureToClipboard() override;
+    // Draws the scheduled redraw now (nothing while deferred or when nothing changed).
+    void FlushRedraw();
+    // True while a redraw waits for its frame.
+    bool RedrawDue() const;
 
     void RemoveAllActions() override;
     void AddAction(int message, int modifier, int key, int action) override;
@@ -175,10 +188,11 @@ private:
     void AddSeries();
     void PlaceMarker();
 
+    // What the scheduled redraw has to draw, from least to most.
+    enum class Stale { Nothing, ReadingsLine, Everything };
     bool Deferred() const { return chartDeferred_ || dataDeferred_; }
-    void Changed();
-    void RunQueuedRedraw();
-    void Redraw();
+    void Changed() { MarkStale(Stale::Everything); }
+    void MarkStale(Stale what);
 
     // The action map at work.
     // Runs the bindings of the message; false when none matched.
@@ -197,8 +211,11 @@ private:
 
     bool chartDeferred_ = false;
     bool dataDeferred_ = false;
-    bool dirty_ = false;
-    bool queued_ = false;
+    Stale stale_ = Stale::Nothing;
+    // The display frame: the scheduled redraw waits for it.
+    QTimer *frame_ = nullptr;
+    QElapsedTimer sinceRedraw_;
+    QCPLayer *readingsLayer_ = nullptr;
 
     std::vector<ChartAction> actions_;
     bool sensing_ = false;

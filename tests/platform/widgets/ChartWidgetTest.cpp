@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 #include <QApplication>
 #include <QBuffer>
@@ -16,6 +17,7 @@
 #include "support/TempFolder.h"
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
+#include "support/ChartRedraws.h"
 #include "support/RecordingDesktop.h"
 
 namespace {
@@ -27,35 +29,60 @@ bool SameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
+// Three series on axes of 0..100, as the chart engine sets a chart up.
+ChartWidget *NewChart(QWidget &window)
+{
+    auto *chart = new ChartWidget(&window);
+    chart->setGeometry(0, 0, 600, 400);
+    chart->SetSeriesCount(3);
+    chart->SetHoleValue(Hole);
+    chart->SetAxisMin(ChartAxis::X, 0);
+    chart->SetAxisMax(ChartAxis::X, 100);
+    chart->SetAxisMin(ChartAxis::Y, 0);
+    chart->SetAxisMax(ChartAxis::Y, 100);
+    return chart;
+}
+
+// A reading into series 1 the way the plotting writes it: into the open slot, then a new open slot.
+void AddReading(ChartWidget &chart, double x, double y)
+{
+    const int m = chart.PointCount(1);
+    chart.SetX(1, m, x);
+    chart.SetY(1, m, y);
+    chart.SetPointCount(1, m + 1);
+}
+
+// The picture on the screen: the widget's own painting of its layers.
+QImage Shown(ChartWidget &chart)
+{
+    return chart.grab().toImage();
+}
+
+int PixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == colour;
+    }
+    return count;
+}
+
 class ChartWidgetTest : public ::testing::Test {
 protected:
-    ChartWidgetTest() : chart(new ChartWidget(&window))
+    ChartWidgetTest() : chart(NewChart(window))
     {
         window.resize(600, 400);
-        chart->setGeometry(0, 0, 600, 400);
         window.show();
-        chart->SetSeriesCount(3);
-        chart->SetHoleValue(Hole);
-        chart->SetAxisMin(ChartAxis::X, 0);
-        chart->SetAxisMax(ChartAxis::X, 100);
-        chart->SetAxisMin(ChartAxis::Y, 0);
-        chart->SetAxisMax(ChartAxis::Y, 100);
-        QObject::connect(chart, &QCustomPlot::afterReplot, chart, [this] { ++redraws; });
-        chart->RedrawNow();
-        QApplication::processEvents();
-        redraws = 0;
+        redraws = std::make_unique<ChartRedraws>(*chart);
     }
 
     // Readings into series 1 the way the plotting writes them, open slot after them.
     void Fill(const std::vector<std::pair<double, double>> &points)
     {
         chart->SetPointCount(1, 1);
-        for (size_t i = 0; i < points.size(); ++i) {
-            const int m = static_cast<int>(i) + 1;
-            chart->SetX(1, m, points[i].first);
-            chart->SetY(1, m, points[i].second);
-            chart->SetPointCount(1, m + 1);
-        }
+        for (const auto &[x, y] : points)
+            AddReading(*chart, x, y);
     }
 
     QColor PixelAt(double x, double y)
@@ -83,7 +110,7 @@ protected:
 
     QWidget window;
     ChartWidget *chart;
-    int redraws = 0;
+    std::unique_ptr<ChartRedraws> redraws;
 };
 
 } // namespace
@@ -133,27 +160,113 @@ TEST_F(ChartWidgetTest, NoRedrawWhileEitherSwitchIsOnThenExactlyOne)
     chart->SetPointCount(1, 5);
     chart->RedrawNow();
     QApplication::processEvents();
-    EXPECT_EQ(redraws, 0);
+    EXPECT_FALSE(chart->RedrawDue());
+    EXPECT_EQ(redraws->Whole(), 0);
     chart->SetChartRedrawDeferred(false);
     QApplication::processEvents();
-    EXPECT_EQ(redraws, 0) << "the data switch still holds the redraw";
+    EXPECT_FALSE(chart->RedrawDue()) << "the data switch still holds the redraw";
+    EXPECT_EQ(redraws->Whole(), 0);
     chart->SetDataRedrawDeferred(false);
-    EXPECT_EQ(redraws, 1);
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, 1) << "no second redraw for the same changes";
+    EXPECT_EQ(redraws->Whole(), 0) << "drawn after the change, not inside it";
+    redraws->DrawDue();
+    EXPECT_EQ(redraws->Whole(), 1);
+    EXPECT_FALSE(chart->RedrawDue()) << "no second redraw for the same changes";
 }
 
-TEST_F(ChartWidgetTest, ChangesOutsideABracketAreDrawnOnceSoon)
+TEST_F(ChartWidgetTest, ChangesOutsideABracketAreDrawnOnceSoonAndRedrawNowDrawsAtOnce)
 {
     chart->SetPointCount(1, 3);
     chart->SetX(1, 1, 0);
     chart->SetY(1, 1, 20);
     chart->SetAxisMax(ChartAxis::Y, 50);
-    EXPECT_EQ(redraws, 0);
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(redraws->Whole(), 0);
+    redraws->DrawDue();
+    EXPECT_EQ(redraws->Whole(), 1);
     chart->RedrawNow();
-    EXPECT_EQ(redraws, 2);
+    EXPECT_EQ(redraws->Whole(), 2);
+    chart->SetAxisMax(ChartAxis::Y, 60);
+    chart->RedrawNow();
+    EXPECT_EQ(redraws->Whole(), 3);
+    EXPECT_FALSE(chart->RedrawDue()) << "what was scheduled is drawn already";
+}
+
+// However many readings come in one turn of the event loop, their picture is
+// drawn once, after the handler, and alone unless something else changed.
+TEST_F(ChartWidgetTest, ReadingsOfOneTurnAreDrawnOnceInAPictureOfTheirOwn)
+{
+    Fill({{0, 50}});
+    redraws->Restart();
+    for (int i = 1; i <= 50; ++i)
+        AddReading(*chart, i, 50 + i % 7);
+    EXPECT_EQ(redraws->ReadingsDrawn(), 0) << "nothing drawn while the readings come";
+    EXPECT_TRUE(chart->RedrawDue());
+    redraws->DrawDue();
+    EXPECT_EQ(redraws->ReadingsDrawn(), 1);
+    EXPECT_EQ(redraws->Whole(), 0) << "axes, grid and limit lines keep their picture";
+
+    redraws->Restart();
+    AddReading(*chart, 51, 50);
+    chart->SetAxisMax(ChartAxis::Y, 120);
+    AddReading(*chart, 52, 50);
+    redraws->DrawDue();
+    EXPECT_EQ(redraws->Whole(), 1) << "a new axis range redraws everything, once";
+    EXPECT_EQ(redraws->ReadingsDrawn(), 1);
+}
+
+// What is drawn after readings that came together is what drawing each one
+// shows, and the same as drawing the whole chart again.
+TEST_F(ChartWidgetTest, ReadingsDrawnTogetherLookAsDrawnOneByOneAndAsAWholeRedraw)
+{
+    const struct {
+        const char *what;
+        bool moveLimitLine;
+    } cases[] = {{"readings alone", false}, {"a limit line moved among them", true}};
+    for (const auto &c : cases) {
+        QWidget frame;
+        frame.resize(600, 400);
+        ChartWidget *together = NewChart(frame);
+        ChartWidget *oneByOne = NewChart(frame);
+        frame.show();
+        for (ChartWidget *each : {together, oneByOne}) {
+            each->SetSeriesLineColour(1, QColor(255, 0, 0));
+            each->SetSeriesLineWidth(1, 2);
+            each->SetPointCount(1, 1);
+            each->SetPointCount(2, 2);
+            each->SetX(2, 1, 0);
+            each->SetY(2, 1, 80);
+            each->SetX(2, 2, 100);
+            each->SetY(2, 2, 80);
+            AddReading(*each, 0, 40);
+            each->RedrawNow();
+        }
+        ChartRedraws togetherRedraws(*together);
+        ChartRedraws oneByOneRedraws(*oneByOne);
+        for (int i = 1; i <= 30; ++i) {
+            const double y = 40 + (i * 13) % 30;
+            AddReading(*together, i, y);
+            AddReading(*oneByOne, i, y);
+            if (c.moveLimitLine && i == 20) {
+                together->SetY(2, 2, 90);
+                oneByOne->SetY(2, 2, 90);
+            }
+            // What its frame would draw, without running the event loop for the other chart.
+            oneByOne->FlushRedraw();
+        }
+        EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 0);
+        togetherRedraws.DrawDue();
+        EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 1) << c.what;
+        EXPECT_EQ(togetherRedraws.Whole(), c.moveLimitLine ? 1 : 0) << c.what;
+        EXPECT_EQ(oneByOneRedraws.ReadingsDrawn(), 30) << c.what;
+        const QImage shown = Shown(*together);
+        EXPECT_GT(PixelsOf(shown, QColor(255, 0, 0)), 100) << c.what << ": the readings are drawn";
+        EXPECT_EQ(shown, Shown(*oneByOne)) << c.what;
+        together->RedrawNow();
+        EXPECT_EQ(shown, Shown(*together)) << c.what << ": the same as a whole redraw";
+        // Drawn into one picture with everything else, the readings look the same.
+        together->graph(0)->layer()->setMode(QCPLayer::lmLogical);
+        together->RedrawNow();
+        EXPECT_EQ(Shown(*together), shown) << c.what << ": a picture of their own changes nothing of what is drawn";
+    }
 }
 
 TEST_F(ChartWidgetTest, AxisLimitsAreKeptAsSetAndEmptyOrInvertedRangesStillDraw)
@@ -312,11 +425,13 @@ TEST_F(ChartWidgetTest, TheXMarkerStandsAtItsDataValueAndMovesWithoutAFullRedraw
     chart->SetXMarkerShown(true);
     EXPECT_TRUE(chart->XMarkerShown());
     EXPECT_TRUE(ColourNear(30, 50, green));
-    QApplication::processEvents();
-    const int before = redraws;
+    redraws->Restart();
     chart->SetXMarkerValue(70);
-    QApplication::processEvents();
-    EXPECT_EQ(redraws, before) << "only the marker's layer is redrawn";
+    redraws->DrawDue();
+    EXPECT_EQ(redraws->Whole(), 0) << "only the marker's layer is redrawn";
+    const QImage shown = Shown(*chart);
+    chart->RedrawNow();
+    EXPECT_EQ(shown, Shown(*chart)) << "the marker's layer alone shows what a whole redraw shows";
     EXPECT_EQ(chart->XMarkerValue(), 70.0);
     EXPECT_TRUE(ColourNear(70, 50, green));
     EXPECT_FALSE(ColourNear(30, 50, green));

@@ -196,4 +196,40 @@ TEST_F(IrSimulatorProgram, ReplacesAStaleLinkWhoseNumberAnotherPseudoTerminalToo
     EXPECT_NE(QFileInfo(folder.File("COM1")).symLinkTarget(), later.DeviceName());
 }
 
+TEST_F(IrSimulatorProgram, PullsTheCableAfterTheRecordsAskedForAndPlugsItBackInAtTheSameName)
+{
+    Start({"--interval", "1", "--speedup", "20", "--unplug-after", "2", "--replug-after", "0.2", "--unplugs", "2"});
+    QString devices;
+    for (int plug = 0; plug < 2; ++plug) {
+        SCOPED_TRACE(plug);
+        QString failure;
+        QObject::connect(&port, &SerialPort::DeviceError, &port, [&](const QString &reason) { failure = reason; });
+        port.Open();
+        devices += port.DeviceName() + " ";
+        // The block comes with the first plugging in only: the session goes on.
+        const QList<QByteArray> records = Records(plug == 0 ? 3 : 2);
+        ASSERT_EQ(records.size(), plug == 0 ? 3 : 2);
+        EXPECT_EQ(records.front().startsWith("\v"), plug == 0);
+        ASSERT_TRUE(WaitUntil([&] { return !failure.isEmpty(); }, 20000)) << "the device fails when pulled";
+        ASSERT_TRUE(Reported("cable pulled", plug + 1)) << log.toStdString();
+        QObject::disconnect(&port, &SerialPort::DeviceError, &port, nullptr);
+        ASSERT_TRUE(Reported("cable plugged back in", plug + 1)) << log.toStdString();
+    }
+    // Pulled twice and plugged back in twice: the third plug stays in and goes on.
+    port.Open();
+    EXPECT_GE(Records(3).size(), 3);
+    EXPECT_EQ(log.count("cable pulled"), 2);
+}
+
+TEST_F(IrSimulatorProgram, ACableLeftUnpluggedLeavesNoLink)
+{
+    Start({"--interval", "1", "--speedup", "20", "--unplug-after", "1", "--replug-after", "never"});
+    port.Open();
+    Records(2);
+    ASSERT_TRUE(Reported("left unplugged", 1)) << log.toStdString();
+    EXPECT_FALSE(QFileInfo(folder.File("COM1")).isSymLink());
+    SpinEventLoop(500);
+    EXPECT_FALSE(QFileInfo(folder.File("COM1")).isSymLink());
+}
+
 } // namespace

@@ -35,6 +35,9 @@ struct Accepted {
     int records = 25;
     qint64 readings = 0;
     uint32_t seed = 1;
+    qint64 pullAfter = 0;
+    std::optional<double> replugSeconds = 2.0;
+    int pulls = 1;
 };
 
 TEST(SimulatorOptions, EachOptionSetsItsPartOfTheSession)
@@ -71,6 +74,14 @@ TEST(SimulatorOptions, EachOptionSetsItsPartOfTheSession)
          .readings = 7,
          .seed = 4294967295u},
         {.arguments = {"--speedup", "10000", "--records", "100000"}, .speedup = 10000.0, .records = 100000},
+        {.arguments = {"--unplug-after", "5", "--replug-after", "0.5", "--unplugs", "20"},
+         .pullAfter = 5,
+         .replugSeconds = 0.5,
+         .pulls = 20},
+        {.arguments = {"--unplug-after", "1", "--replug-after", "NEVER"}, .pullAfter = 1, .replugSeconds = {}},
+        {.arguments = {"--replace", "--replug-after", "0"},
+         .existingLink = ExistingLink::Replace,
+         .replugSeconds = 0.0},
     };
     for (const Accepted &expected : cases) {
         SCOPED_TRACE(expected.arguments.join(' ').toStdString());
@@ -92,6 +103,9 @@ TEST(SimulatorOptions, EachOptionSetsItsPartOfTheSession)
         EXPECT_EQ(session.records, expected.records);
         EXPECT_EQ(session.readings, expected.readings);
         EXPECT_EQ(session.seed, expected.seed);
+        EXPECT_EQ(settings.pulls.recordsBefore, expected.pullAfter);
+        EXPECT_EQ(settings.pulls.replugSeconds, expected.replugSeconds);
+        EXPECT_EQ(settings.pulls.count, expected.pulls);
     }
 }
 
@@ -131,6 +145,11 @@ TEST(SimulatorOptions, RefusedValuesAreNamedWithWhatIsAllowed)
         {{"--high", "warm"}, "--high must be a number"},
         {{"--low", ""}, "--low must be a number"},
         {{"extra"}, "unexpected argument extra"},
+        {{"--unplug-after", "-1"}, "--unplug-after must be a whole number from 0 up"},
+        {{"--replug-after", "soon"}, "--replug-after must be a number of seconds from 0 to 86400, or never"},
+        {{"--replug-after", "-1"}, "--replug-after must be a number of seconds from 0 to 86400, or never"},
+        {{"--unplugs", "0"}, "--unplugs must be a whole number from 1 to 1000000"},
+        {{"--unplug-after", "3", "--replace"}, "--unplug-after cannot be used with --replace"},
         {{"--script", "/nonexistent/run.txt"}, "cannot read /nonexistent/run.txt: No such file or directory"},
     };
     for (const auto &[arguments, problem] : cases) {
