@@ -7,13 +7,16 @@
 # CPU (utime + stime of every thread), wake-ups (voluntary context switches of
 # every thread), readings logged and resident memory.
 #
-#   scripts/measure-sensing.sh [--build DIR] [--rate N|idle|max] [--seconds S] [--display :N]
+#   scripts/measure-sensing.sh [--build DIR] [--rate N|idle|max|unplugged] [--seconds S] [--display :N]
 #
 #   --build DIR   a build tree holding src/app/korvanex and tools/simulator/ir-simulator
 #                 (default build/release, what ./run.sh builds)
 #   --rate N      readings a second from the simulator (default 1); "idle" starts the
 #                 program without sensing; "max" sends --readings readings as fast as the
-#                 program takes them and measures from the first to the last one logged
+#                 program takes them and measures from the first to the last one logged;
+#                 "unplugged" turns RECONNECT AUTOMATICALLY on, lets the simulator pull its
+#                 cable after 3 readings and leave it out, and measures the program while
+#                 it waits for the device (checking that it says so in its title)
 #   --seconds S   measuring time after a 5-second warm-up (default 60)
 #   --readings N  the readings of --rate max (default 1000000)
 #   --display :N  the X display number for Xvfb (default: a free one)
@@ -65,6 +68,10 @@ case "$rate" in
   idle) ;;
   # No wait between readings: the line is as fast as the program reads.
   max) sim_options+=(--speedup 10000 --readings "$readings") ;;
+  unplugged)
+    sim_options+=(--unplug-after 3 --replug-after never)
+    printf 'ReconnectAutomatically=1\n' >"$work/ProgramOptions.ini"
+    ;;
   *) sim_options+=(--speedup "$rate") ;;
 esac
 (cd "$work" && exec "$simulator" --link "$work/COM1" "${sim_options[@]}" 2>"$work/sim.log") &
@@ -82,7 +89,15 @@ if [ "$rate" != idle ]; then
   sleep 0.5
   xdotool key s
 fi
+if [ "$rate" = unplugged ]; then
+  for _ in $(seq 300); do grep -q 'left unplugged' "$work/sim.log" && break; sleep 0.1; done
+  grep -q 'left unplugged' "$work/sim.log" || { echo "the simulator did not pull its cable" >&2; exit 1; }
+fi
 [ "$rate" = max ] || sleep 5
+if [ "$rate" = unplugged ] && ! xdotool getwindowname "$window" | grep -q 'WAITING FOR'; then
+  echo "the program is not waiting for the device: $(xdotool getwindowname "$window")" >&2
+  exit 1
+fi
 
 # CPU ticks of the whole process (threads that ended included); voluntary
 # context switches per thread, as "thread count" lines.
