@@ -57,7 +57,7 @@ bench_rounds() {
                 time) value=$(echo "$line" | cut -d, -f3) ;;
                 bytes_per_second) value=$(echo "$line" | cut -d, -f6) ;;
                 *)
-                    column=$(echo "$output" | grep '^name,' | head -1 | tr ',' '\n' | grep -n "^\"$field\"\$" | cut -d: -f1)
+                    column=$(echo "$output" | grep '^name,' | head -1 | tr ',' '\n' | grep -n "^\"$field\"\$" | cut -d: -f1 || true)
                     value=$([[ -n $column ]] && echo "$line" | cut -d, -f"$column" || echo nan)
                     ;;
                 esac

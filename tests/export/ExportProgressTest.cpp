@@ -92,6 +92,8 @@ TEST_P(ExportProgressTest, TheFinishedExportHoldsWhatTheDirectWriteHoldsAndShowe
     EXPECT_EQ(progress.seen[0].lastLabel, QStringLiteral("%1 OF %1 LINES").arg(ShortLogRows + 1));
     const SeenProgress &rows = progress.seen[1];
     EXPECT_EQ(rows.title, QStringLiteral("CREATE EXCEL FILE"));
+    EXPECT_EQ(rows.owner, &window);
+    EXPECT_EQ(rows.modality, Qt::WindowModal);
     EXPECT_EQ(rows.lastLabel, QStringLiteral("%1 OF %1 ROWS").arg(ShortLogRows));
     EXPECT_EQ(rows.lastValue, rows.maximum);
     EXPECT_GT(rows.shown, 1);

@@ -69,6 +69,8 @@ std::unique_ptr<ProgressView> WatchedProgress::Open(QWidget *owner, const QStrin
                 dialog = candidate;
         }
     }
+    seen.back().modality = dialog->windowModality();
+    seen.back().owner = dialog->parentWidget();
     if (unit == cancelUnit && cancelAtOpen)
         PressCancel(dialog);
     return std::make_unique<WatchedView>(*this, seen.size() - 1, std::move(real), dialog);

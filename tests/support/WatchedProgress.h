@@ -5,6 +5,9 @@
 #include <vector>
 
 #include <QString>
+#include <QtGlobal>
+
+class QWidget;
 
 #include "platform/BackgroundWork.h"
 #include "platform/widgets/QtProgressDialogs.h"
@@ -17,6 +20,9 @@ struct SeenProgress {
     int lastValue = -1;
     int maximum = -1;
     int shown = 0; // steps shown
+    // Whom the dialog keeps out while it is open.
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget *owner = nullptr;
 };
 
 // Installs itself while it lives. Every step is recorded as the real dialog
