@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 
 #include "platform/widgets/ChartWidget.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void ChartRedraws::Restart()
 
 void ChartRedraws::DrawDue()
 {
-    while (chart_.RedrawDue())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!WaitUntil([this] { return !chart_.RedrawDue(); }))
+        throw std::runtime_error("the chart's scheduled redraw never came");
     QCoreApplication::processEvents();
 }

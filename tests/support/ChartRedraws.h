@@ -19,7 +19,8 @@ public:
 
     // Draws what is due and counts from zero again.
     void Restart();
-    // Runs the event loop until the redraw the chart has scheduled is drawn.
+    // Runs the event loop until the redraw the chart has scheduled is drawn
+    // (a std::runtime_error when it does not come).
     void DrawDue();
 
     int Whole() const { return whole_; }

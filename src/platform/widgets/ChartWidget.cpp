@@ -92,6 +92,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     band_->hide();
     // The first showing draws all of it.
     stale_ = Stale::Nothing;
+    redrawDue_ = false;
     frame_->stop();
 }
 
@@ -119,13 +120,30 @@ void ChartWidget::SetDataRedrawDeferred(bool on)
 // last one: however fast the readings come, the chart is drawn once a frame
 // and never from inside the handler that received them. What changed while
 // redrawing was deferred is kept for when it is no longer.
+//
+// After a quiet spell the redraw is posted rather than timed, so that it runs
+// before the window paints what the same reading changed elsewhere (the
+// readout): one paint of the window, and one wake-up, for both.
 void ChartWidget::MarkStale(Stale what)
 {
     stale_ = std::max(stale_, what);
-    if (stale_ == Stale::Nothing || Deferred() || frame_->isActive())
+    if (stale_ == Stale::Nothing || Deferred() || redrawDue_)
         return;
+    redrawDue_ = true;
     const qint64 waited = sinceRedraw_.isValid() ? sinceRedraw_.elapsed() : FrameMilliseconds;
-    frame_->start(static_cast<int>(std::clamp<qint64>(FrameMilliseconds - waited, 0, FrameMilliseconds)));
+    if (waited < FrameMilliseconds) {
+        frame_->start(static_cast<int>(FrameMilliseconds - waited));
+    } else if (!redrawPosted_) {
+        redrawPosted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                redrawPosted_ = false;
+                if (redrawDue_ && !frame_->isActive())
+                    FlushRedraw();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 // New points of the readings redraw their own picture alone and repaint the
@@ -134,11 +152,13 @@ void ChartWidget::MarkStale(Stale what)
 // widget is repainted with the next paint of the window rather than at once.
 void ChartWidget::FlushRedraw()
 {
+    // Switching deferred redraw off, or the next change, schedules it again.
+    redrawDue_ = false;
+    frame_->stop();
     if (Deferred() || stale_ == Stale::Nothing)
         return;
     const Stale what = std::exchange(stale_, Stale::Nothing);
     const QRect area = std::exchange(readingsArea_, QRect());
-    frame_->stop();
     if (what == Stale::ReadingsLine && area.isEmpty())
         return;
     sinceRedraw_.start();
@@ -150,7 +170,7 @@ void ChartWidget::FlushRedraw()
 
 bool ChartWidget::RedrawDue() const
 {
-    return frame_->isActive();
+    return redrawDue_;
 }
 
 void ChartWidget::RedrawNow()
@@ -160,6 +180,7 @@ void ChartWidget::RedrawNow()
         return;
     }
     frame_->stop();
+    redrawDue_ = false;
     stale_ = Stale::Nothing;
     readingsArea_ = QRect();
     sinceRedraw_.start();

@@ -219,7 +219,10 @@ private:
     bool chartDeferred_ = false;
     bool dataDeferred_ = false;
     Stale stale_ = Stale::Nothing;
-    // The display frame: the scheduled redraw waits for it.
+    // A redraw is scheduled: on the frame timer, or posted.
+    bool redrawDue_ = false;
+    bool redrawPosted_ = false;
+    // The display frame: a redraw soon after the last one waits for it.
     QTimer *frame_ = nullptr;
     QElapsedTimer sinceRedraw_;
     ChartReadingsLayer *readingsLayer_ = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/Failure.h"
 #include "support/ChartRedraws.h"
 #include "support/RecordingDesktop.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -175,6 +176,20 @@ TEST_F(ChartWidgetTest, NoRedrawWhileEitherSwitchIsOnThenExactlyOne)
     redraws->DrawDue();
     EXPECT_EQ(redraws->Whole(), 1);
     EXPECT_FALSE(chart->RedrawDue()) << "no second redraw for the same changes";
+}
+
+TEST_F(ChartWidgetTest, ARedrawDueWhenASwitchGoesOnIsDrawnWhenItGoesOff)
+{
+    chart->SetAxisMax(ChartAxis::Y, 50);
+    EXPECT_TRUE(chart->RedrawDue());
+    chart->SetChartRedrawDeferred(true);
+    SpinEventLoop(50);
+    EXPECT_EQ(redraws->Whole(), 0);
+    chart->SetAxisMax(ChartAxis::Y, 60);
+    chart->SetChartRedrawDeferred(false);
+    redraws->DrawDue();
+    EXPECT_EQ(redraws->Whole(), 1);
+    EXPECT_EQ(chart->yAxis->range().upper, 60.0);
 }
 
 TEST_F(ChartWidgetTest, ChangesOutsideABracketAreDrawnOnceSoonAndRedrawNowDrawsAtOnce)
