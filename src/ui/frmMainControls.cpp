@@ -168,7 +168,11 @@ void frmMain::BuildReadoutPanel()
 
     lblCurrentTemp = MakeValueBox(Frame2, QStringLiteral("lblCurrentTemp"), Red, QStringLiteral("CURRENT TEMP"));
     lblCurrentTemp->setFont(QFont(QStringLiteral("Arial"), 14, QFont::Bold));
-    lblCurrentTemp->setMinimumHeight(lblCurrentTemp->fontMetrics().height() * 2);
+    // The size the panel gives it, fixed: a new reading then repaints the box
+    // without laying the whole panel and the window out again.
+    const QMargins margins = panel->contentsMargins();
+    lblCurrentTemp->setFixedSize(Frame2->contentsRect().width() - margins.left() - margins.right(),
+                                 lblCurrentTemp->fontMetrics().height() * 2);
     panel->addWidget(lblCurrentTemp);
 
     // Nine blanks between the words: on the narrow panel the heading breaks there.

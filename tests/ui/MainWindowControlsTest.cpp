@@ -2,6 +2,7 @@
 // The main window's controls at start: containment, captions, colours, fonts, visibility, timers.
 #include <optional>
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,11 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "acquisition/LiveReadout.h"
 #include "chart/ChartHost.h"
 #include "link/WatchdogTimer.h"
 #include "platform/Desktop.h"
 #include "platform/SerialPort.h"
 #include "support/NamedControls.h"
+#include "ui/MainReceiveLink.h"
 #include "ui/ControlColors.h"
 
 namespace {
@@ -28,6 +31,21 @@ QRect GlobalRect(const QWidget *widget)
 {
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
+
+// Counts the layout requests a widget receives.
+class LayoutRequests : public QObject {
+public:
+    explicit LayoutRequests(int &count) : count_(count) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count_;
+        return false;
+    }
+
+private:
+    int &count_;
+};
 
 } // namespace
 
@@ -112,6 +130,29 @@ TEST_F(MainWindowTest, ShowingTheCurrentTempCaptionDoesNotMoveTheReadout)
     ControlOf<QLabel>(window, "lblStatCurrentTemp")->show();
     ControlOf<QFrame>(window, "Frame2")->layout()->activate();
     EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->geometry(), before);
+}
+
+TEST_F(MainWindowTest, ANewReadingIsShownWithoutLayingThePanelOut)
+{
+    window->show();
+    QFrame *panel = ControlOf<QFrame>(window, "Frame2");
+    QLabel *readout = ControlOf<QLabel>(window, "lblCurrentTemp");
+    ReceiveWindow &receiving = *window;
+    receiving.ShowReadout(50, AlarmLimits{0, 100}); // the first shows CURRENT TEMP above it
+    QApplication::processEvents();
+    panel->layout()->activate();
+    const QRect before = readout->geometry();
+    int layouts = 0;
+    LayoutRequests counter(layouts);
+    panel->installEventFilter(&counter);
+    receiving.ShowReadout(-32768, AlarmLimits{0, 100});
+    QApplication::processEvents();
+    receiving.ShowReadout(25, AlarmLimits{0, 100});
+    QApplication::processEvents();
+    EXPECT_EQ(layouts, 0);
+    EXPECT_EQ(readout->text(), QStringLiteral("25"));
+    EXPECT_EQ(readout->geometry(), before);
+    EXPECT_EQ(readout->width(), panel->contentsRect().width() - 12) << "as wide as the panel inside its margins";
 }
 
 TEST_F(MainWindowTest, HeadingKeepsItsNineBlanks)
