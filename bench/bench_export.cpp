@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Export speed: a 1,000,000-line reading log to .xlsx (target under 4 s) and
 // 65,536 lines to .xls (target under 1 s), from reading the log to the
-// finished, checked workbook.
+// finished, checked workbook. gui_max_gap_ms is the longest the window's
+// event loop went without a turn meanwhile: how long the window froze.
+#include <algorithm>
+
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -50,12 +55,22 @@ void ExportReadingLog(benchmark::State &state, int lines, const QString &extensi
     MessageBoxService &previous = CurrentMessageBoxService();
     SetMessageBoxService(&answers);
     const QString workbook = folder.filePath(QStringLiteral("export") + extension);
+    // Ticks as often as the loop lets it; the gaps between its ticks are
+    // the times the window could not have repainted.
+    QTimer ticker;
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    ticker.start(1);
     for (auto _ : state) {
         state.PauseTiming();
         QFile::remove(workbook);
         state.ResumeTiming();
+        sinceTick.start();
         SpreadsheetExport::CreateExcelFile_New(workbook);
+        longestGap = std::max(longestGap, sinceTick.elapsed());
     }
+    state.counters["gui_max_gap_ms"] = static_cast<double>(longestGap);
     if (!QFile::exists(workbook))
         state.SkipWithError("no workbook written");
     state.counters["rows"] = lines;

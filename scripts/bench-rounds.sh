@@ -5,7 +5,9 @@
 #
 # A script sets `figures`, lines of "name program filter field" (the field
 # of the benchmark's line that is the figure: time, the real time per
-# iteration in the benchmark's unit, or bytes_per_second), then calls
+# iteration in the benchmark's unit, bytes_per_second, or the name of one of
+# the benchmark's own counters; figures of one program and filter come from
+# one run of it), then calls
 # `bench_rounds "$@"` and prints `bench_median DIR NAME` for each of
 # `build_dirs`.
 
@@ -36,18 +38,28 @@ bench_rounds() {
     bench_results=$(mktemp -d)
     trap 'rm -rf "$bench_results"' EXIT
 
-    local round dir key figure name program filter field line value
+    local round dir key figure name program filter field output line value column
+    local -A outputs
     for ((round = 1; round <= rounds; ++round)); do
         echo "round $round of $rounds, load $(cut -d' ' -f1-3 /proc/loadavg)" >&2
         for dir in "${build_dirs[@]}"; do
             key=$(echo "$dir" | tr '/' '_')
+            outputs=()
             for figure in "${figures[@]}"; do
                 read -r name program filter field <<<"$figure"
-                line=$("$dir/bench/$program" --benchmark_filter="$filter" --benchmark_format=csv 2>/dev/null |
-                    grep '^"BM_' | head -1)
+                if [[ -z ${outputs["$program $filter"]+set} ]]; then
+                    outputs["$program $filter"]=$("$dir/bench/$program" --benchmark_filter="$filter" \
+                        --benchmark_format=csv 2>/dev/null)
+                fi
+                output=${outputs["$program $filter"]}
+                line=$(echo "$output" | grep '^"BM_' | head -1)
                 case $field in
                 time) value=$(echo "$line" | cut -d, -f3) ;;
                 bytes_per_second) value=$(echo "$line" | cut -d, -f6) ;;
+                *)
+                    column=$(echo "$output" | grep '^name,' | head -1 | tr ',' '\n' | grep -n "^\"$field\"\$" | cut -d: -f1 || true)
+                    value=$([[ -n $column ]] && echo "$line" | cut -d, -f"$column" || echo nan)
+                    ;;
                 esac
                 echo "$value" >>"$bench_results/$key.$name"
             done

@@ -6,6 +6,7 @@
 
 class ChartComponent;
 class CommonDialog;
+class QWidget;
 
 // The main window's menu items whose check marks the chart engine reads or sets.
 enum class ChartMenuItem {
@@ -38,6 +39,8 @@ public:
     virtual void SetBusyPointer(bool busy) = 0;
     // The main window's common dialog, shared by its file commands.
     virtual CommonDialog &FileDialog() = 0;
+    // The main window, over which long work shows its progress.
+    virtual QWidget *Window() = 0;
 };
 
 namespace GraphingFunctions {

@@ -84,11 +84,14 @@ void ApplyPlainAppearance();
 void ShowLimitMarkers();
 void HideLimitMarkers();
 
-// Plot files: the chart group's data followed by six trailer lines.
+// Plot files: the chart group's data followed by six trailer lines. Both
+// do the writing or the reading off the window's thread under a progress
+// dialog; a cancel there is a Failure that changes nothing.
 // SavePlotFile replaces the file only once everything is written.
 void SavePlotFile(const QString &fileName);
 // A file whose chart data is damaged is refused with a Failure before
-// anything on the chart changes.
+// anything on the chart changes; the chart takes what was read on the
+// window's thread.
 void LoadPlotFile(const QString &fileName);
 
 } // namespace GraphingFunctions

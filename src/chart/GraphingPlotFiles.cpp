@@ -2,7 +2,6 @@
 // Plot files: the chart data and its trailer, saved whole and loaded back.
 #include "chart/GraphingFunctions.h"
 
-#include <QBuffer>
 #include <QFile>
 
 #include "chart/ChartHost.h"
@@ -10,6 +9,7 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/PlotFileTrailer.h"
 #include "platform/AtomicFile.h"
+#include "platform/BackgroundWork.h"
 #include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/ChartDataFile.h"
@@ -60,6 +60,36 @@ PlotFileTrailer::Lines ReadTrailer(QFile &file)
     return PlotFileTrailer::ReadFromEnd(bytes);
 }
 
+// A plot file read whole, before any of it reaches the chart.
+struct ReadPlot {
+    PlotFileTrailer::Lines trailer;
+    ChartGroupValues group;
+};
+
+// Runs on the worker: reads nothing but the file.
+ReadPlot ReadPlotFile(const QString &fileName, WorkProgress &progress)
+{
+    QFile file;
+    QString error;
+    if (!OpenRegularFile(file, fileName, QIODevice::ReadOnly, &error))
+        throw Failure(error);
+    ReadPlot plot;
+    // The trailer is found from the end of the file, whatever the data before
+    // it; it is read first so that a damaged one leaves the chart untouched.
+    plot.trailer = ReadTrailer(file);
+    plot.group = ChartDataFile::Read(file, &progress);
+    if (!SuitsAPlot(plot.group))
+        throw Failure(QStringLiteral("The chart data does not suit this chart"));
+    return plot;
+}
+
+// Long work on a plot file ends the command as a failure would when it is cancelled.
+void RunPlotFileWork(const QString &title, const QString &unit, const std::function<void(WorkProgress &)> &work)
+{
+    if (RunWithProgress(Host().Window(), title, unit, work) == WorkEnd::Cancelled)
+        throw Failure(QStringLiteral("Cancelled"));
+}
+
 } // namespace
 
 void SavePlotFile(const QString &fileName)
@@ -68,15 +98,19 @@ void SavePlotFile(const QString &fileName)
         throw Failure(QStringLiteral("Bad file name"));
     ChartHost &host = Host();
     ChartComponent &chart = host.Chart();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    chart.WriteData(buffer);
-    buffer.write(PlotFileTrailer::Format(chart.AxisTitle(ChartAxis::Y), chart.AxisTitle(ChartAxis::X),
-                                         host.ParameterCaption(UnitsCaption), host.ParameterCaption(IntervalCaption)));
-    // The old file stays until the new one is complete on the disk.
-    QString error;
-    if (!WriteFileAtomically(fileName, buffer.data(), &error))
-        throw Failure(error);
+    // Copied here: the worker writes the plot as it stands now.
+    const ChartGroupValues values = chart.DataValues();
+    const QByteArray trailer =
+        PlotFileTrailer::Format(chart.AxisTitle(ChartAxis::Y), chart.AxisTitle(ChartAxis::X),
+                                host.ParameterCaption(UnitsCaption), host.ParameterCaption(IntervalCaption));
+    RunPlotFileWork(QStringLiteral("SAVE PLOT DATA TO FILE"), QStringLiteral("POINTS"), [&](WorkProgress &progress) {
+        const QByteArray bytes = ChartDataFile::Format(values, &progress) + trailer;
+        progress.StopIfCancelled();
+        // The old file stays until the new one is complete on the disk.
+        QString error;
+        if (!WriteFileAtomically(fileName, bytes, &error))
+            throw Failure(error);
+    });
 }
 
 void LoadPlotFile(const QString &fileName)
@@ -86,23 +120,18 @@ void LoadPlotFile(const QString &fileName)
     DeferredRedraw bracket(chart);
     BusyPointer busy(host);
 
-    QFile file;
-    QString error;
-    if (!OpenRegularFile(file, fileName, QIODevice::ReadOnly, &error))
-        throw Failure(error);
-    // The trailer is found from the end of the file, whatever the data before
-    // it; it is read first so that a damaged one leaves the chart untouched.
-    const PlotFileTrailer::Lines trailer = ReadTrailer(file);
-    chart.ReadData(file, SuitsAPlot);
+    ReadPlot plot;
+    RunPlotFileWork(QStringLiteral("LOAD FILE"), QStringLiteral("BYTES"),
+                    [&](WorkProgress &progress) { plot = ReadPlotFile(fileName, progress); });
+    chart.SetDataValues(plot.group);
     chart.SetDataLayout(ChartDataLayout::OwnXValues);
     RebuildChartView();
-    file.close();
-    if (trailer.yTitle)
-        chart.SetAxisTitle(ChartAxis::Y, *trailer.yTitle);
-    if (trailer.xTitle) {
-        chart.SetAxisTitle(ChartAxis::X, *trailer.xTitle);
-        host.SetParameterCaption(UnitsCaption, *trailer.units);
-        host.SetParameterCaption(IntervalCaption, *trailer.interval);
+    if (plot.trailer.yTitle)
+        chart.SetAxisTitle(ChartAxis::Y, *plot.trailer.yTitle);
+    if (plot.trailer.xTitle) {
+        chart.SetAxisTitle(ChartAxis::X, *plot.trailer.xTitle);
+        host.SetParameterCaption(UnitsCaption, *plot.trailer.units);
+        host.SetParameterCaption(IntervalCaption, *plot.trailer.interval);
     }
     DrawLimitLines();
 }

@@ -59,6 +59,11 @@ void SetProgressService(ProgressService *service)
     progressServices.Install(service);
 }
 
+ProgressService *InstalledProgressService()
+{
+    return progressServices.Find();
+}
+
 WorkEnd RunWithProgress(QWidget *owner, const QString &title, const QString &unit,
                         const std::function<void(WorkProgress &)> &work)
 {

@@ -70,6 +70,7 @@ public:
 };
 // The caller keeps ownership; nullptr uninstalls.
 void SetProgressService(ProgressService *service);
+ProgressService *InstalledProgressService();
 
 enum class WorkEnd { Done, Cancelled };
 
@@ -78,5 +79,8 @@ enum class WorkEnd { Done, Cancelled };
 // drawing and the port keeps receiving. The work gets only what it was handed:
 // it must not touch windows or anything the window's thread changes. A
 // Failure or exhausted memory in the work passes on to the caller here.
+// Meant for commands: called from inside a port's receive handler, the port
+// would hold its further characters until the run ends, as it does behind a
+// message box, since that handler is never entered twice.
 WorkEnd RunWithProgress(QWidget *owner, const QString &title, const QString &unit,
                         const std::function<void(WorkProgress &)> &work);

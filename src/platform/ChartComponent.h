@@ -145,6 +145,11 @@ public:
     // refused whole with a Failure and leaves the chart as it was.
     virtual void WriteData(QIODevice &device) const = 0;
     virtual void ReadData(QIODevice &device, const ChartDataCheck &check = {}) = 0;
+    // The same data as values: a copy that work on another thread may keep
+    // while the chart goes on changing, and values read and checked
+    // elsewhere (ChartDataFile) taking the place of the chart's data.
+    virtual ChartGroupValues DataValues() const = 0;
+    virtual void SetDataValues(const ChartGroupValues &group) = 0;
     // The same on a named file (writing replaces it).
     virtual void WriteDataFile(const QString &fileName) const = 0;
     virtual void ReadDataFile(const QString &fileName, const ChartDataCheck &check = {}) = 0;

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QFile>
+
+#include "platform/BackgroundWork.h"
 #include "platform/ChartComponent.h"
 #include "platform/Failure.h"
 
@@ -123,11 +126,14 @@ qsizetype ParseCount(QByteArrayView line, const char *keyword, qsizetype limit)
 
 } // namespace
 
-QByteArray Format(const ChartGroupValues &group)
+QByteArray Format(const ChartGroupValues &group, WorkProgress *progress)
 {
     qsizetype points = 0;
     for (const ChartSeriesValues &series : group.series)
         points += static_cast<qsizetype>(series.x.size());
+    if (progress)
+        progress->Start(points);
+    qsizetype written = 0;
     QByteArray out;
     out.reserve(64 + 16 * group.series.size() + 24 * points);
     AppendLine(out, Mark);
@@ -146,6 +152,10 @@ QByteArray Format(const ChartGroupValues &group)
             out.append(' ');
             AppendNumber(out, series.y[i]);
             out.append("\r\n");
+            if (progress) {
+                progress->StopIfCancelled();
+                progress->Advance(++written);
+            }
         }
     }
     AppendLine(out, EndMark);
@@ -159,8 +169,10 @@ bool BeginsWithMark(QByteArrayView bytes)
            (bytes[mark.size()] == '\r' || bytes[mark.size()] == '\n');
 }
 
-qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group)
+qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group, WorkProgress *progress)
 {
+    if (progress)
+        progress->Start(bytes.size());
     Reader reader(bytes);
     if (reader.Line() != QByteArrayView(Mark))
         Damaged("it does not begin with the chart data mark");
@@ -187,12 +199,46 @@ qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group)
                 Damaged("a point line does not hold two values");
             series.x.push_back(ParseNumber(line.first(blank)));
             series.y.push_back(ParseNumber(line.sliced(blank + 1)));
+            if (progress) {
+                progress->StopIfCancelled();
+                progress->Advance(reader.Position());
+            }
         }
     }
     if (reader.Line() != QByteArrayView(EndMark))
         Damaged("the end mark is missing");
     group = std::move(read);
+    if (progress)
+        progress->Advance(bytes.size());
     return reader.Position();
+}
+
+ChartGroupValues Read(QIODevice &device, WorkProgress *progress)
+{
+    if (!device.isReadable())
+        throw Failure(QStringLiteral("Cannot read the chart data: %1").arg(device.errorString()));
+    if (!BeginsWithMark(device.peek(64)))
+        Damaged("it does not begin with the chart data mark");
+    const qint64 start = device.pos();
+    ChartGroupValues group;
+    qsizetype used = 0;
+    auto *file = qobject_cast<QFile *>(&device);
+    uchar *mapped = file && file->size() > start ? file->map(start, file->size() - start) : nullptr;
+    if (mapped) {
+        const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file->size() - start);
+        try {
+            used = Parse(bytes, group, progress);
+        } catch (...) {
+            file->unmap(mapped);
+            throw;
+        }
+        file->unmap(mapped);
+    } else {
+        used = Parse(device.readAll(), group, progress);
+    }
+    if (!device.isSequential())
+        device.seek(start + used);
+    return group;
 }
 
 } // namespace ChartDataFile

@@ -7,6 +7,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+class QIODevice;
+class WorkProgress;
+
 #include "platform/ChartComponent.h"
 
 // The layout, one item per line, every line ended by CR LF (a bare LF is
@@ -44,7 +47,9 @@ namespace ChartDataFile {
 
 constexpr int MaxSeries = 64;
 
-QByteArray Format(const ChartGroupValues &group);
+// progress, when given, counts the points written and can stop the work
+// (WorkCancelled); so it does in Parse and Read, counting the bytes read.
+QByteArray Format(const ChartGroupValues &group, WorkProgress *progress = nullptr);
 
 // Whether bytes begin with the block's first line: a cheap look before a
 // file is read whole.
@@ -53,6 +58,11 @@ bool BeginsWithMark(QByteArrayView bytes);
 // Reads one block from the start of bytes into group and returns the number
 // of bytes it took (through the last line break). A damaged block is a
 // Failure and group is left as it was.
-qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group);
+qsizetype Parse(QByteArrayView bytes, ChartGroupValues &group, WorkProgress *progress = nullptr);
+
+// Reads one block from the device's position and leaves the device right
+// after it. A file is read where it lies on the disk rather than copied in
+// whole. A device that cannot be read, or a damaged block, is a Failure.
+ChartGroupValues Read(QIODevice &device, WorkProgress *progress = nullptr);
 
 } // namespace ChartDataFile

@@ -33,6 +33,7 @@ public:
     void SetResetChartVisible(bool visible) override { window_.cmdResetChart->setVisible(visible); }
     void SetBusyPointer(bool busy) override { ::SetBusyPointer(&window_, busy); }
     CommonDialog &FileDialog() override { return window_.CommDiag1; }
+    QWidget *Window() override { return &window_; }
 
 private:
     QAction *Item(ChartMenuItem item) const

@@ -34,6 +34,7 @@ public:
     void SetResetChartVisible(bool visible) override { resetVisible_ = visible; }
     void SetBusyPointer(bool busy) override;
     CommonDialog &FileDialog() override { return dialog_; }
+    QWidget *Window() override { return window_.get(); }
 
     ChartWidget &Widget() { return *widget_; }
     bool ResetChartVisible() const { return resetVisible_; }

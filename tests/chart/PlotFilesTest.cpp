@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,7 @@
 #include "platform/MsgBox.h"
 #include "settings/SettingsEntries.h"
 #include "support/FileCommandScripts.h"
+#include "support/WatchedProgress.h"
 
 using namespace GraphingFunctions;
 
@@ -373,4 +376,64 @@ TEST_F(PlotFiles, AFailedSaveKeepsTheOldFile)
     EXPECT_THROW(SavePlotFile(folder.File("no-such-folder/x.rec")), Failure);
     EXPECT_THROW(SavePlotFile(QString()), Failure);
     EXPECT_EQ(folder.Read("keep.rec"), QByteArray("old contents"));
+}
+
+TEST_F(PlotFiles, SavingAndLoadingRunOffTheWindowThreadUnderTheirProgressDialog)
+{
+    WatchedProgress progress;
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    host.Plot({25, 26, 27});
+    const auto saved = Series1();
+    ticker.start(1);
+    QThread::msleep(2);
+    dialogs.Choose(folder.File("run.rec"));
+    ChartCommands::SavePlotToFile();
+    const int ticksWhileSaving = ticks;
+    host.Plot({28});
+    dialogs.Choose(folder.File("run.rec"));
+    // Due before the load begins: it can only tick inside the load.
+    QThread::msleep(2);
+    ChartCommands::LoadPlotFile();
+    EXPECT_GT(ticksWhileSaving, 0);
+    EXPECT_GT(ticks, ticksWhileSaving);
+    EXPECT_EQ(Series1(), saved);
+    ASSERT_EQ(progress.seen.size(), 2u);
+    EXPECT_EQ(progress.seen[0].title, QStringLiteral("SAVE PLOT DATA TO FILE"));
+    EXPECT_EQ(progress.seen[1].title, QStringLiteral("LOAD FILE"));
+    for (const SeenProgress &seen : progress.seen)
+        EXPECT_EQ(seen.lastValue, seen.maximum) << seen.title.toStdString();
+}
+
+TEST_F(PlotFiles, ACancelledSaveOrLoadLeavesTheFileTheChartAndTheFlag)
+{
+    WatchedProgress progress;
+    progress.cancelAtOpen = true;
+    host.Plot({25, 26, 27});
+    dialogs.Choose(folder.File("first.rec"));
+    ChartCommands::SavePlotToFile();
+    ASSERT_TRUE(GraphingFunctions::ChartHoldsPlot);
+    ChartCommands::ClearChart();
+    host.Plot({30, 31});
+    const auto shown = Series1();
+    const QStringList entries = FolderEntries();
+
+    progress.cancelUnit = QStringLiteral("POINTS");
+    dialogs.Choose(folder.File("first.rec"));
+    messages.Answer(MsgAnswer::Yes);
+    ChartCommands::SavePlotToFile();
+    EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot) << "a cancelled save holds no plot";
+    EXPECT_EQ(FolderEntries(), entries);
+
+    progress.cancelUnit = QStringLiteral("BYTES");
+    dialogs.Choose(folder.File("first.rec"));
+    ChartCommands::LoadPlotFile();
+    EXPECT_EQ(Series1(), shown);
+    EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
+    EXPECT_EQ(FolderEntries(), entries);
+    // The file still holds the first plot.
+    progress.cancelUnit.clear();
+    LoadPlotFile(folder.File("first.rec"));
+    EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {1, 26}, {2, 27}}));
 }

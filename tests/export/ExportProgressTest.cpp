@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A long export runs off the window's thread under the real progress dialog: cancel, finish, full disk.
-#include <memory>
-#include <vector>
 
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,7 +14,7 @@
 #include "export/SpreadsheetExport.h"
 #include "export/WorkbookFile.h"
 #include "platform/MsgBox.h"
-#include "platform/widgets/QtProgressDialogs.h"
+#include "support/WatchedProgress.h"
 #include "support/FileSizeLimit.h"
 
 namespace {
@@ -43,73 +39,10 @@ QByteArray ReadingLog(int rows)
     return log;
 }
 
-// What one view of the real dialog showed.
-struct SeenView {
-    QString title;
-    QString unit;
-    QString lastLabel;
-    int lastValue = -1;
-    int maximum = -1;
-    int shown = 0;
-};
-
-// The program's progress dialogs, watched: every step shown is recorded as
-// the real dialog then shows it, and the dialog of the chosen unit can be
-// cancelled with its own Cancel button, as soon as it opens (before the
-// work starts) or at its first step.
-class WatchedProgressDialogs : public ProgressService {
-public:
-    std::unique_ptr<ProgressView> Open(QWidget *owner, const QString &title, const QString &unit,
-                                       std::function<void()> cancel) override
-    {
-        SeenView seen;
-        seen.title = title;
-        seen.unit = unit;
-        views.push_back(seen);
-        auto real = real_.Open(owner, title, unit, std::move(cancel));
-        QProgressDialog *dialog = owner->findChildren<QProgressDialog *>().last();
-        if (unit == cancelUnit && cancelAtOpen)
-            dialog->findChild<QPushButton *>()->click();
-        return std::make_unique<View>(*this, views.size() - 1, std::move(real), dialog);
-    }
-
-    QString cancelUnit; // empty: never cancel
-    bool cancelAtOpen = false;
-    std::vector<SeenView> views;
-
-private:
-    class View : public ProgressView {
-    public:
-        View(WatchedProgressDialogs &owner, size_t index, std::unique_ptr<ProgressView> real, QProgressDialog *dialog)
-            : owner_(owner), index_(index), real_(std::move(real)), dialog_(dialog)
-        {
-        }
-        void Show(qint64 done, qint64 total) override
-        {
-            real_->Show(done, total);
-            SeenView &seen = owner_.views[index_];
-            seen.lastLabel = dialog_->labelText();
-            seen.lastValue = dialog_->findChild<QProgressBar *>()->value();
-            seen.maximum = dialog_->maximum();
-            if (++seen.shown == 1 && seen.unit == owner_.cancelUnit && !owner_.cancelAtOpen)
-                dialog_->findChild<QPushButton *>()->click();
-        }
-
-    private:
-        WatchedProgressDialogs &owner_;
-        size_t index_;
-        std::unique_ptr<ProgressView> real_;
-        QProgressDialog *dialog_;
-    };
-
-    QtProgressDialogs real_;
-};
-
 class ExportProgressTest : public ExportFixture, public ::testing::WithParamInterface<const char *> {
 protected:
     void SetUp() override
     {
-        SetProgressService(&progress);
         window.show();
         WriteFile(LogName, ReadingLog(LongLogRows));
         target = Path(QStringLiteral("readings") + QString::fromLatin1(GetParam()));
@@ -117,11 +50,7 @@ protected:
         QObject::connect(&ticker, &QTimer::timeout, [this] { ++ticks; });
         ticker.start(1);
     }
-    void TearDown() override
-    {
-        ticker.stop();
-        SetProgressService(nullptr);
-    }
+    void TearDown() override { ticker.stop(); }
 
     // CREATE EXCEL FILE WITH ACQUIRED POINTS over the window, the overwrite
     // question answered Yes; the timer's ticks while it ran.
@@ -135,7 +64,7 @@ protected:
     }
     void KeepOldFile() const { WriteFile(QFileInfo(target).fileName(), OldContent); }
 
-    WatchedProgressDialogs progress;
+    WatchedProgress progress;
     QWidget window;
     QTimer ticker;
     int ticks = 0;
@@ -158,11 +87,13 @@ TEST_P(ExportProgressTest, TheFinishedExportHoldsWhatTheDirectWriteHoldsAndShowe
     EXPECT_EQ(messages.Count(), 0);
 
     // Reading the log, then writing the rows, each counted to its end.
-    ASSERT_EQ(progress.views.size(), 2u);
-    EXPECT_EQ(progress.views[0].unit, QStringLiteral("LINES"));
-    EXPECT_EQ(progress.views[0].lastLabel, QStringLiteral("%1 OF %1 LINES").arg(ShortLogRows + 1));
-    const SeenView &rows = progress.views[1];
+    ASSERT_EQ(progress.seen.size(), 2u);
+    EXPECT_EQ(progress.seen[0].unit, QStringLiteral("LINES"));
+    EXPECT_EQ(progress.seen[0].lastLabel, QStringLiteral("%1 OF %1 LINES").arg(ShortLogRows + 1));
+    const SeenProgress &rows = progress.seen[1];
     EXPECT_EQ(rows.title, QStringLiteral("CREATE EXCEL FILE"));
+    EXPECT_EQ(rows.owner, &window);
+    EXPECT_EQ(rows.modality, Qt::WindowModal);
     EXPECT_EQ(rows.lastLabel, QStringLiteral("%1 OF %1 ROWS").arg(ShortLogRows));
     EXPECT_EQ(rows.lastValue, rows.maximum);
     EXPECT_GT(rows.shown, 1);
@@ -188,7 +119,7 @@ TEST_P(ExportProgressTest, CancelKeepsTheOldFileAndLeavesNoTemporaryFile)
         EXPECT_EQ(ReadFile(QFileInfo(target).fileName()), OldContent);
         EXPECT_EQ(FolderEntries(), entries);
         EXPECT_EQ(messages.Count(), c.boxes);
-        EXPECT_EQ(progress.views.back().unit, progress.cancelUnit);
+        EXPECT_EQ(progress.seen.back().unit, progress.cancelUnit);
     }
 }
 

@@ -523,58 +523,18 @@ void ChartWidget::SetPlotAreaBackground(const QColor &colour)
 
 // Data file ----------------------------------------------------------------
 
-namespace {
-
-QByteArray FormatGroup(double hole, int seriesCount, const std::function<void(int, ChartSeriesValues &)> &extract)
+ChartGroupValues ChartWidget::DataValues() const
 {
     ChartGroupValues group;
-    group.hole = hole;
-    group.series.resize(static_cast<size_t>(seriesCount));
-    for (int i = 0; i < seriesCount; ++i)
-        extract(i, group.series[static_cast<size_t>(i)]);
-    return ChartDataFile::Format(group);
+    group.hole = hole_;
+    group.series.resize(static_cast<size_t>(SeriesCount()));
+    for (size_t i = 0; i < group.series.size(); ++i)
+        series_[i]->data.Extract(group.series[i].x, group.series[i].y);
+    return group;
 }
 
-} // namespace
-
-void ChartWidget::WriteData(QIODevice &device) const
+void ChartWidget::SetDataValues(const ChartGroupValues &group)
 {
-    const QByteArray bytes = FormatGroup(hole_, SeriesCount(), [this](int i, ChartSeriesValues &values) {
-        series_[static_cast<size_t>(i)]->data.Extract(values.x, values.y);
-    });
-    if (!device.isWritable() || device.write(bytes) != bytes.size())
-        throw Failure(QStringLiteral("Cannot write the chart data: %1").arg(device.errorString()));
-}
-
-void ChartWidget::ReadData(QIODevice &device, const ChartDataCheck &check)
-{
-    if (!device.isReadable())
-        throw Failure(QStringLiteral("Cannot read the chart data: %1").arg(device.errorString()));
-    if (!ChartDataFile::BeginsWithMark(device.peek(64)))
-        throw Failure(QStringLiteral("The chart data is damaged: it does not begin with the chart data mark"));
-    const qint64 start = device.pos();
-    ChartGroupValues group;
-    qsizetype used = 0;
-    // A file is read where it lies on the disk rather than copied in whole.
-    auto *file = qobject_cast<QFile *>(&device);
-    uchar *mapped = file && file->size() > start ? file->map(start, file->size() - start) : nullptr;
-    if (mapped) {
-        const QByteArrayView bytes(reinterpret_cast<const char *>(mapped), file->size() - start);
-        try {
-            used = ChartDataFile::Parse(bytes, group);
-        } catch (...) {
-            file->unmap(mapped);
-            throw;
-        }
-        file->unmap(mapped);
-    } else {
-        used = ChartDataFile::Parse(device.readAll(), group);
-    }
-    if (check && !check(group))
-        throw Failure(QStringLiteral("The chart data does not suit this chart"));
-    if (!device.isSequential())
-        device.seek(start + used);
-
     hole_ = group.hole;
     SetSeriesCount(static_cast<int>(group.series.size()));
     for (size_t i = 0; i < group.series.size(); ++i) {
@@ -585,6 +545,21 @@ void ChartWidget::ReadData(QIODevice &device, const ChartDataCheck &check)
         ShowSeriesData(series);
     }
     Changed();
+}
+
+void ChartWidget::WriteData(QIODevice &device) const
+{
+    const QByteArray bytes = ChartDataFile::Format(DataValues());
+    if (!device.isWritable() || device.write(bytes) != bytes.size())
+        throw Failure(QStringLiteral("Cannot write the chart data: %1").arg(device.errorString()));
+}
+
+void ChartWidget::ReadData(QIODevice &device, const ChartDataCheck &check)
+{
+    const ChartGroupValues group = ChartDataFile::Read(device);
+    if (check && !check(group))
+        throw Failure(QStringLiteral("The chart data does not suit this chart"));
+    SetDataValues(group);
 }
 
 void ChartWidget::WriteDataFile(const QString &fileName) const

@@ -104,6 +104,8 @@ public:
 
     void WriteData(QIODevice &device) const override;
     void ReadData(QIODevice &device, const ChartDataCheck &check = {}) override;
+    ChartGroupValues DataValues() const override;
+    void SetDataValues(const ChartGroupValues &group) override;
     void WriteDataFile(const QString &fileName) const override;
     void ReadDataFile(const QString &fileName, const ChartDataCheck &check = {}) override;
 
