@@ -9,7 +9,22 @@
 
 AlarmLimits ReadoutAlarmLimits()
 {
-    return {Settings::Number(SettingsEntry::LowAlarm), Settings::Number(SettingsEntry::HighAlarm)};
+    // Asked for every reading and changed seldom (the temperature bar
+    // settings, a settings load): the numbers are read again only when the
+    // text of either entry is no longer the text they were read from.
+    static QString lowText;
+    static QString highText;
+    static AlarmLimits limits;
+    static bool read = false;
+    const QString &low = Settings::Text(SettingsEntry::LowAlarm);
+    const QString &high = Settings::Text(SettingsEntry::HighAlarm);
+    if (!read || low != lowText || high != highText) {
+        limits = {Settings::Number(SettingsEntry::LowAlarm), Settings::Number(SettingsEntry::HighAlarm)};
+        lowText = low;
+        highText = high;
+        read = true;
+    }
+    return limits;
 }
 
 AlarmState ClassifyReading(int16_t reading, const AlarmLimits &limits)

@@ -3,10 +3,10 @@
 #include "chart/ReadingWindow.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "chart/ChartNumbers.h"
 #include "platform/ChartComponent.h"
+#include "platform/Failure.h"
 #include "platform/NumberRules.h"
 
 namespace GraphingFunctions {
@@ -49,17 +49,30 @@ int32_t WindowWidth(int16_t spacing)
 
 } // namespace
 
-ReadingXs::ReadingXs(int count, std::function<double(int)> x, bool ascending)
-    : count_(count), x_(std::move(x)), ascending_(ascending)
+ReadingXs::ReadingXs(const ChartComponent &chart, int count, bool ascending)
+    : chart_(&chart), count_(count), ascending_(ascending)
 {
+}
+
+ReadingXs::ReadingXs(std::span<const double> xs, bool ascending)
+    : xs_(xs), count_(static_cast<int>(xs.size())), ascending_(ascending)
+{
+}
+
+double ReadingXs::X(int reading) const
+{
+    if (chart_)
+        return chart_->X(1, reading);
+    if (reading < 1 || reading > count_)
+        throw Failure(QStringLiteral("Subscript out of range: reading %1").arg(reading));
+    return xs_[static_cast<size_t>(reading - 1)];
 }
 
 ReadingXs ChartReadings(const ChartComponent &chart)
 {
     // The open slot after the readings is not one of them.
     const int count = std::max(chart.PointCount(1) - 1, 0);
-    auto x = [&chart](int reading) { return chart.X(1, reading); };
-    return ReadingXs(count, x, count == 0 || chart.XAscendingUpTo(1, count));
+    return ReadingXs(chart, count, count == 0 || chart.XAscendingUpTo(1, count));
 }
 
 bool RangeHoldsFullWindow(const ReadingXs &readings, double lo, double hi)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <span>
 
 class ChartComponent;
 
@@ -15,21 +15,28 @@ namespace GraphingFunctions {
 // The readings the X window holds at most.
 constexpr int WindowReadings = 300;
 
-// The X values of the readings, reading 1 first.
+// The X values of the readings, reading 1 first: those of a chart's series 1
+// as the chart holds them, or X values given. Read a few times for every
+// reading plotted, so they are read straight from where they are, not
+// through a function object.
 class ReadingXs {
 public:
-    // count readings; x(i) is the X of reading i for 1 <= i <= count.
-    // ascending promises that X never decreases, so that the rules may search
-    // the readings instead of walking them.
-    ReadingXs(int count, std::function<double(int)> x, bool ascending);
+    // The first count points of the chart's series 1. ascending promises that
+    // X never decreases, so that the rules may search the readings instead of
+    // walking them.
+    ReadingXs(const ChartComponent &chart, int count, bool ascending);
+    // The X values given (which must outlive this), with the same promise.
+    ReadingXs(std::span<const double> xs, bool ascending);
 
     int Count() const { return count_; }
-    double X(int reading) const { return x_(reading); }
+    // The X of reading i, 1 <= i <= Count().
+    double X(int reading) const;
     bool Ascending() const { return ascending_; }
 
 private:
+    const ChartComponent *chart_ = nullptr;
+    std::span<const double> xs_;
     int count_;
-    std::function<double(int)> x_;
     bool ascending_;
 };
 

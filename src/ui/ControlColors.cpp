@@ -170,7 +170,8 @@ public:
             // The surface paints itself first, then the ring goes over it.
             static_cast<QObject *>(surface_)->event(event);
             QPainter painter(surface_);
-            const int w = FocusRingWidth;
+            // One pixel of the surface between the control and its ring keeps the two apart.
+            const int w = FocusRingWidth + 1;
             const QRect place(control_->mapTo(surface_, QPoint(0, 0)), control_->size());
             DrawFocusRing(painter, place.adjusted(-w, -w, w, w), BackColor(surface_));
             return true;

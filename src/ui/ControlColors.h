@@ -27,5 +27,5 @@ QColor ForeColor(const QWidget *control);
 // chart, a coloured text box, a bare check box on a coloured frame): while
 // it has the keyboard focus, a ring (platform/FocusRing.h) shows just
 // outside it on surface, its parent unless another ancestor is given, which
-// leaves FocusRingWidth pixels free around it for the ring.
+// leaves FocusRingWidth + 1 pixels free around it for the ring.
 void ShowFocusAround(QWidget *control, QWidget *surface = nullptr);

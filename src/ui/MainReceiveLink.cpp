@@ -143,8 +143,13 @@ void MainReceiveLink::CheckInterval()
         MsgBox(IntervalUnknownText, MsgStyle::OKOnly, IntervalUnknownTitle);
         break;
     case IntervalState::Known:
+        // The caption changes with a parameter block, not with a reading:
+        // its number is read again only when its text is new.
+        if (caption == intervalCaptionRead_)
+            break;
         if (const auto seconds = IntervalOfCaption(caption))
             plotInterval_ = *seconds;
+        intervalCaptionRead_ = caption;
         break;
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 #include "acquisition/ReadingLog.h"
 #include "link/ReceiveStateMachine.h"
@@ -96,4 +97,6 @@ private:
     // The reading interval in seconds as the interval check last read it
     // from the INT (SECS) caption; kept when the caption holds no interval.
     float plotInterval_ = 0.0f;
+    // The caption plotInterval_ was last read from.
+    QString intervalCaptionRead_;
 };

@@ -105,8 +105,10 @@ frmTempBarSettings::frmTempBarSettings(QWidget *owner, TempBarSettingsOwner &bar
     // The check boxes carry no text of their own; their labels name them.
     chkAudibleAlarms->setAccessibleName(Label7->text());
     chkEnableAlarms->setAccessibleName(Label1->text());
-    for (QCheckBox *box : {chkAudibleAlarms, chkEnableAlarms})
-        ShowFocusAround(box);
+    // On the orange frames the desktop's own marks of focus are faint.
+    for (QWidget *control : std::initializer_list<QWidget *>{chkAudibleAlarms, chkEnableAlarms, txtHighLimit,
+                                                             txtLowLimit, txtMaxTemp, txtMinTemp})
+        ShowFocusAround(control);
     Label7->setBuddy(chkAudibleAlarms);
     Label1->setBuddy(chkEnableAlarms);
     Label5->setBuddy(txtHighLimit);

@@ -2,6 +2,8 @@
 // Alarm colours and beep against the readout limits, and the interval check.
 #include "acquisition/LiveReadout.h"
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "settings/SettingsEntries.h"
@@ -63,6 +65,29 @@ TEST_F(LiveReadoutTest, LimitsReadTheirLeadingNumber)
     EXPECT_DOUBLE_EQ(limits.low, 50.5);
     EXPECT_DOUBLE_EQ(limits.high, 100.0);
     EXPECT_EQ(ClassifyReading(50, limits), AlarmState::UnderLimit);
+}
+
+// The limits are kept between readings: each change of an entry's text is
+// seen by the next reading, also one back to a text read before.
+TEST_F(LiveReadoutTest, LimitsFollowEveryChangeOfTheirEntries)
+{
+    const struct {
+        const char *low;
+        const char *high;
+        double lowValue;
+        double highValue;
+    } steps[] = {
+        {"50", "100", 50.0, 100.0}, {"50", "100", 50.0, 100.0}, {"40", "100", 40.0, 100.0},
+        {"40", "90 F", 40.0, 90.0}, {"50", "100", 50.0, 100.0}, {"", "x", 0.0, 0.0},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(std::string(step.low) + " / " + step.high);
+        Settings::SetText(SettingsEntry::LowAlarm, QLatin1String(step.low));
+        Settings::SetText(SettingsEntry::HighAlarm, QLatin1String(step.high));
+        const AlarmLimits limits = ReadoutAlarmLimits();
+        EXPECT_EQ(limits.low, step.lowValue);
+        EXPECT_EQ(limits.high, step.highValue);
+    }
 }
 
 TEST_F(LiveReadoutTest, TheBeepSoundsOnlyWithAudibleAlarms)

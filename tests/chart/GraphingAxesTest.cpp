@@ -49,8 +49,7 @@ std::vector<double> Evenly(int count, double step)
 // The readings at the given X values (which must outlive them).
 ReadingXs Readings(const std::vector<double> &xs, bool ascending)
 {
-    auto x = [&xs](int i) { return xs.at(static_cast<size_t>(i - 1)); };
-    return ReadingXs(static_cast<int>(xs.size()), x, ascending);
+    return ReadingXs(xs, ascending);
 }
 
 // The walk over the readings, step by step as the window rule reads.

@@ -246,7 +246,7 @@ TEST_F(Keyboard, TheArrowsStepTheChartFromTheKeyboard)
 double FocusMarkStrength(QWidget *control)
 {
     QWidget *window = control->window();
-    const QRect around = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-4, -4, 4, 4);
+    const QRect around = QRect(control->mapTo(window, QPoint(0, 0)), control->size()).adjusted(-5, -5, 5, 5);
     window->setAttribute(Qt::WA_KeyboardFocusChange);
     control->clearFocus();
     QApplication::processEvents();
@@ -275,7 +275,8 @@ TEST_F(Keyboard, EveryColouredControlShowsItsFocusClearly)
         {"TEMP BAR", ShownTempBar, {"TempBar1"}},
         {"TEMPERATURE BAR SETTINGS",
          ShownTempBarSettings,
-         {"chkAudibleAlarms", "chkEnableAlarms", "cmdAccept", "cmdCancel"}},
+         {"chkAudibleAlarms", "chkEnableAlarms", "txtHighLimit", "txtLowLimit", "txtMaxTemp", "txtMinTemp", "cmdAccept",
+          "cmdCancel"}},
         {"STORED DATA POINTS", ShownStoredDataPoints, {"txtDataPointsDisplay", "cmdStartDownload"}},
     };
     for (const Case &c : cases) {
