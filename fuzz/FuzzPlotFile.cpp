@@ -12,7 +12,11 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: at exit Qt's own statics (the input device list a load's
+    // event loop makes) are gone before a static application's destructor would
+    // reach them, and that ends the run with a crash that is not the input's.
+    static auto *app = new QApplication(*argc, *argv);
+    (void)app;
     // One chart for the whole run, holding a few readings a refused file must leave alone.
     static auto host = std::make_unique<ChartTestHost>();
     host->Plot({71, 72, 73});

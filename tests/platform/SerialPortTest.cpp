@@ -37,6 +37,8 @@ protected:
         port.SetDeviceFolder(folder.Path());
         port.SetPortNumber(1);
         QObject::connect(&port, &SerialPort::OnComm, &port, [this] {
+            if (holding)
+                return;
             ++depth;
             maxDepth = std::max(maxDepth, depth);
             QChar c;
@@ -79,6 +81,8 @@ protected:
     int depth = 0;
     int maxDepth = 0;
     int events = 0;
+    // The handler cannot take characters now (a box of its own is open).
+    bool holding = false;
 };
 
 TEST_F(SerialLink, DeliversEveryRecordByteOnceAndInOrder)
@@ -142,6 +146,30 @@ TEST_F(SerialLink, BytesArrivingDuringAMessageBoxWaitUntilTheHandlerReturns)
     EXPECT_EQ(events, 6);
     EXPECT_EQ(maxDepth, 1) << "the receive handler is never entered a second time";
     EXPECT_EQ(boxes.Count(), 1);
+}
+
+// What a handler left unread while it could not take it waits in the port
+// and is handed over by DeliverHeld, in order; a DeliverHeld inside the
+// handler enters it no second time.
+TEST_F(SerialLink, WhatAHandlerLeftUnreadIsDeliveredInOrderWhenAsked)
+{
+    port.Open();
+    holding = true;
+    for (const char *piece : {"ABC", "DE"}) {
+        const qsizetype before = port.InBufferCount();
+        ASSERT_TRUE(pty.Write(piece));
+        ASSERT_TRUE(WaitUntil([&] { return port.InBufferCount() >= before + qsizetype(qstrlen(piece)); }));
+    }
+    SpinEventLoop(20);
+    EXPECT_TRUE(received.isEmpty());
+    holding = false;
+    onByte = [&](QChar c) {
+        if (c == u'B')
+            port.DeliverHeld();
+    };
+    port.DeliverHeld();
+    EXPECT_EQ(received, QByteArray("ABCDE"));
+    EXPECT_EQ(maxDepth, 1);
 }
 
 TEST_F(SerialLink, ClosingInsideAHandlerStopsDeliveryAndDropsTheRest)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 #include <QBuffer>
@@ -14,6 +15,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/ChartDataFile.h"
 #include "platform/widgets/ChartPolyline.h"
+#include "platform/widgets/ChartReadingsLayer.h"
 #include "platform/widgets/ChartSeriesData.h"
 #include "platform/widgets/ChartStyles.h"
 #include "platform/widgets/ChartTicker.h"
@@ -59,9 +61,11 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     // The chart has no legend; a hidden one would still be laid out on every redraw.
     setAutoAddPlottableToLegend(false);
     delete legend;
-    addLayer(QStringLiteral("readings"), layer(QStringLiteral("grid")), limAbove);
-    readingsLayer_ = layer(QStringLiteral("readings"));
+    readingsLayer_ = new ChartReadingsLayer(this, QStringLiteral("readings"));
+    mLayers.insert(layer(QStringLiteral("grid"))->index() + 1, readingsLayer_);
+    updateLayerIndices();
     readingsLayer_->setMode(QCPLayer::lmBuffered);
+    setupPaintBuffers();
 
     setInteractions(QCP::Interactions());
     setFocusPolicy(Qt::StrongFocus);
@@ -124,21 +128,24 @@ void ChartWidget::MarkStale(Stale what)
     frame_->start(static_cast<int>(std::clamp<qint64>(FrameMilliseconds - waited, 0, FrameMilliseconds)));
 }
 
-// New points of the readings redraw their own picture alone; the plot falls
-// back to redrawing everything when its pictures no longer fit together (a
-// layer's contents or order changed). The widget is repainted with the next
-// paint of the window rather than at once.
+// New points of the readings redraw their own picture alone and repaint the
+// widget where they changed it; everything is redrawn when the plot's
+// pictures no longer fit together (a layer's contents or order changed). The
+// widget is repainted with the next paint of the window rather than at once.
 void ChartWidget::FlushRedraw()
 {
     if (Deferred() || stale_ == Stale::Nothing)
         return;
     const Stale what = std::exchange(stale_, Stale::Nothing);
+    const QRect area = std::exchange(readingsArea_, QRect());
     frame_->stop();
+    if (what == Stale::ReadingsLine && area.isEmpty())
+        return;
     sinceRedraw_.start();
-    if (what == Stale::ReadingsLine)
-        readingsLayer_->replot();
-    else
+    if (what == Stale::Everything || hasInvalidatedPaintBuffers() || !readingsLayer_->RedrawPicture())
         replot(rpQueuedRefresh);
+    else
+        update(area);
 }
 
 bool ChartWidget::RedrawDue() const
@@ -154,6 +161,7 @@ void ChartWidget::RedrawNow()
     }
     frame_->stop();
     stale_ = Stale::Nothing;
+    readingsArea_ = QRect();
     sinceRedraw_.start();
     replot(rpRefreshHint);
 }
@@ -199,7 +207,7 @@ void ChartWidget::AddSeries()
         series->polyline->setLayer(readingsLayer_);
     }
     ShowSeriesStyle(*series);
-    ShowSeriesData(*series);
+    ShowSeriesData(*series, rect());
     series_.push_back(std::move(series));
 }
 
@@ -233,7 +241,7 @@ void ChartWidget::SetHoleValue(double hole)
     hole_ = hole;
     for (auto &series : series_) {
         series->data.SetHole(hole);
-        ShowSeriesData(*series);
+        ShowSeriesData(*series, rect());
     }
     Changed();
 }
@@ -241,8 +249,10 @@ void ChartWidget::SetHoleValue(double hole)
 void ChartWidget::SetPointCount(int series, int count)
 {
     Series &s = SeriesAt(series);
+    const int before = s.data.Count();
     s.data.SetCount(count);
-    ShowSeriesData(s);
+    // Points added hold the hole value: nothing more is drawn.
+    ShowSeriesData(s, count >= before ? QRect() : rect());
 }
 
 int ChartWidget::PointCount(int series) const
@@ -265,15 +275,19 @@ double ChartWidget::Y(int series, int point) const
 void ChartWidget::SetX(int series, int point, double x)
 {
     Series &s = SeriesAt(series);
-    s.data.SetX(CheckedPoint(s, point), x);
-    ShowSeriesData(s);
+    const int i = CheckedPoint(s, point);
+    const QRect before = AreaAround(s, i);
+    s.data.SetX(i, x);
+    ShowSeriesData(s, before | AreaAround(s, i));
 }
 
 void ChartWidget::SetY(int series, int point, double y)
 {
     Series &s = SeriesAt(series);
-    s.data.SetY(CheckedPoint(s, point), y);
-    ShowSeriesData(s);
+    const int i = CheckedPoint(s, point);
+    const QRect before = AreaAround(s, i);
+    s.data.SetY(i, y);
+    ShowSeriesData(s, before | AreaAround(s, i));
 }
 
 bool ChartWidget::XAscendingUpTo(int series, int lastPoint) const
@@ -282,19 +296,56 @@ bool ChartWidget::XAscendingUpTo(int series, int lastPoint) const
 }
 
 // The graph draws a series whose keys are in order; the polyline the rest.
-void ChartWidget::ShowSeriesData(Series &series)
+void ChartWidget::ShowSeriesData(Series &series, const QRect &changed)
 {
     // A single segment along an axis (a limit line) gains nothing from
     // smoothing and costs a good share of every redraw with it.
     const SeriesPoints &points = *series.data.Drawn();
     const bool alongAxis = points.size() <= 2 && (points.size() < 2 || points.At(0).key == points.At(1).key ||
                                                   points.At(0).value == points.At(1).value);
+    const bool inOrder = series.data.DrawnInOrder();
+    const bool lookKept = series.graph->antialiased() == !alongAxis &&
+                          series.graph->visible() == (series.shown && inOrder) &&
+                          series.polyline->visible() == (series.shown && !inOrder);
     series.graph->setAntialiased(!alongAxis);
     series.polyline->setAntialiased(!alongAxis);
-    const bool inOrder = series.data.DrawnInOrder();
     series.graph->setVisible(series.shown && inOrder);
     series.polyline->setVisible(series.shown && !inOrder);
-    MarkStale(series.graph->layer() == readingsLayer_ ? Stale::ReadingsLine : Stale::Everything);
+    if (series.graph->layer() != readingsLayer_) {
+        Changed();
+        return;
+    }
+    // Drawn in order, the line changes only near the changed points; a line
+    // drawn in series order may cross the whole chart.
+    readingsArea_ |= lookKept && inOrder ? changed : rect();
+    MarkStale(Stale::ReadingsLine);
+}
+
+// The columns of the plotting region the line through the point and its
+// neighbours crosses: the pen's width, its caps and the smoothing reach a
+// little beyond the points, and the line may take any height in them.
+QRect ChartWidget::AreaAround(const Series &series, int point) const
+{
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    const double hole = series.data.Hole();
+    for (int i = std::max(0, point - 1); i <= std::min(point + 1, series.data.Count() - 1); ++i) {
+        const double x = series.data.X(i);
+        const double y = series.data.Y(i);
+        if (x == hole || y == hole || !std::isfinite(x) || !std::isfinite(y))
+            continue;
+        const double px = xAxis->coordToPixel(x);
+        left = std::min(left, px);
+        right = std::max(right, px);
+    }
+    if (left > right)
+        return {};
+    const double reach = std::max(1, series.width) + 3;
+    const QRect plot = axisRect()->rect().adjusted(-1, -2, 1, 2);
+    const double from = std::clamp(left - reach, double(plot.left()), double(plot.right()));
+    const double to = std::clamp(right + reach, double(plot.left()), double(plot.right()));
+    return QRect(QPoint(static_cast<int>(std::floor(from)), plot.top()),
+                 QPoint(static_cast<int>(std::ceil(to)), plot.bottom()));
 }
 
 void ChartWidget::ShowSeriesStyle(Series &series)
@@ -308,7 +359,7 @@ void ChartWidget::SetSeriesShown(int series, bool shown)
 {
     Series &s = SeriesAt(series);
     s.shown = shown;
-    ShowSeriesData(s);
+    ShowSeriesData(s, rect());
 }
 
 bool ChartWidget::SeriesShown(int series) const
@@ -542,7 +593,7 @@ void ChartWidget::SetDataValues(const ChartGroupValues &group)
         series.data.SetCount(0);
         series.data.SetHole(hole_);
         series.data.Assign(group.series[i].x, group.series[i].y);
-        ShowSeriesData(series);
+        ShowSeriesData(series, rect());
     }
     Changed();
 }

@@ -12,6 +12,7 @@
 #include "platform/ChartComponent.h"
 
 class ChartPolyline;
+class ChartReadingsLayer;
 class ChartSeriesData;
 class QRubberBand;
 
@@ -28,8 +29,9 @@ class QRubberBand;
 //
 // Layers: the first series (the readings) has a picture of its own between
 // the grid and the other series, so that a change of its points alone
-// redraws only that picture; the axes, grid, limit lines and backgrounds are
-// redrawn only when something else changed.
+// redraws only that picture and repaints only the columns of the plotting
+// region around the changed points; the axes, grid, limit lines and
+// backgrounds are redrawn only when something else changed.
 //
 // Mouse and keyboard: the chart does nothing by itself. Its signals report
 // what happens, and the action map decides what the chart does about it. On a
@@ -186,7 +188,10 @@ private:
     void ShowAxisRange(int axis);
     void ShowAxisStyle(int axis);
     void ShowSeriesStyle(Series &series);
-    void ShowSeriesData(Series &series);
+    // changed: the part of the widget the readings' line may have changed in
+    // (for series 1; the whole chart is redrawn for the others).
+    void ShowSeriesData(Series &series, const QRect &changed);
+    QRect AreaAround(const Series &series, int point) const;
     void AddSeries();
     void PlaceMarker();
 
@@ -217,7 +222,9 @@ private:
     // The display frame: the scheduled redraw waits for it.
     QTimer *frame_ = nullptr;
     QElapsedTimer sinceRedraw_;
-    QCPLayer *readingsLayer_ = nullptr;
+    ChartReadingsLayer *readingsLayer_ = nullptr;
+    // Where the readings' line changed since their picture was last drawn.
+    QRect readingsArea_;
 
     std::vector<ChartAction> actions_;
     bool sensing_ = false;

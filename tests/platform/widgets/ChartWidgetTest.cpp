@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -52,10 +53,13 @@ void AddReading(ChartWidget &chart, double x, double y)
     chart.SetPointCount(1, m + 1);
 }
 
-// The picture on the screen: the widget's own painting of its layers.
-QImage Shown(ChartWidget &chart)
+// What the screen shows of the chart once the window has painted what is due.
+QImage OnScreen(ChartWidget &chart)
 {
-    return chart.grab().toImage();
+    QApplication::processEvents();
+    QWidget *window = chart.window();
+    const QPoint at = chart.mapTo(window, QPoint(0, 0));
+    return window->screen()->grabWindow(window->winId(), at.x(), at.y(), chart.width(), chart.height()).toImage();
 }
 
 int PixelsOf(const QImage &image, const QColor &colour)
@@ -223,11 +227,12 @@ TEST_F(ChartWidgetTest, ReadingsDrawnTogetherLookAsDrawnOneByOneAndAsAWholeRedra
     } cases[] = {{"readings alone", false}, {"a limit line moved among them", true}};
     for (const auto &c : cases) {
         QWidget frame;
-        frame.resize(600, 400);
-        ChartWidget *together = NewChart(frame);
+        frame.resize(1200, 400);
         ChartWidget *oneByOne = NewChart(frame);
+        ChartWidget *together = NewChart(frame);
+        together->move(600, 0);
         frame.show();
-        for (ChartWidget *each : {together, oneByOne}) {
+        for (ChartWidget *each : {oneByOne, together}) {
             each->SetSeriesLineColour(1, QColor(255, 0, 0));
             each->SetSeriesLineWidth(1, 2);
             each->SetPointCount(1, 1);
@@ -237,35 +242,36 @@ TEST_F(ChartWidgetTest, ReadingsDrawnTogetherLookAsDrawnOneByOneAndAsAWholeRedra
             each->SetX(2, 2, 100);
             each->SetY(2, 2, 80);
             AddReading(*each, 0, 40);
-            each->RedrawNow();
         }
-        ChartRedraws togetherRedraws(*together);
         ChartRedraws oneByOneRedraws(*oneByOne);
+        ChartRedraws togetherRedraws(*together);
+        const auto addReading = [&c](ChartWidget &chart, int i) {
+            AddReading(chart, i, 40 + (i * 13) % 30);
+            if (c.moveLimitLine && i == 20)
+                chart.SetY(2, 2, 90);
+        };
         for (int i = 1; i <= 30; ++i) {
-            const double y = 40 + (i * 13) % 30;
-            AddReading(*together, i, y);
-            AddReading(*oneByOne, i, y);
-            if (c.moveLimitLine && i == 20) {
-                together->SetY(2, 2, 90);
-                oneByOne->SetY(2, 2, 90);
-            }
-            // What its frame would draw, without running the event loop for the other chart.
-            oneByOne->FlushRedraw();
+            addReading(*oneByOne, i);
+            oneByOneRedraws.DrawDue();
         }
+        for (int i = 1; i <= 30; ++i)
+            addReading(*together, i);
         EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 0);
         togetherRedraws.DrawDue();
         EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 1) << c.what;
         EXPECT_EQ(togetherRedraws.Whole(), c.moveLimitLine ? 1 : 0) << c.what;
         EXPECT_EQ(oneByOneRedraws.ReadingsDrawn(), 30) << c.what;
-        const QImage shown = Shown(*together);
+        EXPECT_EQ(oneByOneRedraws.Whole(), c.moveLimitLine ? 1 : 0) << c.what;
+
+        const QImage shown = OnScreen(*together);
         EXPECT_GT(PixelsOf(shown, QColor(255, 0, 0)), 100) << c.what << ": the readings are drawn";
-        EXPECT_EQ(shown, Shown(*oneByOne)) << c.what;
+        EXPECT_EQ(shown, OnScreen(*oneByOne)) << c.what;
         together->RedrawNow();
-        EXPECT_EQ(shown, Shown(*together)) << c.what << ": the same as a whole redraw";
+        EXPECT_EQ(OnScreen(*together), shown) << c.what << ": the same as a whole redraw";
         // Drawn into one picture with everything else, the readings look the same.
         together->graph(0)->layer()->setMode(QCPLayer::lmLogical);
         together->RedrawNow();
-        EXPECT_EQ(Shown(*together), shown) << c.what << ": a picture of their own changes nothing of what is drawn";
+        EXPECT_EQ(OnScreen(*together), shown) << c.what << ": a picture of their own changes nothing of what is drawn";
     }
 }
 
@@ -429,9 +435,9 @@ TEST_F(ChartWidgetTest, TheXMarkerStandsAtItsDataValueAndMovesWithoutAFullRedraw
     chart->SetXMarkerValue(70);
     redraws->DrawDue();
     EXPECT_EQ(redraws->Whole(), 0) << "only the marker's layer is redrawn";
-    const QImage shown = Shown(*chart);
+    const QImage shown = OnScreen(*chart);
     chart->RedrawNow();
-    EXPECT_EQ(shown, Shown(*chart)) << "the marker's layer alone shows what a whole redraw shows";
+    EXPECT_EQ(shown, OnScreen(*chart)) << "the marker's layer alone shows what a whole redraw shows";
     EXPECT_EQ(chart->XMarkerValue(), 70.0);
     EXPECT_TRUE(ColourNear(70, 50, green));
     EXPECT_FALSE(ColourNear(30, 50, green));
