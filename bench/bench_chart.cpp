@@ -179,9 +179,13 @@ void BM_SaveAndLoadPlotFile(benchmark::State &state)
     Fill(window, static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.rec"));
+    // Whatever the filling left to draw is drawn before the clock runs, and
+    // the loaded plot is drawn inside it: the user waits for that picture.
+    QApplication::processEvents();
     for (auto _ : state) {
         GraphingFunctions::SavePlotFile(file);
         GraphingFunctions::LoadPlotFile(file);
+        QApplication::processEvents();
     }
     state.counters["points"] = window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->PointCount(1);
     state.counters["file_MB"] = static_cast<double>(QFileInfo(file).size()) / 1e6;
