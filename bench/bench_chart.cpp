@@ -135,6 +135,37 @@ void BM_PlotReadingWithFrameRedraw(benchmark::State &state)
 }
 BENCHMARK(BM_PlotReadingWithFrameRedraw)->Arg(1000)->Arg(1000000)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+// Plotting alone, the redraw deferred, on a chart of range(0) readings whose
+// line has range(1) breaks, as a run that lost its thermometer that often
+// leaves it: a break must not make every later reading walk all the readings
+// before it.
+void BM_PlotReadingAfterBreaks(benchmark::State &state)
+{
+    frmMain &window = PreparedWindow();
+    const int count = static_cast<int>(state.range(0));
+    const int every = state.range(1) > 0 ? count / static_cast<int>(state.range(1)) : 0;
+    ChartWidget &chart = *window.findChild<::ChartWidget *>(QStringLiteral("TempChart"));
+    chart.SetChartRedrawDeferred(true);
+    chart.SetDataRedrawDeferred(true);
+    for (int i = 0; i < count; ++i) {
+        PlotOne(i);
+        if (every > 0 && i % every == every - 1)
+            GraphingFunctions::PlotBreak();
+    }
+    int i = count;
+    for (auto _ : state)
+        PlotOne(i++);
+    state.counters["points"] = chart.PointCount(1) - 1;
+    chart.SetChartRedrawDeferred(false);
+    chart.SetDataRedrawDeferred(false);
+    QApplication::processEvents();
+}
+BENCHMARK(BM_PlotReadingAfterBreaks)
+    ->Args({1000000, 0})
+    ->Args({1000000, 20})
+    ->Iterations(3000)
+    ->Unit(benchmark::kMicrosecond);
+
 // For comparison: a bare plot of the same size and data, nothing of the
 // program around it.
 void BM_BareQCustomPlotRedraw(benchmark::State &state)
@@ -179,9 +210,13 @@ void BM_SaveAndLoadPlotFile(benchmark::State &state)
     Fill(window, static_cast<int>(state.range(0)));
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("bench.rec"));
+    // Whatever the filling left to draw is drawn before the clock runs, and
+    // the loaded plot is drawn inside it: the user waits for that picture.
+    QApplication::processEvents();
     for (auto _ : state) {
         GraphingFunctions::SavePlotFile(file);
         GraphingFunctions::LoadPlotFile(file);
+        QApplication::processEvents();
     }
     state.counters["points"] = window.findChild<::ChartWidget *>(QStringLiteral("TempChart"))->PointCount(1);
     state.counters["file_MB"] = static_cast<double>(QFileInfo(file).size()) / 1e6;

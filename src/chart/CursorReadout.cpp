@@ -71,6 +71,12 @@ QString GetCursorTemperature(double x, bool &found)
     const double y0 = chart.Y(1, i - 1);
     const double x1 = chart.X(1, i);
     const double y1 = chart.Y(1, i);
+    // Where the line is broken (readings missing while the thermometer was
+    // away) no line encloses x.
+    if (y0 == chart.HoleValue() || y1 == chart.HoleValue()) {
+        found = false;
+        return NoData;
+    }
     return Temperature((x - x0) * (y1 - y0) / (x1 - x0) + y0);
 }
 

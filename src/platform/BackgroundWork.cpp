@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <thread>
 
 #include <QEventLoop>
@@ -25,6 +26,7 @@ void WorkProgress::Start(qint64 total)
     total_.store(total, std::memory_order_relaxed);
     done_.store(0, std::memory_order_relaxed);
     lookedAtStep_ = -1;
+    nextLookAt_ = 0;
     announcedStep_ = -1;
     announcedAtMs_ = 0;
     sinceStart_.start();
@@ -34,8 +36,13 @@ void WorkProgress::Start(qint64 total)
 void WorkProgress::Advance(qint64 done)
 {
     done_.store(done, std::memory_order_relaxed);
+    // Called for every row or point: most calls end at this comparison.
+    if (done < nextLookAt_)
+        return;
     const qint64 total = total_.load(std::memory_order_relaxed);
     const int step = total > 0 ? static_cast<int>(std::min(done, total) * Steps / total) : 0;
+    // The first count that reaches the next thousandth.
+    nextLookAt_ = total > 0 ? ((step + 1) * total + Steps - 1) / Steps : std::numeric_limits<qint64>::max();
     if (step <= lookedAtStep_)
         return;
     lookedAtStep_ = step;

@@ -39,6 +39,7 @@ private:
     std::atomic<qint64> done_{0};
     // Used by the worker only: the last thousandth looked at and announced.
     int lookedAtStep_ = -1;
+    qint64 nextLookAt_ = 0;
     int announcedStep_ = -1;
     qint64 announcedAtMs_ = 0;
     std::atomic<bool> cancel_{false};

@@ -97,8 +97,10 @@ public:
     virtual void SetX(int series, int point, double x) = 0;
     virtual void SetY(int series, int point, double y) = 0;
     // True only when X never decreases over points 1..lastPoint and none of
-    // them is a hole, so that readers may search the X values instead of
-    // walking them. It may answer false for other data; readers then walk.
+    // their X is the hole value or not a number (a hole in Y alone, a break
+    // in the line, keeps the order), so that readers may search the X values
+    // instead of walking them. It may answer false for other data; readers
+    // then walk.
     virtual bool XAscendingUpTo(int series, int lastPoint) const = 0;
 
     // Series appearance.

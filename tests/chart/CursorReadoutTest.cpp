@@ -104,6 +104,18 @@ TEST_F(CursorReadoutTest, AxisReachingBelowTheFirstReading)
     ExpectReadouts({{-5, "NO DATA", false}, {-10, "NO DATA", false}, {2.5, "15.00", true}});
 }
 
+TEST_F(CursorReadoutTest, ABreakInTheLineReadsNoDataAcrossItAndTheReadingsEitherSide)
+{
+    // A break after the reading at 5, where readings are missing.
+    PutReadings({{0, 10}, {5, 20}, {5, ChartHoleValue}, {10, 30}, {15, 40}});
+    SetXAxis(0, 100);
+    ExpectReadouts({{2.5, "15.00", true},
+                    {5, "20.00", true},
+                    {7.5, "NO DATA", false},
+                    {10, "NO DATA", false},
+                    {12.5, "35.00", true}});
+}
+
 TEST_F(CursorReadoutTest, EqualTimesUseTheFirstReadingNotBelowThePointer)
 {
     // Two readings at X = 5: the search stops at the first of them.

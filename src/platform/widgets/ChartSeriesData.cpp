@@ -241,5 +241,25 @@ bool ChartSeriesData::XAscendingUpTo(int count) const
 {
     if (count <= 0)
         return true;
-    return gapsStored_ == 0 && descents_ == 0 && count <= points_->size();
+    if (descents_ != 0 || count > points_->size())
+        return false;
+    if (gapsStored_ == 0)
+        return true;
+    // A break in the line (a point with its own X and the hole in Y) keeps
+    // its X among the originals; the order holds when each such X is a
+    // number between its neighbours'. A gap without a kept X has the hole
+    // value in X, which no order holds.
+    int gapsBeyond = 0;
+    for (int i = count; i < points_->size(); ++i)
+        gapsBeyond += IsGap(points_->At(i)) ? 1 : 0;
+    int kept = 0;
+    for (const auto &[i, original] : originals_) {
+        if (i >= count)
+            continue;
+        ++kept;
+        const double x = original.x;
+        if (!std::isfinite(x) || x == hole_ || (i > 0 && X(i - 1) > x) || (i + 1 < count && x > X(i + 1)))
+            return false;
+    }
+    return kept == gapsStored_ - gapsBeyond;
 }

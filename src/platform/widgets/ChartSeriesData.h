@@ -59,8 +59,10 @@ public:
     void Assign(const std::vector<double> &x, const std::vector<double> &y);
     void Extract(std::vector<double> &x, std::vector<double> &y) const;
 
-    // True only when points 0..count-1 are all drawn and their X never
-    // decreases; false as well while any gap is stored.
+    // True only when the X of points 0..count-1 never decreases and none of
+    // them is the hole value or not a number; a point not drawn for its Y
+    // alone (a break in the line) keeps the order. It may answer false for
+    // other data.
     bool XAscendingUpTo(int count) const;
     // True when the drawn keys never decrease: the plot's graph can draw them.
     bool DrawnInOrder() const { return descents_ == 0; }

@@ -55,13 +55,14 @@ void ExpectMatches(const ChartSeriesData &data, const Model &model)
             keysInOrder = false;
     }
     EXPECT_EQ(data.DrawnInOrder(), keysInOrder);
-    // The order report: when it says the first k points are drawn and in
-    // order, they are (it may say no in other cases; readers then walk).
+    // The order report: when it says the X of the first k points are
+    // numbers in order, they are (it may say no in other cases; readers
+    // then walk).
     for (int k : {0, 1, data.Count() / 2, data.Count()}) {
         bool expected = true;
         for (int i = 0; i < k; ++i) {
             const size_t p = static_cast<size_t>(i);
-            if (!model.Drawn(p) || (i > 0 && model.x[p] < model.x[p - 1]))
+            if (!std::isfinite(model.x[p]) || model.x[p] == model.hole || (i > 0 && model.x[p] < model.x[p - 1]))
                 expected = false;
         }
         if (!expected) {
@@ -197,6 +198,38 @@ TEST(ChartSeriesData, ReadingsWrittenAsPlottedStaySearchable)
     }
     EXPECT_EQ(data.Drawn()->size(), 1000);
     EXPECT_TRUE(data.DrawnInOrder());
+}
+
+TEST(ChartSeriesData, BreaksInTheLineKeepTheReadingsSearchableAHoleInXDoesNot)
+{
+    // Readings every 0.5 with a break (the last reading's X, the hole in Y)
+    // after every tenth, as a run that lost its thermometer plots them.
+    ChartSeriesData data(Hole);
+    int n = 0;
+    auto put = [&](double x, double y) {
+        data.SetCount(n + 2);
+        data.SetX(n, x);
+        data.SetY(n, y);
+        ++n;
+    };
+    for (int m = 0; m < 100; ++m) {
+        put(m * 0.5, 20.0);
+        if (m % 10 == 9)
+            put(m * 0.5, Hole);
+        if (m % 10 == 0 && m > 0) {
+            ASSERT_TRUE(data.XAscendingUpTo(n)) << "after reading " << m;
+        }
+    }
+    // Up to the last reading (the break after it, as the open slot, is no reading).
+    ASSERT_TRUE(data.XAscendingUpTo(n - 1));
+    // A break whose X runs back, or a point with the hole in X, ends it.
+    const double kept = data.X(10);
+    data.SetX(10, 1.0);
+    EXPECT_FALSE(data.XAscendingUpTo(n - 1));
+    data.SetX(10, kept);
+    ASSERT_TRUE(data.XAscendingUpTo(n - 1));
+    data.SetX(21, Hole);
+    EXPECT_FALSE(data.XAscendingUpTo(n - 1));
 }
 
 TEST(ChartSeriesData, RefusesCountsItCannotHold)
