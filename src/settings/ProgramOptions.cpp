@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Globals.h"
 #include "platform/RegularFile.h"
+#include "settings/SettingsEntries.h"
 
 namespace ProgramOptions {
 
@@ -83,7 +84,7 @@ QByteArray WithValue(const QByteArray &text, const QString &key, const QString &
 
 void Load()
 {
-    reconnectAutomatically = ValueIn(ReadOptionsFile(), ReconnectKey) == QLatin1String("1");
+    reconnectAutomatically = ValueIn(ReadOptionsFile(), ReconnectKey) == Settings::FlagText(true);
 }
 
 bool ReconnectAutomatically()
@@ -94,7 +95,7 @@ bool ReconnectAutomatically()
 bool SetReconnectAutomatically(bool on, QString *error)
 {
     reconnectAutomatically = on;
-    const QByteArray text = WithValue(ReadOptionsFile(), ReconnectKey, on ? QStringLiteral("1") : QStringLiteral("0"));
+    const QByteArray text = WithValue(ReadOptionsFile(), ReconnectKey, Settings::FlagText(on));
     return WriteFileAtomically(OptionsPath(), text, error);
 }
 

@@ -43,9 +43,14 @@ bool FlagByValue(SettingsEntry entry)
     return WholeTextNumber(entry) == 1.0;
 }
 
+QString FlagText(bool on)
+{
+    return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
 void SetFlag(SettingsEntry entry, bool on)
 {
-    At(entry) = on ? QStringLiteral("1") : QStringLiteral("0");
+    At(entry) = FlagText(on);
 }
 
 double Number(SettingsEntry entry)

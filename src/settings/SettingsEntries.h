@@ -55,6 +55,8 @@ bool Flag(SettingsEntry entry);
 bool FlagByValue(SettingsEntry entry);
 // Writes "1" or "0".
 void SetFlag(SettingsEntry entry, bool on);
+// How every flag of the program's files is written: "1" or "0".
+QString FlagText(bool on);
 
 // The entry by the leading-number rule: blanks skipped, the longest leading
 // number taken, 0 when there is none. A number beyond the range of a double
