@@ -9,9 +9,9 @@
 #include <QDateTime>
 #include <QString>
 
-class QFile;
+#include "platform/Globals.h"
 
-inline const QString ReadingLogFileName = QStringLiteral("LAST_OBTAINED_DATA_PTS.dat");
+class QFile;
 
 // The report of a log that cannot be created or written.
 inline const QString ReadingLogFailedTitle = QStringLiteral("READING LOG ERROR");

@@ -47,7 +47,7 @@ void CreateExcelFile_New(const QString &fileName, QWidget *busyWindow)
             // Read here, all at once: a sensing run may be adding lines to
             // the log meanwhile, and the rows are what it held at this moment.
             QString log;
-            if (!TextFiles::ReadLatin1File(ProjectFile(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat")), log))
+            if (!TextFiles::ReadLatin1File(ProjectFile(ReadingLogFileName), log))
                 return;
             const qsizetype lines = SheetRows::CountLines(log);
             if (lines == 0)

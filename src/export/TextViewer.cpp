@@ -85,7 +85,7 @@ void LoadFileInNotepad(CommonDialog &dialog, QString &notepadPath, const QString
 
 void ViewLastObtainedDataPoints(CommonDialog &dialog, QString &notepadPath, const QStringList &candidates)
 {
-    ViewInNotepad(ProjectFile(QStringLiteral("LAST_OBTAINED_DATA_PTS.dat")), dialog, notepadPath, candidates);
+    ViewInNotepad(ProjectFile(ReadingLogFileName), dialog, notepadPath, candidates);
 }
 
 } // namespace TextViewer

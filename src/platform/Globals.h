@@ -24,3 +24,7 @@ inline bool TempBarWindowOpen = false;
 
 // A file of the working folder: ProjectPath joined with the name.
 QString ProjectFile(const QString &name);
+
+// The reading log every sensing run writes in the working folder; the
+// exports and the viewer read it back.
+inline const QString ReadingLogFileName = QStringLiteral("LAST_OBTAINED_DATA_PTS.dat");
