@@ -267,10 +267,10 @@ bool IsNumeric(QStringView text)
 
 double TextToDouble(const QString &text)
 {
-    if (!IsNumeric(text))
+    const std::optional<double> value = NumericValue(text);
+    if (!value)
         throw Failure(QStringLiteral("Type mismatch: \"%1\" is not a number").arg(text));
-    qsizetype consumed = 0;
-    return CheckedRange(ParseAscii(ReadNumber(text.trimmed(), false, consumed)));
+    return *value;
 }
 
 double RoundHalfEven(double value)
