@@ -64,14 +64,7 @@ double Number(SettingsEntry entry)
 
 double WholeTextNumber(SettingsEntry entry)
 {
-    const QString &text = At(entry);
-    if (!NumberRules::IsNumeric(text))
-        return 0.0;
-    try {
-        return NumberRules::TextToDouble(text);
-    } catch (const Failure &) {
-        return 0.0;
-    }
+    return NumberRules::NumericValue(At(entry)).value_or(0.0);
 }
 
 double Whole(SettingsEntry entry)
