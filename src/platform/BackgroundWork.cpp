@@ -2,7 +2,6 @@
 // The worker thread of a long command, the event loop that waits for it and the progress it reports.
 #include "platform/BackgroundWork.h"
 
-#include <algorithm>
 #include <exception>
 #include <limits>
 #include <thread>
@@ -14,8 +13,8 @@
 
 namespace {
 
-constexpr int Steps = 1000;            // how finely the window hears of progress
-constexpr qint64 AnnounceEveryMs = 50; // and how often at most
+// How often at most the window hears of progress.
+constexpr qint64 AnnounceEveryMs = 50;
 
 InstalledService<ProgressService> progressServices;
 
@@ -40,14 +39,15 @@ void WorkProgress::Advance(qint64 done)
     if (done < nextLookAt_)
         return;
     const qint64 total = total_.load(std::memory_order_relaxed);
-    const int step = total > 0 ? static_cast<int>(std::min(done, total) * Steps / total) : 0;
+    const int step = ThousandthsDone(done, total);
     // The first count that reaches the next thousandth.
-    nextLookAt_ = total > 0 ? ((step + 1) * total + Steps - 1) / Steps : std::numeric_limits<qint64>::max();
+    nextLookAt_ =
+        total > 0 ? ((step + 1) * total + ProgressSteps - 1) / ProgressSteps : std::numeric_limits<qint64>::max();
     if (step <= lookedAtStep_)
         return;
     lookedAtStep_ = step;
     const qint64 now = sinceStart_.elapsed();
-    if (announcedStep_ >= 0 && step < Steps && now - announcedAtMs_ < AnnounceEveryMs)
+    if (announcedStep_ >= 0 && step < ProgressSteps && now - announcedAtMs_ < AnnounceEveryMs)
         return;
     announcedStep_ = step;
     announcedAtMs_ = now;

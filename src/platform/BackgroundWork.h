@@ -11,6 +11,14 @@
 
 class QWidget;
 
+// How far done of total steps is, in thousandths (0 to 1000): what the
+// window is told of, and what the progress bar shows.
+constexpr int ProgressSteps = 1000;
+constexpr int ThousandthsDone(qint64 done, qint64 total)
+{
+    return total > 0 ? static_cast<int>((done < total ? done : total) * ProgressSteps / total) : 0;
+}
+
 // What the work sees of its run. The worker thread tells how far it got and
 // asks whether the user cancelled; nothing here touches a window.
 class WorkProgress {

@@ -2,15 +2,11 @@
 // A window-modal progress dialog that appears only for work lasting more than half a second.
 #include "platform/widgets/QtProgressDialogs.h"
 
-#include <algorithm>
-
 #include <QPointer>
 #include <QProgressDialog>
 
 namespace {
 
-// The bar counts thousandths, so that any number of steps fits its range.
-constexpr int BarSteps = 1000;
 constexpr int ShownAfterMs = 500;
 
 // The label under the title: "250000 OF 1000000 ROWS".
@@ -29,7 +25,8 @@ public:
         // thread: the owner and its tool windows take no input meanwhile.
         dialog_->setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
         dialog_->setMinimumDuration(ShownAfterMs);
-        dialog_->setRange(0, BarSteps);
+        // The bar counts thousandths, so that any number of steps fits its range.
+        dialog_->setRange(0, ProgressSteps);
         // Open to the end of the work, also at 100 % while a workbook is
         // still being packed: until then the owner stays out of reach.
         dialog_->setAutoReset(false);
@@ -52,8 +49,7 @@ public:
         if (dialog_->wasCanceled())
             return;
         dialog_->setLabelText(ProgressLabel(done, total, unit_));
-        const qint64 step = total > 0 ? std::min(done, total) * BarSteps / total : 0;
-        dialog_->setValue(static_cast<int>(step));
+        dialog_->setValue(ThousandthsDone(done, total));
     }
 
 private:
