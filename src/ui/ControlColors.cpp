@@ -41,30 +41,25 @@ Kind KindOf(const QWidget *control)
     return Kind::Area;
 }
 
+// The back and text roles of each kind, in the order of Kind.
+struct Roles {
+    QPalette::ColorRole back;
+    QPalette::ColorRole fore;
+};
+constexpr Roles RolesOfKind[] = {
+    {QPalette::Button, QPalette::ButtonText},
+    {QPalette::Base, QPalette::Text},
+    {QPalette::Window, QPalette::WindowText},
+};
+
 QPalette::ColorRole BackRole(const QWidget *control)
 {
-    switch (KindOf(control)) {
-    case Kind::Button:
-        return QPalette::Button;
-    case Kind::TextBox:
-        return QPalette::Base;
-    case Kind::Area:
-        break;
-    }
-    return QPalette::Window;
+    return RolesOfKind[static_cast<int>(KindOf(control))].back;
 }
 
 QPalette::ColorRole ForeRole(const QWidget *control)
 {
-    switch (KindOf(control)) {
-    case Kind::Button:
-        return QPalette::ButtonText;
-    case Kind::TextBox:
-        return QPalette::Text;
-    case Kind::Area:
-        break;
-    }
-    return QPalette::WindowText;
+    return RolesOfKind[static_cast<int>(KindOf(control))].fore;
 }
 
 // A button given a colour of its own shows exactly that colour: the
