@@ -71,9 +71,10 @@ void PlotReading(const int16_t &reading, const PlotOptions &options)
     }
 
     // Window limit: a range holding a full window is narrowed to it.
-    if (RangeHoldsFullWindow(ChartReadings(chart), chart.AxisMin(ChartAxis::X), chart.AxisMax(ChartAxis::X))) {
-        const double hi = chart.AxisMax(ChartAxis::X);
-        const double lo = FitXMinToWindow(chart.AxisMin(ChartAxis::X), hi, GetPointSpacing(ChartReadings(chart)));
+    const ReadingXs readings = ChartReadings(chart);
+    const double hi = chart.AxisMax(ChartAxis::X);
+    if (RangeHoldsFullWindow(readings, chart.AxisMin(ChartAxis::X), hi)) {
+        const double lo = FitXMinToWindow(chart.AxisMin(ChartAxis::X), hi, GetPointSpacing(readings));
         {
             DeferredRedraw bracket(chart);
             chart.SetAxisMax(ChartAxis::X, hi);
