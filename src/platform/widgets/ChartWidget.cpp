@@ -93,7 +93,6 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     // The first showing draws all of it.
     stale_ = Stale::Nothing;
     redrawDue_ = false;
-    frame_->stop();
 }
 
 ChartWidget::~ChartWidget() = default;
