@@ -50,9 +50,7 @@ sleep 1
 cp dist/Settings.dat "$work/"
 # Four readings a second (the shipped chart holds 120 seconds), wandering
 # across the shipped alarm limits.
-(cd "$work" && exec "$simulator" --link "$work/COM1" --interval 1 --speedup 4 --seed 3 2>"$work/sim.log") &
-pids+=($!)
-for _ in $(seq 50); do [ -e "$work/COM1" ] && break; sleep 0.1; done
+start_simulator "$simulator" --interval 1 --speedup 4 --seed 3
 (cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
 pids+=($!)
 

@@ -74,10 +74,7 @@ case "$rate" in
     ;;
   *) sim_options+=(--speedup "$rate") ;;
 esac
-(cd "$work" && exec "$simulator" --link "$work/COM1" "${sim_options[@]}" 2>"$work/sim.log") &
-sim_pid=$!
-pids+=("$sim_pid")
-for _ in $(seq 50); do [ -e "$work/COM1" ] && break; sleep 0.1; done
+start_simulator "$simulator" "${sim_options[@]}"
 (cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
 pid=$!
 pids+=("$pid")

@@ -34,6 +34,17 @@ start_virtual_display() {
   export DISPLAY="$display"
 }
 
+# Starts the simulated thermometer $1 (an ir-simulator) in the scratch
+# folder on its COM1 with the options that follow, its messages in sim.log
+# there, and waits up to 5 seconds for the link the program will open.
+start_simulator() {
+  local simulator="$1" _
+  shift
+  (cd "$work" && exec "$simulator" --link "$work/COM1" "$@" 2>"$work/sim.log") &
+  pids+=($!)
+  for _ in $(seq 50); do [ -e "$work/COM1" ] && break; sleep 0.1; done
+}
+
 # Prints the id of the first visible window whose title matches the
 # extended regular expression, waiting up to 20 seconds; fails without one.
 wait_for_window() {
