@@ -30,6 +30,16 @@ std::optional<double> Number(const QString &text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+// A count with no upper end, where 0 means no end or never.
+QString SetCount(const QString &value, qint64 &count)
+{
+    const auto number = WholeNumber(value, 0, std::numeric_limits<qint64>::max());
+    if (!number)
+        return "must be a whole number from 0 up";
+    count = *number;
+    return QString();
+}
+
 // An alarm limit of the block: any number.
 template <double ParameterSet::*limit> QString SetLimit(const QString &value, SimulatorSettings &settings)
 {
@@ -110,14 +120,7 @@ const SimulatorOption rows[] = {
          return QString();
      }},
     {"readings", "N", "Readings sent in realtime mode before the run ends, the line kept open (default 0: no end).",
-     "0",
-     [](const QString &value, SimulatorSettings &settings) {
-         const auto readings = WholeNumber(value, 0, std::numeric_limits<qint64>::max());
-         if (!readings)
-             return QString("must be a whole number from 0 up");
-         settings.session.readings = *readings;
-         return QString();
-     }},
+     "0", [](const QString &value, SimulatorSettings &settings) { return SetCount(value, settings.session.readings); }},
     {"script", "FILE",
      "Send the script FILE instead of a mode: lines \"send TEXT\" (escapes \\r \\n \\t \\v \\a \\\\ \\xHH), "
      "\"pause MS\", \"block\", \"reading VALUE\", \"stored N VALUE\", \"empty\"; # starts a comment.",
@@ -142,13 +145,7 @@ const SimulatorOption rows[] = {
      "Pull the cable after N records (the parameter block not counted) of each plugging in: the link and the "
      "pseudo-terminal go, as an unplugged USB adapter's device does (default 0: never).",
      "0",
-     [](const QString &value, SimulatorSettings &settings) {
-         const auto records = WholeNumber(value, 0, std::numeric_limits<qint64>::max());
-         if (!records)
-             return QString("must be a whole number from 0 up");
-         settings.pulls.recordsBefore = *records;
-         return QString();
-     }},
+     [](const QString &value, SimulatorSettings &settings) { return SetCount(value, settings.pulls.recordsBefore); }},
     {"replug-after", "SECS",
      "Plug the cable back in SECS seconds after a pull (not divided by --speedup), as a new pseudo-terminal "
      "at the same link; never: leave it out (default 2).",
