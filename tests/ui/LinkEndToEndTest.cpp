@@ -339,24 +339,29 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     ItemOf(window, "mnuDownloadData")->trigger();
     ASSERT_TRUE(Globals::AcquiredPointsWindowOpen);
     frmAcquiredPoints &points = AcquiredPointsWindow();
+    QLabel *const caption = ControlOf<QLabel>(&points, "lblAcquiredPoints");
+    QPushButton *const startStop = ControlOf<QPushButton>(&points, "cmdStartDownload");
+    QPushButton *const clear = ControlOf<QPushButton>(&points, "cmdClearAcqPts");
+    QTimer *const blink = ControlOf<QTimer>(&points, "BlinkTimer");
+    const WatchdogTimer *const watchdog = ControlOf<WatchdogTimer>(window, "tmrCheckTransmission");
     EXPECT_EQ(points.windowTitle(), QStringLiteral("STORED DATA POINTS"));
-    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("STORED DATA POINTS..."));
-    EXPECT_EQ(ControlOf<QPushButton>(&points, "cmdStartDownload")->text(), QStringLiteral("START RECEIVING"));
-    EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
+    EXPECT_EQ(caption->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_EQ(startStop->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_TRUE(clear->isEnabled());
     EXPECT_FALSE(ItemOf(window, "mnuSenseTemperature")->isEnabled());
     EXPECT_FALSE(ItemOf(window, "mnuCharting")->isEnabled());
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
 
-    ControlOf<QPushButton>(&points, "cmdStartDownload")->click();
+    startStop->click();
     ASSERT_TRUE(line->WaitForListener(5000));
-    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("WAITING..."));
-    EXPECT_EQ(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), Red);
-    EXPECT_EQ(ControlOf<QPushButton>(&points, "cmdStartDownload")->text(), QStringLiteral("STOP RECEIVING"));
-    EXPECT_EQ(BackColor(ControlOf<QPushButton>(&points, "cmdStartDownload")), Red);
-    EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
+    EXPECT_EQ(caption->text(), QStringLiteral("WAITING..."));
+    EXPECT_EQ(ForeColor(caption), Red);
+    EXPECT_EQ(startStop->text(), QStringLiteral("STOP RECEIVING"));
+    EXPECT_EQ(BackColor(startStop), Red);
+    EXPECT_FALSE(clear->isEnabled());
     EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdSaveToTxtFile")->isEnabled());
     EXPECT_FALSE(ControlOf<QPushButton>(&points, "cmdSaveToExcel")->isEnabled());
-    EXPECT_TRUE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
+    EXPECT_TRUE(watchdog->IsActive());
 
     Send(simulator::StoredRecord(1, 75.0, Units::Fahrenheit) + simulator::EmptyLocationRecord() +
          simulator::StoredRecord(3, 70.5, Units::Fahrenheit));
@@ -366,28 +371,28 @@ TEST_F(DownloadTest, ThreeLocationsTheSecondEmpty)
     EXPECT_TRUE(ControlOf<QPlainTextEdit>(&points, "txtDataPointsDisplay")
                     ->toPlainText()
                     .contains(QStringLiteral("EMPTY LOCATION - NO DATA.")));
-    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("RECEIVING..."));
-    EXPECT_TRUE(ControlOf<QTimer>(&points, "BlinkTimer")->isActive());
-    const QColor before = ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints"));
-    TickOnce(ControlOf<QTimer>(&points, "BlinkTimer"));
-    EXPECT_NE(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), before);
-    TickOnce(ControlOf<QTimer>(&points, "BlinkTimer"));
-    EXPECT_EQ(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), before);
+    EXPECT_EQ(caption->text(), QStringLiteral("RECEIVING..."));
+    EXPECT_TRUE(blink->isActive());
+    const QColor before = ForeColor(caption);
+    TickOnce(blink);
+    EXPECT_NE(ForeColor(caption), before);
+    TickOnce(blink);
+    EXPECT_EQ(ForeColor(caption), before);
     EXPECT_EQ(boxes.Count(), 0);
 
-    ControlOf<QPushButton>(&points, "cmdStartDownload")->click();
-    EXPECT_EQ(ControlOf<QLabel>(&points, "lblAcquiredPoints")->text(), QStringLiteral("STORED DATA POINTS..."));
-    EXPECT_EQ(ForeColor(ControlOf<QLabel>(&points, "lblAcquiredPoints")), Yellow);
-    EXPECT_EQ(ControlOf<QPushButton>(&points, "cmdStartDownload")->text(), QStringLiteral("START RECEIVING"));
-    EXPECT_EQ(BackColor(ControlOf<QPushButton>(&points, "cmdStartDownload")), Green);
-    EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdClearAcqPts")->isEnabled());
+    startStop->click();
+    EXPECT_EQ(caption->text(), QStringLiteral("STORED DATA POINTS..."));
+    EXPECT_EQ(ForeColor(caption), Yellow);
+    EXPECT_EQ(startStop->text(), QStringLiteral("START RECEIVING"));
+    EXPECT_EQ(BackColor(startStop), Green);
+    EXPECT_TRUE(clear->isEnabled());
     EXPECT_TRUE(ControlOf<QPushButton>(&points, "cmdSaveToTxtFile")->isEnabled());
-    EXPECT_FALSE(ControlOf<QTimer>(&points, "BlinkTimer")->isActive());
-    EXPECT_FALSE(ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->IsActive());
+    EXPECT_FALSE(blink->isActive());
+    EXPECT_FALSE(watchdog->IsActive());
     EXPECT_TRUE(line->WaitForNoListener(5000));
     // The text stays for saving until CLEAR DISPLAY.
     EXPECT_FALSE(points.DataPointsText().isEmpty());
-    ControlOf<QPushButton>(&points, "cmdClearAcqPts")->click();
+    clear->click();
     EXPECT_TRUE(points.DataPointsText().isEmpty());
     EXPECT_TRUE(ControlOf<QPlainTextEdit>(&points, "txtDataPointsDisplay")->toPlainText().isEmpty());
 
