@@ -14,11 +14,6 @@
 
 namespace {
 
-QByteArray Reading(const char *digits)
-{
-    return QByteArray(digits) + "\r\n\a";
-}
-
 // A block whose INT (SECS) line says the given text instead of a number of seconds.
 QByteArray BlockWithInterval(const simulator::ParameterSet &parameters, const QByteArray &interval)
 {

@@ -15,11 +15,6 @@
 
 namespace {
 
-QByteArray Reading(const char *digits)
-{
-    return QByteArray(digits) + "\r\n\a";
-}
-
 class GraphSettingsSensingTest : public LinkFixture {
 protected:
     void LeftDrag(QPoint from, QPoint to)

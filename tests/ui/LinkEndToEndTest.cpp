@@ -37,11 +37,6 @@ const QColor Yellow(255, 255, 0);
 const QColor Green(0, 255, 0);
 const QColor Red(255, 0, 0);
 
-QByteArray Reading(const char *digits)
-{
-    return QByteArray(digits) + "\r\n\a";
-}
-
 class SensingTest : public LinkFixture {};
 
 TEST_F(SensingTest, AParameterBlockThenReadingsFillThePanelReadoutAndLog)

@@ -22,6 +22,12 @@
 
 class frmMain;
 
+// A live reading with the value alone: its digits, CR LF, BEL.
+inline QByteArray Reading(const char *digits)
+{
+    return QByteArray(digits) + "\r\n\a";
+}
+
 // The thermometer is the simulator's pseudo-terminal; message boxes are
 // scripted, the clock stands still until a test moves it, beeps are counted.
 // Settings as shipped but for the low alarm limit: readout limits low 50

@@ -25,11 +25,6 @@ namespace {
 
 using simulator::Units;
 
-QByteArray Reading(const char *digits)
-{
-    return QByteArray(digits) + "\r\n\a";
-}
-
 // The first ten lines of a block, each with its CR LF.
 QByteArray TenBlockLines(const simulator::ParameterSet &parameters)
 {

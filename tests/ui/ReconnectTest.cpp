@@ -29,11 +29,6 @@
 
 namespace {
 
-QByteArray Reading(const char *digits)
-{
-    return QByteArray(digits) + "\r\n\a";
-}
-
 // How the port reaches the cable: COM1 is the cable's own link, or a link
 // (absolute or relative) to a stable name the cable comes and goes at, in a
 // folder that may go with its last device as /dev/serial/by-id does.
