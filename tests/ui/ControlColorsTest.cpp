@@ -17,6 +17,7 @@
 
 #include "platform/ColourContrast.h"
 #include "ui/ControlColors.h"
+#include "support/PixelCount.h"
 #include "ui/ProgramIcon.h"
 
 TEST(ControlColors, BgrValuesMapToTheirColoursBothWays)
@@ -78,20 +79,6 @@ TEST(ControlColors, LabelPaintsItsBackColour)
     EXPECT_EQ(picture.pixelColor(20, 10), QColor(0, 0, 0));
     EXPECT_EQ(picture.pixelColor(50, 30), QColor(128, 0, 128));
 }
-
-namespace {
-
-// How many pixels of the picture have exactly this colour.
-int PixelsOf(const QImage &picture, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            count += picture.pixelColor(x, y) == colour;
-    return count;
-}
-
-} // namespace
 
 TEST(ControlColors, EveryKindOfControlPaintsItsBackAndForeColours)
 {

@@ -19,6 +19,7 @@
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
 #include "support/ChartRedraws.h"
+#include "support/PixelCount.h"
 #include "support/RecordingDesktop.h"
 #include "support/WaitUntil.h"
 
@@ -61,16 +62,6 @@ QImage OnScreen(ChartWidget &chart)
     QWidget *window = chart.window();
     const QPoint at = chart.mapTo(window, QPoint(0, 0));
     return window->screen()->grabWindow(window->winId(), at.x(), at.y(), chart.width(), chart.height()).toImage();
-}
-
-int PixelsOf(const QImage &image, const QColor &colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += image.pixelColor(x, y) == colour;
-    }
-    return count;
 }
 
 class ChartWidgetTest : public ::testing::Test {
