@@ -69,10 +69,6 @@ TEST(TransmissionWatchdog, SilenceIsTheNearestDifferenceModuloADay)
     EXPECT_EQ(TransmissionWatchdog::SecondsSince(0, 43200), -43200);
 }
 
-} // namespace
-
-namespace {
-
 TEST(TransmissionWatchdog, TheNextLookComesWhenTheStampCanFirstTimeOut)
 {
     struct Case {
