@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 
 #include "chart/ChartHost.h"
 #include "platform/ChartComponent.h"
@@ -21,10 +20,10 @@ constexpr double FarX = 1e12;
 
 SensingRun::SensingRun()
 {
-    Globals::ProjectPath = folder_.path();
+    Globals::ProjectPath = folder_.Path();
     Settings::SetText(SettingsEntry::HighAlarm, QStringLiteral("100"));
     Settings::SetText(SettingsEntry::LowAlarm, QStringLiteral("50"));
-    line_.LinkAs(QDir(folder_.path()).filePath(QStringLiteral("COM1")));
+    line_.LinkAs(folder_.File(QStringLiteral("COM1")));
     window_ = &MainWindow();
     // The readout follows the readings only while a plotting mode is chosen.
     window_->findChild<QAction *>(QStringLiteral("mnuRealTimeGraphOn"))->setChecked(true);

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QByteArray>
-#include <QTemporaryDir>
 
 #include "support/ScriptedFileDialog.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/TempFolder.h"
 #include "simulator/PseudoTerminal.h"
 
 class QAction;
@@ -34,7 +34,7 @@ public:
     ScriptedMessageBoxes &Boxes() { return boxes_; }
 
 private:
-    QTemporaryDir folder_;
+    TempFolder folder_;
     simulator::PseudoTerminal line_;
     ScriptedMessageBoxes boxes_;
     ScriptedFileDialog dialogs_; // STOP's offer to save the plot is declined
