@@ -12,8 +12,9 @@ class ChartReadingsLayer : public QCPLayer {
 public:
     ChartReadingsLayer(QCustomPlot *plot, const QString &name);
 
-    // Draws the layer's picture again; false (and nothing drawn) when the
-    // layer has no picture of its own that fits the others, so that the
-    // whole plot has to be redrawn.
-    bool RedrawPicture();
+    // Draws the layer's picture again inside area (widget pixels) and leaves
+    // the rest of it as it was; false (and nothing drawn) when the layer has
+    // no picture of its own that fits the others, so that the whole plot has
+    // to be redrawn.
+    bool RedrawPicture(const QRect &area);
 };

@@ -161,7 +161,7 @@ void ChartWidget::FlushRedraw()
     if (what == Stale::ReadingsLine && area.isEmpty())
         return;
     sinceRedraw_.start();
-    if (what == Stale::Everything || hasInvalidatedPaintBuffers() || !readingsLayer_->RedrawPicture())
+    if (what == Stale::Everything || hasInvalidatedPaintBuffers() || !readingsLayer_->RedrawPicture(area))
         replot(rpQueuedRefresh);
     else
         update(area);
