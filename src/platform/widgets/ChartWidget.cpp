@@ -341,20 +341,29 @@ void ChartWidget::ShowSeriesData(Series &series, const QRect &changed)
     MarkStale(Stale::ReadingsLine);
 }
 
-// The columns of the plotting region the line through the point and its
-// neighbours crosses: the pen's width, its caps and the smoothing reach a
-// little beyond the points, and the line may take any height in them.
+// The part of the plotting region the line through the point and its
+// neighbours may have changed: the columns between the neighbours, and in
+// them the heights the line takes there. The line in those columns joins the
+// points drawn in them and the nearest drawn point on either side, so it
+// stays between their heights, whatever the plot's sampling makes of many
+// points to a pixel. The pen's width, its caps and the smoothing reach a
+// little beyond. Where too many points share the columns to look at, the
+// whole height is taken.
 QRect ChartWidget::AreaAround(const Series &series, int point) const
 {
+    const ChartSeriesData &data = series.data;
+    const double hole = data.Hole();
+    const auto drawn = [&data, hole](int i) {
+        const double x = data.X(i);
+        const double y = data.Y(i);
+        return x != hole && y != hole && std::isfinite(x) && std::isfinite(y);
+    };
     double left = std::numeric_limits<double>::infinity();
     double right = -left;
-    const double hole = series.data.Hole();
-    for (int i = std::max(0, point - 1); i <= std::min(point + 1, series.data.Count() - 1); ++i) {
-        const double x = series.data.X(i);
-        const double y = series.data.Y(i);
-        if (x == hole || y == hole || !std::isfinite(x) || !std::isfinite(y))
+    for (int i = std::max(0, point - 1); i <= std::min(point + 1, data.Count() - 1); ++i) {
+        if (!drawn(i))
             continue;
-        const double px = xAxis->coordToPixel(x);
+        const double px = xAxis->coordToPixel(data.X(i));
         left = std::min(left, px);
         right = std::max(right, px);
     }
@@ -364,8 +373,32 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
     const QRect plot = axisRect()->rect().adjusted(-1, -2, 1, 2);
     const double from = std::clamp(left - reach, double(plot.left()), double(plot.right()));
     const double to = std::clamp(right + reach, double(plot.left()), double(plot.right()));
-    return QRect(QPoint(static_cast<int>(std::floor(from)), plot.top()),
-                 QPoint(static_cast<int>(std::ceil(to)), plot.bottom()));
+
+    constexpr int MostPointsLookedAt = 64;
+    double top = std::numeric_limits<double>::infinity();
+    double bottom = -top;
+    for (const int step : {-1, 1}) {
+        int looked = 0;
+        for (int i = point; i >= 0 && i < data.Count(); i += step) {
+            if (++looked > MostPointsLookedAt) {
+                top = plot.top();
+                bottom = plot.bottom();
+                break;
+            }
+            if (!drawn(i))
+                continue;
+            const double py = yAxis->coordToPixel(data.Y(i));
+            top = std::min(top, py);
+            bottom = std::max(bottom, py);
+            const double px = xAxis->coordToPixel(data.X(i));
+            if (step < 0 ? px < from : px > to)
+                break;
+        }
+    }
+    const double high = std::clamp(top - reach, double(plot.top()), double(plot.bottom()));
+    const double low = std::clamp(bottom + reach, double(plot.top()), double(plot.bottom()));
+    return QRect(QPoint(static_cast<int>(std::floor(from)), static_cast<int>(std::floor(high))),
+                 QPoint(static_cast<int>(std::ceil(to)), static_cast<int>(std::ceil(low))));
 }
 
 void ChartWidget::ShowSeriesStyle(Series &series)

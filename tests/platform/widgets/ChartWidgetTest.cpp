@@ -224,13 +224,38 @@ TEST_F(ChartWidgetTest, ReadingsOfOneTurnAreDrawnOnceInAPictureOfTheirOwn)
 }
 
 // What is drawn after readings that came together is what drawing each one
-// shows, and the same as drawing the whole chart again.
+// shows, and the same as drawing the whole chart again: whether the readings
+// jump or lie many to a pixel, and whatever else changes among them.
 TEST_F(ChartWidgetTest, ReadingsDrawnTogetherLookAsDrawnOneByOneAndAsAWholeRedraw)
 {
     const struct {
         const char *what;
-        bool moveLimitLine;
-    } cases[] = {{"readings alone", false}, {"a limit line moved among them", true}};
+        int readings;
+        double step; // X between readings
+        void (*among)(ChartWidget &, int reading);
+        bool movesALimitLine;
+    } cases[] = {
+        {"readings alone", 30, 1, [](ChartWidget &, int) {}, false},
+        {"a limit line moved among them", 30, 1,
+         [](ChartWidget &chart, int i) {
+             if (i == 20)
+                 chart.SetY(2, 2, 90);
+         },
+         true},
+        {"an earlier reading moved, its neighbours far above", 30, 1,
+         [](ChartWidget &chart, int i) {
+             if (i == 20)
+                 chart.SetY(1, 11, 53);
+         },
+         false},
+        {"a break in the line", 30, 1,
+         [](ChartWidget &chart, int i) {
+             if (i == 12)
+                 chart.SetY(1, chart.PointCount(1) - 1, Hole);
+         },
+         false},
+        {"many readings to a pixel", 120, 0.025, [](ChartWidget &, int) {}, false},
+    };
     for (const auto &c : cases) {
         QWidget frame;
         frame.resize(1200, 400);
@@ -252,22 +277,21 @@ TEST_F(ChartWidgetTest, ReadingsDrawnTogetherLookAsDrawnOneByOneAndAsAWholeRedra
         ChartRedraws oneByOneRedraws(*oneByOne);
         ChartRedraws togetherRedraws(*together);
         const auto addReading = [&c](ChartWidget &chart, int i) {
-            AddReading(chart, i, 40 + (i * 13) % 30);
-            if (c.moveLimitLine && i == 20)
-                chart.SetY(2, 2, 90);
+            AddReading(chart, i * c.step, 40 + (i * 13) % 30);
+            c.among(chart, i);
         };
-        for (int i = 1; i <= 30; ++i) {
+        for (int i = 1; i <= c.readings; ++i) {
             addReading(*oneByOne, i);
             oneByOneRedraws.DrawDue();
         }
-        for (int i = 1; i <= 30; ++i)
+        for (int i = 1; i <= c.readings; ++i)
             addReading(*together, i);
         EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 0);
         togetherRedraws.DrawDue();
         EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 1) << c.what;
-        EXPECT_EQ(togetherRedraws.Whole(), c.moveLimitLine ? 1 : 0) << c.what;
-        EXPECT_EQ(oneByOneRedraws.ReadingsDrawn(), 30) << c.what;
-        EXPECT_EQ(oneByOneRedraws.Whole(), c.moveLimitLine ? 1 : 0) << c.what;
+        EXPECT_EQ(togetherRedraws.Whole(), c.movesALimitLine ? 1 : 0) << c.what;
+        EXPECT_EQ(oneByOneRedraws.ReadingsDrawn(), c.readings) << c.what;
+        EXPECT_EQ(oneByOneRedraws.Whole(), c.movesALimitLine ? 1 : 0) << c.what;
 
         const QImage shown = OnScreen(*together);
         EXPECT_GT(PixelsOf(shown, QColor(255, 0, 0)), 100) << c.what << ": the readings are drawn";
