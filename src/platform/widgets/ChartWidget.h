@@ -29,9 +29,10 @@ class QRubberBand;
 //
 // Layers: the first series (the readings) has a picture of its own between
 // the grid and the other series, so that a change of its points alone
-// redraws only that picture and repaints only the columns of the plotting
-// region around the changed points; the axes, grid, limit lines and
-// backgrounds are redrawn only when something else changed.
+// redraws only the part of that picture around the changed points (their
+// columns, between the heights the line takes there) and repaints only that
+// part of the widget; the axes, grid, limit lines and backgrounds are
+// redrawn only when something else changed.
 //
 // Mouse and keyboard: the chart does nothing by itself. Its signals report
 // what happens, and the action map decides what the chart does about it. On a
