@@ -371,15 +371,20 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
         return {};
     const double reach = std::max(1, series.width) + 3;
     const QRect plot = axisRect()->rect().adjusted(-1, -2, 1, 2);
-    const double from = std::clamp(left - reach, double(plot.left()), double(plot.right()));
-    const double to = std::clamp(right + reach, double(plot.left()), double(plot.right()));
+    // Beside the plotting region the line is not drawn.
+    if (right + reach < plot.left() || left - reach > plot.right())
+        return {};
+    const double from = std::max(left - reach, double(plot.left()));
+    const double to = std::min(right + reach, double(plot.right()));
 
     constexpr int MostPointsLookedAt = 64;
+    // No point from here on is drawn: the open slots after the readings.
+    const int drawnEnd = data.Drawn()->size();
     double top = std::numeric_limits<double>::infinity();
     double bottom = -top;
     for (const int step : {-1, 1}) {
         int looked = 0;
-        for (int i = point; i >= 0 && i < data.Count(); i += step) {
+        for (int i = point; i >= 0 && i < drawnEnd; i += step) {
             if (++looked > MostPointsLookedAt) {
                 top = plot.top();
                 bottom = plot.bottom();
