@@ -384,7 +384,7 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
     double bottom = -top;
     for (const int step : {-1, 1}) {
         int looked = 0;
-        for (int i = point; i >= 0 && i < drawnEnd; i += step) {
+        for (int i = step < 0 ? std::min(point, drawnEnd - 1) : point; i >= 0 && i < drawnEnd; i += step) {
             if (++looked > MostPointsLookedAt) {
                 top = plot.top();
                 bottom = plot.bottom();
@@ -400,6 +400,8 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
                 break;
         }
     }
+    if (top > bottom)
+        return {};
     const double high = std::clamp(top - reach, double(plot.top()), double(plot.bottom()));
     const double low = std::clamp(bottom + reach, double(plot.top()), double(plot.bottom()));
     return QRect(QPoint(static_cast<int>(std::floor(from)), static_cast<int>(std::floor(high))),

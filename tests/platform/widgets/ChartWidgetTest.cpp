@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -221,6 +223,43 @@ TEST_F(ChartWidgetTest, ReadingsOfOneTurnAreDrawnOnceInAPictureOfTheirOwn)
     redraws->DrawDue();
     EXPECT_EQ(redraws->Whole(), 1) << "a new axis range redraws everything, once";
     EXPECT_EQ(redraws->ReadingsDrawn(), 1);
+}
+
+// A reading repaints the chart only around its own line: the columns from the
+// reading before it, between the heights of the two, not the whole height.
+TEST_F(ChartWidgetTest, AReadingRepaintsOnlyAroundItsLine)
+{
+    Fill({{0, 50}, {1, 50}, {2, 50}});
+    redraws->DrawDue();
+    QApplication::processEvents();
+    struct PaintedAreas : QObject {
+        QRegion painted;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted += static_cast<QPaintEvent *>(event)->region();
+            return false;
+        }
+    } areas;
+    chart->installEventFilter(&areas);
+    AddReading(*chart, 3, 54);
+    redraws->DrawDue();
+    QApplication::processEvents();
+    chart->removeEventFilter(&areas);
+
+    const QRect painted = areas.painted.boundingRect();
+    const QRect plot = chart->PlotAreaRect();
+    ASSERT_FALSE(painted.isEmpty()) << "the reading is shown";
+    const int top = static_cast<int>(chart->yAxis->coordToPixel(54));
+    const int bottom = static_cast<int>(chart->yAxis->coordToPixel(50));
+    EXPECT_LE(painted.top(), top);
+    EXPECT_GE(painted.bottom(), bottom);
+    EXPECT_LT(painted.height(), plot.height() / 4) << "not the whole height of the plot";
+    const int left = static_cast<int>(chart->xAxis->coordToPixel(2));
+    const int right = static_cast<int>(chart->xAxis->coordToPixel(3));
+    EXPECT_LE(painted.left(), left);
+    EXPECT_GE(painted.right(), right);
+    EXPECT_LT(painted.width(), plot.width() / 4) << "not the whole width of the plot";
 }
 
 // What is drawn after readings that came together is what drawing each one
