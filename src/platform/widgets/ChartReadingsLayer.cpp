@@ -9,42 +9,62 @@
 
 ChartReadingsLayer::ChartReadingsLayer(QCustomPlot *plot, const QString &name) : QCPLayer(plot, name) {}
 
-// The layer is drawn into a scratch image the size of the area alone and that
-// replaces the area of the picture: clearing and composing the whole picture
-// for a reading cost more than drawing its line. The scratch image starts on
-// whole pixels of the picture, so the line falls on the same pixels as when
-// the whole picture is drawn.
+namespace {
+
+// Where a thin line is cut off at the edge of what is drawn, its last pixels
+// are shaded a little differently from the same line drawn whole: the
+// scratch image reaches this far beyond the area, and only the area is kept.
+constexpr int Margin = 8;
+
+// The rectangle in whole device pixels that covers a rectangle of widget pixels.
+QRect DevicePixels(const QRect &area, double ratio)
+{
+    const QRectF logical(area);
+    return QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
+                        static_cast<int>(std::floor(logical.top() * ratio))),
+                 QPoint(static_cast<int>(std::ceil((logical.left() + logical.width()) * ratio)) - 1,
+                        static_cast<int>(std::ceil((logical.top() + logical.height()) * ratio)) - 1));
+}
+
+} // namespace
+
+// The layer is drawn into a scratch image a little larger than the area, and
+// the area of it replaces the area of the picture: clearing and composing the
+// whole picture for a reading cost more than drawing its line. The scratch
+// image starts on whole pixels of the picture, so the line falls on the same
+// pixels as when the whole picture is drawn.
 bool ChartReadingsLayer::RedrawPicture(const QRect &area)
 {
     const QSharedPointer<QCPAbstractPaintBuffer> picture = mPaintBuffer.toStrongRef();
     if (mode() != lmBuffered || !picture || picture->invalidated())
         return false;
-    const double ratio = picture->devicePixelRatio();
     const QRect whole(QPoint(0, 0), picture->size());
-    const QRectF logical = QRectF(area & whole);
-    if (logical.isEmpty())
+    const QRect kept = area & whole;
+    if (kept.isEmpty())
         return true;
-    const QRect pixels(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                              static_cast<int>(std::floor(logical.top() * ratio))),
-                       QPoint(static_cast<int>(std::ceil((logical.left() + logical.width()) * ratio)) - 1,
-                              static_cast<int>(std::ceil((logical.top() + logical.height()) * ratio)) - 1));
-    const QPointF origin = QPointF(pixels.topLeft()) / ratio;
+    const double ratio = picture->devicePixelRatio();
+    const QRect drawn = DevicePixels(kept.adjusted(-Margin, -Margin, Margin, Margin), ratio);
+    const QRect copied = DevicePixels(kept, ratio);
 
-    QImage scratch(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage scratch(drawn.size(), QImage::Format_ARGB32_Premultiplied);
     scratch.setDevicePixelRatio(ratio);
     scratch.fill(Qt::transparent);
     {
         QCPPainter painter(&scratch);
         if (!painter.isActive())
             return false;
-        painter.translate(-origin);
+        painter.translate(-QPointF(drawn.topLeft()) / ratio);
         draw(&painter);
     }
     const std::unique_ptr<QCPPainter> painter(picture->startPainting());
     if (!painter || !painter->isActive())
         return false;
+    // In device pixels, so that nothing is scaled on the way.
+    painter->resetTransform();
+    painter->scale(1 / ratio, 1 / ratio);
     painter->setCompositionMode(QPainter::CompositionMode_Source);
-    painter->drawImage(origin, scratch);
+    scratch.setDevicePixelRatio(1);
+    painter->drawImage(copied.topLeft(), scratch, copied.translated(-drawn.topLeft()));
     painter->end();
     picture->donePainting();
     picture->setInvalidated(false);

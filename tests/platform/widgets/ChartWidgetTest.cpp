@@ -262,6 +262,27 @@ TEST_F(ChartWidgetTest, AReadingRepaintsOnlyAroundItsLine)
     EXPECT_LT(painted.width(), plot.width() / 4) << "not the whole width of the plot";
 }
 
+// Drawn again around one reading, the readings' picture is what drawing it
+// whole gives, also where the part drawn cuts through a thin line.
+TEST_F(ChartWidgetTest, ThePictureDrawnAgainAroundAReadingIsThePictureDrawnWhole)
+{
+    for (const int width : {1, 2}) {
+        chart->SetSeriesLineWidth(1, width);
+        std::vector<std::pair<double, double>> zigzag;
+        for (int i = 0; i <= 30; ++i)
+            zigzag.emplace_back(i, 40 + (i * 13) % 30);
+        Fill(zigzag);
+        chart->RedrawNow();
+        const QImage whole = OnScreen(*chart);
+        redraws->Restart();
+        chart->SetY(1, 16, chart->Y(1, 16));
+        redraws->DrawDue();
+        EXPECT_EQ(redraws->Whole(), 0) << width;
+        EXPECT_EQ(redraws->ReadingsDrawn(), 1) << width;
+        EXPECT_EQ(OnScreen(*chart), whole) << "pen width " << width;
+    }
+}
+
 // What is drawn after readings that came together is what drawing each one
 // shows, and the same as drawing the whole chart again: whether the readings
 // jump or lie many to a pixel, and whatever else changes among them.
