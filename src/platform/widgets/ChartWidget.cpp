@@ -342,13 +342,15 @@ void ChartWidget::ShowSeriesData(Series &series, const QRect &changed)
 }
 
 // The part of the plotting region the line through the point and its
-// neighbours may have changed: the columns between the neighbours, and in
-// them the heights the line takes there. The line in those columns joins the
-// points drawn in them and the nearest drawn point on either side, so it
-// stays between their heights, whatever the plot's sampling makes of many
-// points to a pixel. The pen's width, its caps and the smoothing reach a
-// little beyond. Where too many points share the columns to look at, the
-// whole height is taken.
+// neighbours may have changed: the columns from the second point before it
+// to the second after it (a thin line is shaded along a whole segment by
+// whether the line ends where the segment does, so the segments beside the
+// changed ones change too), and in them the heights the line takes there.
+// The line in those columns joins the points drawn in them and the nearest
+// drawn point on either side, so it stays between their heights, whatever
+// the plot's sampling makes of many points to a pixel. The pen's width, its
+// caps and the smoothing reach a little beyond. Where too many points share
+// the columns to look at, the whole height is taken.
 QRect ChartWidget::AreaAround(const Series &series, int point) const
 {
     const ChartSeriesData &data = series.data;
@@ -360,7 +362,7 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
     };
     double left = std::numeric_limits<double>::infinity();
     double right = -left;
-    for (int i = std::max(0, point - 1); i <= std::min(point + 1, data.Count() - 1); ++i) {
+    for (int i = std::max(0, point - 2); i <= std::min(point + 2, data.Count() - 1); ++i) {
         if (!drawn(i))
             continue;
         const double px = xAxis->coordToPixel(data.X(i));

@@ -316,53 +316,60 @@ TEST_F(ChartWidgetTest, ReadingsDrawnTogetherLookAsDrawnOneByOneAndAsAWholeRedra
          false},
         {"many readings to a pixel", 120, 0.025, [](ChartWidget &, int) {}, false},
     };
-    for (const auto &c : cases) {
-        QWidget frame;
-        frame.resize(1200, 400);
-        ChartWidget *oneByOne = NewChart(frame);
-        ChartWidget *together = NewChart(frame);
-        together->move(600, 0);
-        frame.show();
-        for (ChartWidget *each : {oneByOne, together}) {
-            each->SetSeriesLineColour(1, QColor(255, 0, 0));
-            each->SetSeriesLineWidth(1, 2);
-            each->SetPointCount(1, 1);
-            each->SetPointCount(2, 2);
-            each->SetX(2, 1, 0);
-            each->SetY(2, 1, 80);
-            each->SetX(2, 2, 100);
-            each->SetY(2, 2, 80);
-            AddReading(*each, 0, 40);
-        }
-        ChartRedraws oneByOneRedraws(*oneByOne);
-        ChartRedraws togetherRedraws(*together);
-        const auto addReading = [&c](ChartWidget &chart, int i) {
-            AddReading(chart, i * c.step, 40 + (i * 13) % 30);
-            c.among(chart, i);
-        };
-        for (int i = 1; i <= c.readings; ++i) {
-            addReading(*oneByOne, i);
-            oneByOneRedraws.DrawDue();
-        }
-        for (int i = 1; i <= c.readings; ++i)
-            addReading(*together, i);
-        EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 0);
-        togetherRedraws.DrawDue();
-        EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 1) << c.what;
-        EXPECT_EQ(togetherRedraws.Whole(), c.movesALimitLine ? 1 : 0) << c.what;
-        EXPECT_EQ(oneByOneRedraws.ReadingsDrawn(), c.readings) << c.what;
-        EXPECT_EQ(oneByOneRedraws.Whole(), c.movesALimitLine ? 1 : 0) << c.what;
+    // The program's own line is 1 pixel wide, the thinnest and the most shaded
+    // at its edges; at 2 pixels its middle keeps the pure colour.
+    for (const int width : {1, 2})
+        for (const auto &c : cases) {
+            QWidget frame;
+            frame.resize(1200, 400);
+            ChartWidget *oneByOne = NewChart(frame);
+            ChartWidget *together = NewChart(frame);
+            together->move(600, 0);
+            frame.show();
+            for (ChartWidget *each : {oneByOne, together}) {
+                each->SetSeriesLineColour(1, QColor(255, 0, 0));
+                each->SetSeriesLineWidth(1, width);
+                each->SetPointCount(1, 1);
+                each->SetPointCount(2, 2);
+                each->SetX(2, 1, 0);
+                each->SetY(2, 1, 80);
+                each->SetX(2, 2, 100);
+                each->SetY(2, 2, 80);
+                AddReading(*each, 0, 40);
+            }
+            ChartRedraws oneByOneRedraws(*oneByOne);
+            ChartRedraws togetherRedraws(*together);
+            const auto addReading = [&c](ChartWidget &chart, int i) {
+                AddReading(chart, i * c.step, 40 + (i * 13) % 30);
+                c.among(chart, i);
+            };
+            for (int i = 1; i <= c.readings; ++i) {
+                addReading(*oneByOne, i);
+                oneByOneRedraws.DrawDue();
+            }
+            for (int i = 1; i <= c.readings; ++i)
+                addReading(*together, i);
+            EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 0);
+            togetherRedraws.DrawDue();
+            EXPECT_EQ(togetherRedraws.ReadingsDrawn(), 1) << c.what;
+            EXPECT_EQ(togetherRedraws.Whole(), c.movesALimitLine ? 1 : 0) << c.what;
+            EXPECT_EQ(oneByOneRedraws.ReadingsDrawn(), c.readings) << c.what;
+            EXPECT_EQ(oneByOneRedraws.Whole(), c.movesALimitLine ? 1 : 0) << c.what;
 
-        const QImage shown = OnScreen(*together);
-        EXPECT_GT(PixelsOf(shown, QColor(255, 0, 0)), 100) << c.what << ": the readings are drawn";
-        EXPECT_EQ(shown, OnScreen(*oneByOne)) << c.what;
-        together->RedrawNow();
-        EXPECT_EQ(OnScreen(*together), shown) << c.what << ": the same as a whole redraw";
-        // Drawn into one picture with everything else, the readings look the same.
-        together->graph(0)->layer()->setMode(QCPLayer::lmLogical);
-        together->RedrawNow();
-        EXPECT_EQ(OnScreen(*together), shown) << c.what << ": a picture of their own changes nothing of what is drawn";
-    }
+            const QImage shown = OnScreen(*together);
+            EXPECT_EQ(shown, OnScreen(*oneByOne)) << c.what << ", width " << width;
+            together->RedrawNow();
+            EXPECT_EQ(OnScreen(*together), shown) << c.what << ", width " << width << ": the same as a whole redraw";
+            if (width == 1)
+                continue;
+            EXPECT_GT(PixelsOf(shown, QColor(255, 0, 0)), 100) << c.what << ": the readings are drawn";
+            // Drawn into one picture with everything else, the readings look the
+            // same (a thin line's shaded edge may round one step of 255 apart).
+            together->graph(0)->layer()->setMode(QCPLayer::lmLogical);
+            together->RedrawNow();
+            EXPECT_EQ(OnScreen(*together), shown)
+                << c.what << ": a picture of their own changes nothing of what is drawn";
+        }
 }
 
 TEST_F(ChartWidgetTest, AxisLimitsAreKeptAsSetAndEmptyOrInvertedRangesStillDraw)
