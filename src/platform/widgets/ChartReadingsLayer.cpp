@@ -2,7 +2,6 @@
 // The plot layer the chart's readings are drawn on, with a picture of its own.
 #include "platform/widgets/ChartReadingsLayer.h"
 
-#include <cmath>
 #include <memory>
 
 #include <QImage>
@@ -19,11 +18,7 @@ constexpr int Margin = 8;
 // The rectangle in whole device pixels that covers a rectangle of widget pixels.
 QRect DevicePixels(const QRect &area, double ratio)
 {
-    const QRectF logical(area);
-    return QRect(QPoint(static_cast<int>(std::floor(logical.left() * ratio)),
-                        static_cast<int>(std::floor(logical.top() * ratio))),
-                 QPoint(static_cast<int>(std::ceil((logical.left() + logical.width()) * ratio)) - 1,
-                        static_cast<int>(std::ceil((logical.top() + logical.height()) * ratio)) - 1));
+    return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
 }
 
 } // namespace

@@ -141,6 +141,11 @@ double ChartSeriesData::X(int i) const
     return it == originals_.end() ? hole_ : it->second.x;
 }
 
+bool ChartSeriesData::IsDrawn(int i) const
+{
+    return i >= 0 && i < points_->size() && !IsGap(points_->At(i));
+}
+
 double ChartSeriesData::Y(int i) const
 {
     if (i < points_->size()) {

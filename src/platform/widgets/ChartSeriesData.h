@@ -47,6 +47,10 @@ public:
 
     double X(int i) const;
     double Y(int i) const;
+    // True when point i is drawn: neither X nor Y is the hole value and both are finite.
+    bool IsDrawn(int i) const;
+    // No point from here on is drawn (the points after the last drawn one).
+    int DrawnEnd() const { return points_->size(); }
     void Set(int i, double x, double y);
     void SetX(int i, double x) { Set(i, x, Y(i)); }
     void SetY(int i, double y) { Set(i, X(i), y); }

@@ -354,16 +354,10 @@ void ChartWidget::ShowSeriesData(Series &series, const QRect &changed)
 QRect ChartWidget::AreaAround(const Series &series, int point) const
 {
     const ChartSeriesData &data = series.data;
-    const double hole = data.Hole();
-    const auto drawn = [&data, hole](int i) {
-        const double x = data.X(i);
-        const double y = data.Y(i);
-        return x != hole && y != hole && std::isfinite(x) && std::isfinite(y);
-    };
     double left = std::numeric_limits<double>::infinity();
     double right = -left;
     for (int i = std::max(0, point - 2); i <= std::min(point + 2, data.Count() - 1); ++i) {
-        if (!drawn(i))
+        if (!data.IsDrawn(i))
             continue;
         const double px = xAxis->coordToPixel(data.X(i));
         left = std::min(left, px);
@@ -380,8 +374,7 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
     const double to = std::min(right + reach, double(plot.right()));
 
     constexpr int MostPointsLookedAt = 64;
-    // No point from here on is drawn: the open slots after the readings.
-    const int drawnEnd = data.Drawn()->size();
+    const int drawnEnd = data.DrawnEnd();
     double top = std::numeric_limits<double>::infinity();
     double bottom = -top;
     for (const int step : {-1, 1}) {
@@ -392,7 +385,7 @@ QRect ChartWidget::AreaAround(const Series &series, int point) const
                 bottom = plot.bottom();
                 break;
             }
-            if (!drawn(i))
+            if (!data.IsDrawn(i))
                 continue;
             const double py = yAxis->coordToPixel(data.Y(i));
             top = std::min(top, py);
