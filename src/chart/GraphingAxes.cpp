@@ -110,14 +110,10 @@ void PlaceLimitLines(double from, double to)
     ChartComponent &chart = Chart();
     const double high = Settings::WholeTextNumber(SettingsEntry::HighAlarm);
     const double low = Settings::WholeTextNumber(SettingsEntry::LowAlarm);
-    chart.SetX(2, 1, from);
-    chart.SetY(2, 1, high);
-    chart.SetX(2, 2, to);
-    chart.SetY(2, 2, high);
-    chart.SetX(3, 1, from);
-    chart.SetY(3, 1, low);
-    chart.SetX(3, 2, to);
-    chart.SetY(3, 2, low);
+    chart.SetPoint(2, 1, from, high);
+    chart.SetPoint(2, 2, to, high);
+    chart.SetPoint(3, 1, from, low);
+    chart.SetPoint(3, 2, to, low);
 }
 
 } // namespace GraphingFunctions

@@ -52,8 +52,7 @@ void PlotReading(const int16_t &reading, const PlotOptions &options)
     ChartComponent &chart = Chart();
     const int n = chart.PointCount(1);
     if (n == 1) {
-        chart.SetX(1, 1, 0.0);
-        chart.SetY(1, 1, reading);
+        chart.SetPoint(1, 1, 0.0, reading);
         chart.SetPointCount(1, n + 1);
         if (options.autoScaleY)
             AutoScaleY(chart, reading);
@@ -90,8 +89,7 @@ void PlotReading(const int16_t &reading, const PlotOptions &options)
     const double x = static_cast<double>(step) + chart.X(1, n - 1);
 
     const int m = chart.PointCount(1);
-    chart.SetX(1, m, x);
-    chart.SetY(1, m, reading);
+    chart.SetPoint(1, m, x, reading);
     if (options.autoScaleY)
         AutoScaleY(chart, reading);
     chart.SetPointCount(1, m + 1);
@@ -104,8 +102,7 @@ void PlotBreak()
     const int n = chart.PointCount(1);
     if (n == 1 || chart.Y(1, n - 1) == chart.HoleValue())
         return;
-    chart.SetX(1, n, chart.X(1, n - 1));
-    chart.SetY(1, n, chart.HoleValue());
+    chart.SetPoint(1, n, chart.X(1, n - 1), chart.HoleValue());
     chart.SetPointCount(1, n + 1);
     NotifyChartChanged();
 }

@@ -96,6 +96,9 @@ public:
     virtual double Y(int series, int point) const = 0;
     virtual void SetX(int series, int point, double x) = 0;
     virtual void SetY(int series, int point, double y) = 0;
+    // Both values of a point at once: what SetX and then SetY do, for the
+    // price of one change (a new reading sets both).
+    virtual void SetPoint(int series, int point, double x, double y) = 0;
     // True only when X never decreases over points 1..lastPoint and none of
     // their X is the hole value or not a number (a hole in Y alone, a break
     // in the line, keeps the order), so that readers may search the X values

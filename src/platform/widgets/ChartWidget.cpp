@@ -294,19 +294,20 @@ double ChartWidget::Y(int series, int point) const
 
 void ChartWidget::SetX(int series, int point, double x)
 {
-    Series &s = SeriesAt(series);
-    const int i = CheckedPoint(s, point);
-    const QRect before = AreaAround(s, i);
-    s.data.SetX(i, x);
-    ShowSeriesData(s, before | AreaAround(s, i));
+    SetPoint(series, point, x, Y(series, point));
 }
 
 void ChartWidget::SetY(int series, int point, double y)
 {
+    SetPoint(series, point, X(series, point), y);
+}
+
+void ChartWidget::SetPoint(int series, int point, double x, double y)
+{
     Series &s = SeriesAt(series);
     const int i = CheckedPoint(s, point);
     const QRect before = AreaAround(s, i);
-    s.data.SetY(i, y);
+    s.data.Set(i, x, y);
     ShowSeriesData(s, before | AreaAround(s, i));
 }
 

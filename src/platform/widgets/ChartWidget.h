@@ -72,6 +72,7 @@ public:
     double Y(int series, int point) const override;
     void SetX(int series, int point, double x) override;
     void SetY(int series, int point, double y) override;
+    void SetPoint(int series, int point, double x, double y) override;
     bool XAscendingUpTo(int series, int lastPoint) const override;
 
     void SetSeriesShown(int series, bool shown) override;

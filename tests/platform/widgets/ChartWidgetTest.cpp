@@ -52,8 +52,7 @@ ChartWidget *NewChart(QWidget &window)
 void AddReading(ChartWidget &chart, double x, double y)
 {
     const int m = chart.PointCount(1);
-    chart.SetX(1, m, x);
-    chart.SetY(1, m, y);
+    chart.SetPoint(1, m, x, y);
     chart.SetPointCount(1, m + 1);
 }
 
