@@ -46,19 +46,11 @@ start_simulator "$simulator" --interval 1 --speedup "$rate" --readings "$reading
 pids+=($!)
 
 main=$(wait_for_window '^KORVANEX$')
-xdotool windowfocus --sync "$main"
-xdotool key alt+m
-sleep 0.5
-xdotool key s
+start_sensing "$main"
 
-logged() {
-  local n
-  n=$(grep -c $'\t DEG\t' "$work/LAST_OBTAINED_DATA_PTS.dat" 2>/dev/null) || true
-  echo "${n:-0}"
-}
 # Quick looks: the watchdog speaks up 3 seconds after the last reading.
-for _ in $(seq 6000); do [ "$(logged)" -ge "$readings" ] && break; sleep 0.01; done
-[ "$(logged)" -ge "$readings" ] || { echo "only $(logged) of $readings readings came" >&2; exit 1; }
+for _ in $(seq 6000); do [ "$(readings_logged)" -ge "$readings" ] && break; sleep 0.01; done
+[ "$(readings_logged)" -ge "$readings" ] || { echo "only $(readings_logged) of $readings readings came" >&2; exit 1; }
 # The last reading's frame is drawn and shown.
 sleep 0.3
 import -window "$main" "$work/as-drawn.png"

@@ -72,17 +72,11 @@ shoot() {
   echo "$out/$name: $(identify -format '%wx%h' "$out/$name"), $(($(stat -c %s "$out/$name") / 1024)) KB"
 }
 
-# Readings logged so far, one line each.
-logged() {
-  local n
-  n=$(grep -c $'\t DEG\t' "$work/LAST_OBTAINED_DATA_PTS.dat" 2>/dev/null) || true
-  echo "${n:-0}"
-}
 
 menu m s
 # The chart's first window is 0 to 120 seconds: photograph it well filled.
-for _ in $(seq 600); do [ "$(logged)" -ge 100 ] && break; sleep 0.1; done
-[ "$(logged)" -ge 100 ] || { echo "sensing did not start: $(cat "$work/sim.log")" >&2; exit 1; }
+for _ in $(seq 600); do [ "$(readings_logged)" -ge 100 ] && break; sleep 0.1; done
+[ "$(readings_logged)" -ge 100 ] || { echo "sensing did not start: $(cat "$work/sim.log")" >&2; exit 1; }
 shoot "$main" main-window.png
 
 menu v t

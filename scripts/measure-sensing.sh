@@ -81,10 +81,7 @@ pids+=("$pid")
 
 window=$(wait_for_window '^KORVANEX$') || { echo "the main window did not come up" >&2; exit 1; }
 if [ "$rate" != idle ]; then
-  xdotool windowfocus --sync "$window"
-  xdotool key alt+m
-  sleep 0.5
-  xdotool key s
+  start_sensing "$window"
 fi
 if [ "$rate" = unplugged ]; then
   for _ in $(seq 300); do grep -q 'left unplugged' "$work/sim.log" && break; sleep 0.1; done
@@ -108,30 +105,25 @@ switches() {
 # The wake-ups between two samples: a thread that ended since the first is
 # left out, one that started counts from zero.
 wakeups() { awk 'NR == FNR { a[$1] = $2; next } { s += $2 - a[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2"); }
-logged() {
-  local n
-  n=$(grep -c $'\t DEG\t' "$work/LAST_OBTAINED_DATA_PTS.dat" 2>/dev/null) || true
-  echo "${n:-0}"
-}
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 sample() {
   t=$(date +%s.%N)
   c=$(ticks)
   w=$(switches)
-  r=$(logged)
+  r=$(readings_logged)
 }
 load0=$(load)
 if [ "$rate" = max ]; then
   # From the first reading logged until all are, or none came for 5 seconds.
-  for _ in $(seq 300); do [ "$(logged)" -gt 0 ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ "$(readings_logged)" -gt 0 ] && break; sleep 0.1; done
   sample
   t0=$t c0=$c w0=$w r0=$r
   still=0
   while [ "$r" -lt "$readings" ] && [ "$still" -lt 50 ]; do
     before=$r
     sleep 0.1
-    r=$(logged)
+    r=$(readings_logged)
     if [ "$r" = "$before" ]; then still=$((still + 1)); else still=0; fi
   done
   sample

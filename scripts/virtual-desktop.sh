@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that drive the real program on a virtual X display
-# (scripts/measure-sensing.sh, scripts/manual-screenshots.sh).
+# (scripts/measure-sensing.sh, scripts/manual-screenshots.sh, scripts/check-chart-picture.sh).
 
 # A scratch working folder in `work`, and `pids`, the processes to end on exit
 # (each script adds what it starts); KEEP=1 keeps the folder for a look.
@@ -56,4 +56,21 @@ wait_for_window() {
   done
   echo "no window titled $1 came up" >&2
   return 1
+}
+
+# Starts SEND DATA IN REALTIME in the main window $1 through the keyboard,
+# as a user does (COMMAND menu, its S key).
+start_sensing() {
+  xdotool windowfocus --sync "$1"
+  xdotool key alt+m
+  sleep 0.5
+  xdotool key s
+}
+
+# Prints how many readings the program has written to the reading log in the
+# scratch folder so far, one line each.
+readings_logged() {
+  local n
+  n=$(grep -c $'\t DEG\t' "$work/LAST_OBTAINED_DATA_PTS.dat" 2>/dev/null) || true
+  echo "${n:-0}"
 }
