@@ -234,7 +234,8 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
     Globals::LastReceptionTime = 0;
     boxes.WhileShown([](const ShownMessageBox &) { SpinEventLoop(50); });
     StartSensing();
-    ASSERT_EQ(Boxes(ReadingLogFailedTitle), 1);
+    // Shown once the command has started the run, not inside it.
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(ReadingLogFailedTitle) == 1; }));
     EXPECT_TRUE(boxes.Last().text.contains(folder->File(ReadingLogFileName)));
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
