@@ -3,6 +3,7 @@
 #include "settings/SettingsFileIO.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "platform/AtomicFile.h"
 #include "platform/Globals.h"
@@ -13,6 +14,7 @@ namespace SettingsFileIO {
 namespace {
 std::function<void()> applyHandler;
 std::function<void()> collectHandler;
+std::vector<DamagedEntry> damagedAtLoad;
 
 // A damaged file may hold one huge line; no entry of the program comes near this.
 constexpr qint64 MaxEntryLength = 64 * 1024;
@@ -20,6 +22,17 @@ constexpr qint64 MaxEntryLength = 64 * 1024;
 QString SettingsPath()
 {
     return ProjectFile(SettingsFileName);
+}
+
+// The user's file, as it is just before the save replaces it, copied beside
+// it: the damaged texts are then still at hand after the file is repaired.
+// A file no longer there has nothing to keep.
+bool KeepDamagedFile()
+{
+    const QString path = SettingsPath();
+    if (!QFileInfo::exists(path))
+        return true;
+    return CopyFileAtomically(path, ProjectFile(DamagedEntries::KeptFileName));
 }
 } // namespace
 
@@ -83,8 +96,10 @@ bool WriteSettingsFile(const QString &path)
 
 void LoadSettings()
 {
+    damagedAtLoad.clear();
     if (!ReadSettingsFile(SettingsPath()))
         return;
+    damagedAtLoad = DamagedEntries::Repair();
     try {
         if (applyHandler)
             applyHandler();
@@ -101,7 +116,17 @@ bool SaveSettings()
     } catch (...) {
         // The entries collected so far are still worth saving.
     }
-    return WriteSettingsFile(SettingsPath());
+    if (!damagedAtLoad.empty() && !KeepDamagedFile())
+        return false;
+    if (!WriteSettingsFile(SettingsPath()))
+        return false;
+    damagedAtLoad.clear();
+    return true;
+}
+
+const std::vector<DamagedEntry> &DamagedAtLoad()
+{
+    return damagedAtLoad;
 }
 
 } // namespace SettingsFileIO

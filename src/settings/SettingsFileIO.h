@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
+#include "settings/DamagedEntries.h"
 #include "settings/SettingsEntries.h"
 
 // The file in the working folder that holds the entries.
@@ -15,10 +17,16 @@ inline const QString SettingsFileName = QStringLiteral("Settings.dat");
 
 namespace SettingsFileIO {
 
-// Reads ProjectPath/Settings.dat into ProgramSettings, then applies them.
-// A missing or unreadable file ends it silently; what was read stays.
+// Reads ProjectPath/Settings.dat into ProgramSettings, gives each damaged
+// number its shipped value, then applies them. A missing or unreadable file
+// ends it silently; what was read stays.
 void LoadSettings();
+// The numeric entries the last load found damaged, until a save has replaced
+// the file that held them.
+const std::vector<DamagedEntry> &DamagedAtLoad();
 // Collects the entries from the program, then writes ProjectPath/Settings.dat.
+// A file that held damaged entries is first kept beside it as
+// DamagedEntries::KeptFileName; when it cannot be kept, it is not replaced.
 // Returns false when the file could not be written (the old file survives).
 bool SaveSettings();
 

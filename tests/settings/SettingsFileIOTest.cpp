@@ -35,7 +35,13 @@ protected:
         Globals::ProjectPath = dir.path();
         SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
     }
-    void TearDown() override { SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr); }
+    void TearDown() override
+    {
+        SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
+        // A load that finds no file forgets the damaged numbers a test's load found.
+        QFile::remove(path());
+        SettingsFileIO::LoadSettings();
+    }
 
     QString path() const { return dir.filePath(QStringLiteral("Settings.dat")); }
     void write(const QByteArray &bytes) const
@@ -207,6 +213,53 @@ TEST_F(SettingsFile, AFullDiskLeavesTheOldFileIntact)
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(), lines(23));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.dat")});
+}
+
+TEST_F(SettingsFile, AFileThatHeldDamagedNumbersIsKeptBesideTheFirstSaveThatReplacesIt)
+{
+    const QString kept = dir.filePath(QStringLiteral("Settings.dat.damaged"));
+    QByteArray original = lines(23);
+    original.replace("line0", "1e309").replace("line13", "NaN");
+    write(original);
+    QFile older(kept);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("an older damaged file");
+    older.close();
+
+    SettingsFileIO::LoadSettings();
+    ASSERT_EQ(SettingsFileIO::DamagedAtLoad().size(), 2u);
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("120"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::HighAlarm), QStringLiteral("100"));
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    QFile copy(kept);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original);
+    copy.close();
+    EXPECT_TRUE(read().startsWith("120\r\nline1\r\n"));
+
+    // The file is repaired now: a later save leaves the kept copy alone.
+    EXPECT_TRUE(SettingsFileIO::DamagedAtLoad().empty());
+    ASSERT_TRUE(QFile::remove(kept));
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_FALSE(QFile::exists(kept));
+
+    // A file without damage is never copied.
+    write(lines(23));
+    SettingsFileIO::LoadSettings();
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_FALSE(QFile::exists(kept));
+}
+
+TEST_F(SettingsFile, AFileThatHeldDamagedNumbersIsNotReplacedWhenItCannotBeKept)
+{
+    QByteArray original = lines(23);
+    original.replace("line2", "-1e309");
+    write(original);
+    SettingsFileIO::LoadSettings();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Settings.dat.damaged")));
+    EXPECT_FALSE(SettingsFileIO::SaveSettings());
+    EXPECT_EQ(read(), original);
+    EXPECT_EQ(SettingsFileIO::DamagedAtLoad().size(), 1u);
 }
 
 TEST_F(SettingsFile, ASaveOverADirectoryFailsAndKeepsIt)
