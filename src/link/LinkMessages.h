@@ -37,6 +37,11 @@ inline const QString DroppedWhileWaitingText =
     QStringLiteral("WHILE A MESSAGE WAS OPEN THE IR SYSTEM SENT MORE DATA THAN CAN BE HELD.\r\n"
                    "SOME OF THAT DATA HAS BEEN DROPPED.");
 
+// Leaving the program while sensing or receiving a download; No, the
+// default, leaves the run going.
+inline const QString StopLoggingAndExitTitle = QStringLiteral("EXIT PROGRAM");
+inline const QString StopLoggingAndExitText = QStringLiteral("DATA LOGGING IS IN PROGRESS. STOP LOGGING AND EXIT?");
+
 // A port number the system rejects: the selection falls back to port 1.
 inline const QString PortRejectedText =
     QStringLiteral("THE SELECTED SERIAL PORT IS NOT AVAILABLE - PORT 1 WILL BE USED.");

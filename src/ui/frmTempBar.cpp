@@ -14,6 +14,7 @@
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -55,6 +56,7 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     // Fixed single border: the window keeps the bar's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CloseOnEscape(this);
 }
 
 bool frmTempBar::IsLoaded() const
