@@ -49,9 +49,11 @@ inline const QString PortRejectedText =
 // Shown when the port will not open; the reason names the port, the device and why.
 inline const QString PortOpenFailedTitle = QStringLiteral("SERIAL PORT ERROR");
 QString PortOpenFailedText(const QString &reason);
-// Shown when the open port fails during a run (a device unplugged); the
-// reason names the port and the device.
-QString PortLostText(const QString &reason);
+// Shown when the open port loses its device during a run (a cable pulled)
+// and the run ends: device is the name it went by, reason the system's own
+// words, given last as a detail. Only a sensing run could have waited for it.
+inline const QString DeviceLostTitle = QStringLiteral("THERMOMETER DISCONNECTED");
+QString DeviceLostText(const QString &device, const QString &reason, bool sensing);
 // Shown in the status window and the main window while a run waits for its
 // lost device to come back; device is the name it is waited for.
 QString DisconnectedText(const QString &device);

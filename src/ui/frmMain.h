@@ -216,8 +216,9 @@ private:
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
-    // The open port failed (unplugged adapter): the run ends with a message,
-    // or, sensing with RECONNECT AUTOMATICALLY on, waits for the device.
+    // The open port failed (unplugged adapter), for the system's reason: the
+    // run ends with a message, or, sensing with RECONNECT AUTOMATICALLY on,
+    // waits for the device.
     void IR_Comm_DeviceError(const QString &reason);
     // Sensing, or a download receiving: a run the port's silence or loss ends.
     bool RunUnderWay() const;
