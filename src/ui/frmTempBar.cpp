@@ -52,6 +52,8 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
     menuBar()->addAction(mnuConfigure);
+    // The menu bar on the window's grey, with captions that read on it.
+    SetBackColor(menuBar(), WindowGrey);
     connect(mnuConfigure, &QAction::triggered, this, &frmTempBar::mnuConfigure_Click);
 
     // Fixed single border: the window keeps the bar's own size.
