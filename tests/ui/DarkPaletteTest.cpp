@@ -156,10 +156,7 @@ protected:
     }
     void TearDown() override
     {
-        if (AcquiredPointsWindow.Loaded())
-            AcquiredPointsWindow().CloseWindow();
-        MarkerDataWindow.Close();
-        GraphSettingsWindow.Close();
+        CloseToolWindows();
         ChartUiTest::TearDown();
         QApplication::setPalette(previous_);
     }

@@ -66,10 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        if (AcquiredPointsWindow.Loaded())
-            AcquiredPointsWindow().CloseWindow();
-        MarkerDataWindow.Close();
-        GraphSettingsWindow.Close();
+        CloseToolWindows();
         ChartUiTest::TearDown();
     }
 };

@@ -64,7 +64,9 @@ TEST_F(LeavingDuringARun, TheFocusRestsOnTheChartAtStartAndWhenARunStarts)
 
     // Space and Enter where the focus is: the run goes on, nothing asks.
     for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(QApplication::focusWidget(), key);
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "the window is still there to take keys";
+        QTest::keyClick(focus, key);
         EXPECT_TRUE(Sensing()) << key;
     }
     EXPECT_EQ(shutdowns, 0);

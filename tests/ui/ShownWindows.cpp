@@ -10,6 +10,7 @@
 #include "ui/frmAbout.h"
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmGraphSettings.h"
+#include "ui/frmMarkerData.h"
 #include "ui/frmProgramParameters.h"
 #include "ui/frmSystStatus.h"
 #include "ui/frmTempBar.h"
@@ -58,6 +59,14 @@ QWidget *ShownAbout()
 {
     AboutWindow().show();
     return &AboutWindow();
+}
+
+void CloseToolWindows()
+{
+    if (AcquiredPointsWindow.Loaded())
+        AcquiredPointsWindow().CloseWindow();
+    MarkerDataWindow.Close();
+    GraphSettingsWindow.Close();
 }
 
 QWidget *ShownSystemStatus()

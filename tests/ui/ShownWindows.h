@@ -15,3 +15,7 @@ QWidget *ShownStoredDataPoints();
 QWidget *ShownProgramParameters();
 QWidget *ShownAbout();
 QWidget *ShownSystemStatus();
+
+// Closes the tool windows that a main window's end would not take with it
+// cleanly: a download window still loaded, the cursor data, the graph settings.
+void CloseToolWindows();
