@@ -298,5 +298,5 @@ void SerialPort::FailWhileOpen(const QString &reason)
         return;
     const QString device = openDevice_;
     Close();
-    emit DeviceError(QStringLiteral("Serial port COM%1 (%2) failed: %3").arg(portNumber_).arg(device, reason));
+    emit DeviceError(device, reason);
 }

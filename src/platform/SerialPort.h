@@ -77,8 +77,8 @@ signals:
     // discarding its buffers ends the delivery of what is still waiting.
     void OnComm();
     // The device failed while open (unplugged, I/O error); the port has been
-    // closed and the text says which device and why.
-    void DeviceError(const QString &reason);
+    // closed. device is the one it had open, reason the system's own words.
+    void DeviceError(const QString &device, const QString &reason);
 
 public:
     // What waits here unread while a handler is inside a message box: more

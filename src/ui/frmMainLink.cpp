@@ -78,6 +78,10 @@ void frmMain::mnuSenseTemperature_Click()
     ClearParameterLabels();
     ChartAndBar::PrepareChartForSensing();
     mnuSenseTemperature->setChecked(true);
+    // Whatever had the focus before, a stray Space or Enter during the run
+    // meets the chart, where it does nothing.
+    if (chart_)
+        chart_->setFocus(Qt::OtherFocusReason);
     frmSystStatus &status = ScanForThermometer();
     if (!AcquireData(true)) {
         // Reported already; back to idle with nothing left running.

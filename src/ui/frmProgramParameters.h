@@ -36,7 +36,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"

@@ -221,8 +221,9 @@ TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
     line.reset();
     ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
     Settle();
-    ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
-    EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
+    ASSERT_EQ(Boxes(LinkMessages::DeviceLostTitle), 1);
+    EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE THERMOMETER'S DEVICE ")));
+    EXPECT_TRUE(LastBoxButTheSaveOffer().text.contains(QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.\r\n")));
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
     EXPECT_EQ(BoxesButTheSaveOffer(), 1);

@@ -267,9 +267,18 @@ TEST_P(Reconnect, WithoutTheOptionOrInADownloadALostDeviceEndsTheRunWithOneMessa
                       : simulator::ParameterBlock(parameters) + Reading("72"));
         boxes.Answer(MsgAnswer::No);
         cable->Unplug();
-        ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::PortOpenFailedTitle) == 1; }));
+        ASSERT_TRUE(WaitUntil([this] { return Boxes(QStringLiteral("THERMOMETER DISCONNECTED")) == 1; }));
         Settle();
-        EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
+        // In the program's words: which device went, what stopped, what would
+        // have waited for it; the system's reason last, as a detail.
+        const QStringList lines = LastBoxButTheSaveOffer().text.split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "THE THERMOMETER'S DEVICE " + Vanishing() + " HAS BEEN DISCONNECTED.");
+        EXPECT_EQ(lines[1], download ? QStringLiteral("THE DOWNLOAD HAS BEEN HALTED.")
+                                     : QStringLiteral("DATA LOGGING HAS BEEN HALTED."));
+        EXPECT_EQ(lines.filter(QStringLiteral("RECONNECT AUTOMATICALLY")).size(), download ? 0 : 1);
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("DETAIL: "))) << lines.last().toStdString();
+        EXPECT_GT(lines.last().size(), QStringLiteral("DETAIL: ").size());
         EXPECT_EQ(BoxesButTheSaveOffer(), 1);
         EXPECT_FALSE(Sensing());
         EXPECT_FALSE(Wait().Waiting());
