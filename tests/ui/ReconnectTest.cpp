@@ -184,6 +184,32 @@ TEST_P(Reconnect, TheRunWaitsForTheLostDeviceAndGoesOnWhereItWas)
     EXPECT_FALSE(Sensing());
 }
 
+// The folder watcher, not the regular look, brings the device back: with the
+// regular look put off for an hour the device is still opened, by the one
+// look its folder's change brings (and one more when a by-id folder comes
+// back first).
+TEST_P(Reconnect, AReturningDeviceIsOpenedByTheChangeInItsFolder)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    PullCable();
+    // A look after the pull watches the folders as they are now, a by-id
+    // folder gone with its device.
+    const qint64 looksAtPull = Wait().Looks();
+    ASSERT_TRUE(WaitUntil([&] { return Wait().Looks() > looksAtPull; }));
+    ControlOf<ReconnectWait>(window, "deviceWait")->SetLookIntervalMs(3600 * 1000);
+
+    const qint64 looksAtReturn = Wait().Looks();
+    PutCableBack();
+    ASSERT_TRUE(WaitUntil([this] { return Port().IsOpen(); }));
+    EXPECT_LE(Wait().Looks() - looksAtReturn, 2);
+    EXPECT_FALSE(Wait().Waiting());
+    ASSERT_TRUE(cable->Line().WaitForListener(5000));
+    Send(Reading("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
 TEST_P(Reconnect, AHalfRecordBeforeTheUnplugIsDroppedNotGluedToTheNext)
 {
     StartSensing();
