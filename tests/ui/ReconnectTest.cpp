@@ -210,6 +210,40 @@ TEST_P(Reconnect, AReturningDeviceIsOpenedByTheChangeInItsFolder)
     EXPECT_EQ(boxes.Count(), 0);
 }
 
+// After a long suspend the watchdog may look before the port has read
+// again: it checks the device first. One still there gets the silence's one
+// message; one that went with the sleep is waited for, as any lost device.
+TEST_P(Reconnect, AfterALongSuspendTheDeviceIsCheckedBeforeTheSilenceIsReported)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    boxes.Answer(MsgAnswer::No);
+    AdvanceClock(13 * 3600);
+    ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+    Settle();
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
+    EXPECT_FALSE(Wait().Waiting());
+    boxes.Clear();
+
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("73"));
+    cable->Unplug();
+    clock.AdvanceSeconds(13 * 3600);
+    // The watchdog's look comes before the port's own news of the failure.
+    emit ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->Look();
+    ASSERT_TRUE(WaitUntil([this] { return Wait().Waiting(); }));
+    Settle();
+    EXPECT_TRUE(Sensing());
+    EXPECT_EQ(boxes.Count(), 0);
+    PlugBackIn();
+    AdvanceClock(7);
+    EXPECT_EQ(boxes.Count(), 0);
+    AdvanceClock(1);
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    EXPECT_FALSE(Sensing());
+}
+
 TEST_P(Reconnect, AHalfRecordBeforeTheUnplugIsDroppedNotGluedToTheNext)
 {
     StartSensing();
