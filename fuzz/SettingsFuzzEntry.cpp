@@ -17,16 +17,15 @@
 
 namespace {
 
-// Lines no longer than this are read whole; the reader's cap lies above it.
-constexpr size_t PlainLineLimit = 60000;
-
 QString EntryName(int index)
 {
     return QStringLiteral("entry %1").arg(index);
 }
 
-// Reading the bytes as the file format says, for inputs whose lines are all
-// short: line n+1 into entry n, its CR LF (or bare LF) removed.
+// Reading the bytes as the file format says: line n+1 into entry n, its LF
+// and then a CR before it removed. A line longer than the reader's cap gives
+// its first MaxEntryLength bytes (a CR among them ending it is removed as
+// well), and the line after it still holds the next entry.
 std::array<QString, SettingsEntryCount> ExpectedEntries(const QByteArray &bytes,
                                                         const std::array<QString, SettingsEntryCount> &before)
 {
@@ -36,7 +35,7 @@ std::array<QString, SettingsEntryCount> ExpectedEntries(const QByteArray &bytes,
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (int i = 0; i < SettingsEntryCount && i < lines.size(); ++i) {
-        QByteArray line = lines[i];
+        QByteArray line = lines[i].left(SettingsFileIO::MaxEntryLength);
         if (line.endsWith('\r'))
             line.chop(1);
         expected[static_cast<size_t>(i)] = QString::fromLatin1(line);
@@ -112,15 +111,10 @@ QString RunSettingsFuzzInput(const uint8_t *data, size_t size)
         return QStringLiteral("the input could not be opened");
     SettingsFileIO::ReadSettingsEntries(file);
 
-    bool shortLines = true;
-    for (const QByteArray &line : bytes.split('\n'))
-        shortLines = shortLines && static_cast<size_t>(line.size()) <= PlainLineLimit;
-    if (shortLines) {
-        const auto expected = ExpectedEntries(bytes, before);
-        for (int i = 0; i < SettingsEntryCount; ++i)
-            if (ProgramSettings[static_cast<size_t>(i)] != expected[static_cast<size_t>(i)])
-                return EntryName(i) + QStringLiteral(" does not hold its line");
-    }
+    const auto expected = ExpectedEntries(bytes, before);
+    for (int i = 0; i < SettingsEntryCount; ++i)
+        if (ProgramSettings[static_cast<size_t>(i)] != expected[static_cast<size_t>(i)])
+            return EntryName(i) + QStringLiteral(" does not hold its line");
     for (int i = 0; i < SettingsEntryCount; ++i) {
         if (ProgramSettings[static_cast<size_t>(i)].contains(QLatin1Char('\n')))
             return EntryName(i) + QStringLiteral(" holds a line break");

@@ -40,6 +40,12 @@ void ReconnectWait::Begin()
     regularLook_.start();
 }
 
+void ReconnectWait::SetLookIntervalMs(int ms)
+{
+    // An active timer starts over with the new period.
+    regularLook_.setInterval(ms);
+}
+
 void ReconnectWait::End()
 {
     waiting_ = false;

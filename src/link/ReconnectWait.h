@@ -42,6 +42,9 @@ public:
     // watched folder is gathered into one look.
     static constexpr int LookIntervalMs = 1000;
     static constexpr int ChangeGatheringMs = 100;
+    // Another period for the regular look (a test that leaves the device's
+    // return to the folder watcher alone makes it long); it counts from now.
+    void SetLookIntervalMs(int ms);
 
 signals:
     // The port is open on the device again.

@@ -52,6 +52,12 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // Looks at the open port's device at once rather than at its next read:
+    // true when it has failed (hung up, gone), which is then reported by
+    // DeviceError from the event loop as any failure while open is. After a
+    // suspend the device may have gone before the port has read again.
+    bool CheckDevice();
+
     // Discards whatever the port and this control still hold unread.
     void DiscardBuffers();
 

@@ -16,9 +16,6 @@ std::function<void()> applyHandler;
 std::function<void()> collectHandler;
 std::vector<DamagedEntry> damagedAtLoad;
 
-// A damaged file may hold one huge line; no entry of the program comes near this.
-constexpr qint64 MaxEntryLength = 64 * 1024;
-
 QString SettingsPath()
 {
     return ProjectFile(SettingsFileName);
@@ -56,12 +53,14 @@ bool ReadSettingsFile(const QString &path)
 void ReadSettingsEntries(QIODevice &file)
 {
     for (int index = 0; index < SettingsEntryCount && !file.atEnd(); ++index) {
-        QByteArray line = file.readLine(MaxEntryLength);
+        // readLine's limit leaves room for the closing NUL of its C form: one
+        // more lets a line of MaxEntryLength bytes through whole.
+        QByteArray line = file.readLine(MaxEntryLength + 1);
         // An over-long line is cut at the limit; the rest of it is passed over
         // so that it does not spill into the following entries.
         if (!line.endsWith('\n')) {
             while (!file.atEnd()) {
-                const QByteArray rest = file.readLine(MaxEntryLength);
+                const QByteArray rest = file.readLine(MaxEntryLength + 1);
                 // Nothing read is a read error: stop rather than try for ever.
                 if (rest.isEmpty() || rest.endsWith('\n'))
                     break;

@@ -17,6 +17,12 @@ inline const QString SettingsFileName = QStringLiteral("Settings.dat");
 
 namespace SettingsFileIO {
 
+// The longest entry read: a damaged file may hold one huge line, and no entry
+// of the program comes near this. A longer line gives its first
+// MaxEntryLength bytes; the rest of it is passed over, and the next line
+// holds the next entry.
+constexpr qsizetype MaxEntryLength = 64 * 1024;
+
 // Reads ProjectPath/Settings.dat into ProgramSettings, gives each damaged
 // number its shipped value, then applies them. A missing or unreadable file
 // ends it silently; what was read stays.

@@ -19,6 +19,7 @@
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/IRSystem.h"
 #include "ui/MainReceiveLink.h"
@@ -189,6 +190,12 @@ void frmMain::tmrCheckTransmission_Timer()
     const int32_t limit =
         tmrCheckTransmission->Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
     if (!tmrCheckTransmission->SilenceOverLimit(Globals::LastReceptionTime, limit))
+        return;
+    // A silence that outlasted a suspend may be an adapter that went with
+    // it, its failure not yet read from the port: a run that waits for its
+    // device does so rather than stop. The failure arrives as any other, and
+    // the waiting holds the watchdog.
+    if (mnuSenseTemperature->isChecked() && ProgramOptions::ReconnectAutomatically() && IR_Comm->CheckDevice())
         return;
     link.WatchdogFiring = true;
     tmrCheckTransmission->Stop();

@@ -176,18 +176,49 @@ TEST_F(SettingsFile, DamagedFilesLoadWithoutHarm)
     QByteArray junk;
     for (int i = 0; i < 5000; ++i)
         junk += static_cast<char>((i * 37) & 0xff);
-    const QByteArray cases[] = {
-        junk,
-        QByteArray(300000, 'x'),                    // one over-long line, no line break
-        QByteArray(200000, 'y') + "\r\nsecond\r\n", // an over-long line that does end
-        QByteArray("\0\0\0\r\n\xff\xfe", 7),
+    // An over-long line gives its first MaxEntryLength bytes; the rest of it
+    // is passed over, so the line after it holds the next entry.
+    const qsizetype cut = SettingsFileIO::MaxEntryLength;
+    const auto kept = [cut](char c) { return QString(cut, QLatin1Char(c)); };
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QStringList entries; // the first entries as read; the rest stay empty
     };
-    for (const QByteArray &bytes : cases) {
+    const Case cases[] = {
+        {"junk", junk, {}},
+        {"one over-long line, no line break", QByteArray(300000, 'x'), {kept('x')}},
+        {"an over-long line that does end", QByteArray(200000, 'y') + "\r\nsecond\r\n", {kept('y'), "second"}},
+        {"an over-long line between short ones",
+         "first\r\n" + QByteArray(100000, 'z') + "\r\nthird\r\n" + QByteArray(cut * 3, 'w') + "\nfifth",
+         {"first", kept('z'), "third", kept('w'), "fifth"}},
+        {"a line as long as the cut", QByteArray(cut, 'v') + "\r\nsecond\r\n", {kept('v'), "second"}},
+        {"a line one longer than the cut", QByteArray(cut + 1, 'u') + "\nsecond\n", {kept('u'), "second"}},
+        // What is cut off is no line end: a CR the cut leaves at the end goes as one before LF does.
+        {"a carriage return at the cut",
+         QByteArray(cut - 1, 't') + "\rrest\r\nsecond",
+         {QString(cut - 1, QLatin1Char('t')), "second"}},
+        {"nul bytes and high bytes",
+         QByteArray("\0\0\0\r\n\xff\xfe", 7),
+         {QString::fromLatin1(QByteArray("\0\0\0", 3)), QString::fromLatin1("\xff\xfe")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
         ProgramSettings.fill(QString());
-        write(bytes);
+        write(c.bytes);
         SettingsFileIO::LoadSettings();
         for (const QString &entry : ProgramSettings)
-            EXPECT_LE(entry.size(), 64 * 1024);
+            EXPECT_LE(entry.size(), cut);
+        if (c.entries.isEmpty())
+            continue;
+        for (int i = 0; i < SettingsEntryCount; ++i) {
+            const QString expected = i < c.entries.size() ? c.entries[i] : QString();
+            // Told by length and start rather than printed whole: the texts run to 64 KiB.
+            const QString &entry = ProgramSettings[static_cast<size_t>(i)];
+            EXPECT_TRUE(entry == expected)
+                << "entry " << i << " holds " << entry.size() << " characters starting " << entry.left(20).toStdString()
+                << ", not " << expected.size() << " starting " << expected.left(20).toStdString();
+        }
     }
     EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMin), QString::fromLatin1("\xff\xfe"));
 }
