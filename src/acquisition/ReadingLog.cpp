@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/AtomicFile.h"
+
 namespace {
 
 // The system's reason for a failed write, with the folder when the disk is full.
@@ -48,10 +50,13 @@ bool ReadingLog::Create(const QString &path, const QString &header)
     Close();
     path_ = path;
     reported_ = false;
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: each line reaches the system with its own write.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        Report(file->errorString());
+    auto file = std::make_unique<QFile>();
+    // Unbuffered: each line reaches the system with its own write. Put in
+    // place as a new file, so that a link to a device or a pipe is refused
+    // rather than written to.
+    QString error;
+    if (!ReplaceWithEmptyFile(*file, path, QIODevice::Unbuffered, &error)) {
+        Report(error);
         return false;
     }
     file_ = std::move(file);

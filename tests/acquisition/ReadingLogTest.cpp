@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FullDisk.h"
+
 namespace {
 
 struct Report {
@@ -113,10 +115,12 @@ TEST_F(ReadingLogTest, ALogThatCannotBeCreatedIsReportedOnce)
 
 TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
+    const FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    // The log's name leads to a file still to be made on the full disk.
     const QString path = folder.filePath(ReadingLogFileName);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), path));
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
     log.Write(QStringLiteral("72"));
     log.Write(QStringLiteral("73"));

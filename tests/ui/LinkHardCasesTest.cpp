@@ -14,6 +14,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/FullDisk.h"
 #include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/MainReceiveLink.h"
@@ -245,9 +246,10 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
 
 TEST_F(LinkHardCasesTest, AFullDiskIsReportedOnceAndReadingsAreStillShown)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder->File(ReadingLogFileName)));
+    const FullDisk disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), folder->File(ReadingLogFileName)));
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(Boxes(ReadingLogFailedTitle), 1);
