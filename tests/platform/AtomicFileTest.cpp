@@ -250,7 +250,7 @@ TEST_F(AtomicFile, OnlyARegularFileIsEverReplacedWhereverTheLinksLead)
     for (const SpecialKind &kind : SpecialKinds()) {
         const QString thing = folder.File(QStringLiteral("elsewhere/thing"));
         if (!kind.make(thing)) {
-            std::cout << "[  SKIPPED ] " << kind.name << ": cannot be made here\n";
+            std::cout << "(left out: " << kind.name << " cannot be made here)\n";
             continue;
         }
         const Standing before = StandingAt(thing);

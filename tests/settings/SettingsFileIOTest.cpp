@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 #include <fcntl.h>
@@ -23,6 +24,8 @@
 
 #include "platform/Globals.h"
 #include "support/FileSizeLimit.h"
+#include "settings/ShippedSettings.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/SettingsScope.h"
 
 namespace {
@@ -59,6 +62,7 @@ protected:
 
     QTemporaryDir dir;
     SettingsScope settings_; // every entry empty, as they were afterwards
+    ScriptedMessageBoxes boxes;
 };
 
 TEST_F(SettingsFile, ReadsAtMostTwentyThreeEntriesAndLeavesTheRestEmpty)
@@ -95,16 +99,18 @@ TEST_F(SettingsFile, MissingFileLeavesEverythingEmptyAndAppliesNothing)
         EXPECT_TRUE(entry.isEmpty());
 }
 
-TEST_F(SettingsFile, ANameThatIsNoRegularFileIsTreatedAsAMissingFile)
+TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheShippedSettingsAndIsNeverReplaced)
 {
     const std::string name = path().toStdString();
     const struct {
         const char *kind;
+        const char *reason; // what the message says of it
         std::function<bool()> make;
     } cases[] = {
-        {"FIFO", [&] { return ::mkfifo(name.c_str(), 0600) == 0; }},
-        {"folder", [&] { return QDir(dir.path()).mkdir(QStringLiteral("Settings.dat")); }},
-        {"socket",
+        {"FIFO", "a named pipe (FIFO), not a regular file", [&] { return ::mkfifo(name.c_str(), 0600) == 0; }},
+        {"folder", "a folder, not a regular file",
+         [&] { return QDir(dir.path()).mkdir(QStringLiteral("Settings.dat")); }},
+        {"socket", "a socket, not a regular file",
          [&] {
              const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
              sockaddr_un address{};
@@ -114,18 +120,31 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileIsTreatedAsAMissingFile)
              ::close(fd);
              return bound;
          }},
-        {"link to a FIFO",
+        {"link to a FIFO", "a named pipe (FIFO), not a regular file",
          [&] {
              const std::string target = dir.filePath(QStringLiteral("pipe")).toStdString();
              return ::mkfifo(target.c_str(), 0600) == 0 && ::symlink(target.c_str(), name.c_str()) == 0;
          }},
+        {"no permission", "Permission denied",
+         [&] {
+             write("kept\r\n");
+             return ::chmod(name.c_str(), 0) == 0 && ::access(name.c_str(), R_OK) != 0;
+         }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
-        QFile::remove(path());
+        ::unlink(name.c_str());
         QDir(dir.path()).rmdir(QStringLiteral("Settings.dat"));
         QFile::remove(dir.filePath(QStringLiteral("pipe")));
-        ASSERT_TRUE(c.make());
+        boxes.Clear();
+        ProgramSettings.fill(QStringLiteral("before"));
+        if (!c.make()) {
+            // Permissions do not hold for the superuser: the case runs again as an ordinary user.
+            std::cout << "(left out: " << c.kind << " cannot be made here)\n";
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(name.c_str(), &before), 0);
         // Should the load wait on a FIFO after all, a writer lets it go on
         // after a while, so that the test fails instead of hanging.
         std::atomic<bool> done{false};
@@ -141,14 +160,49 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileIsTreatedAsAMissingFile)
             }
         });
         bool applied = false;
-        SettingsFileIO::SetApplyCollectHandlers([&] { applied = true; }, nullptr);
+        bool collected = false;
+        SettingsFileIO::SetApplyCollectHandlers([&] { applied = true; }, [&] { collected = true; });
         SettingsFileIO::LoadSettings();
         done = true;
         rescue.join();
-        EXPECT_FALSE(applied);
-        for (const QString &entry : ProgramSettings)
-            EXPECT_TRUE(entry.isEmpty());
+        EXPECT_TRUE(applied);
+        EXPECT_EQ(ProgramSettings, ShippedSettings());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().title, SettingsFileIO::SettingsNotReadTitle);
+        EXPECT_TRUE(boxes.Last().text.contains(path())) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(QLatin1String(c.reason))) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(QLatin1String("SHIPPED SETTINGS ARE USED FOR THIS RUN")));
+
+        // No save of this run touches it.
+        Settings::SetText(SettingsEntry::Unused4, QStringLiteral("changed"));
+        EXPECT_TRUE(SettingsFileIO::SaveSettings());
+        EXPECT_FALSE(collected);
+        struct stat after {};
+        ASSERT_EQ(::lstat(name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        ::chmod(name.c_str(), 0600);
+        SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
     }
+    // The next run that reads a file saves again.
+    ::unlink(name.c_str());
+    QDir(dir.path()).rmdir(QStringLiteral("Settings.dat"));
+    write(lines(23));
+    SettingsFileIO::LoadSettings();
+    EXPECT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_TRUE(read().contains("line22\r\n"));
+}
+
+TEST(ShippedSettings, AreTheInstalledSettingsFileByteForByte)
+{
+    QFile installed(QStringLiteral(KORVANEX_SHIPPED_SETTINGS));
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    const SettingsScope scope;
+    ProgramSettings = ShippedSettings();
+    EXPECT_EQ(SettingsFileIO::SettingsFileBytes(), installed.readAll());
 }
 
 TEST_F(SettingsFile, UnusedEntriesSurviveLoadAndSaveByteForByte)
