@@ -17,9 +17,7 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/Globals.h"
@@ -27,6 +25,7 @@
 #include "settings/ShippedSettings.h"
 #include "support/ScriptedMessageBoxes.h"
 #include "support/SettingsScope.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -102,24 +101,12 @@ TEST_F(SettingsFile, MissingFileLeavesEverythingEmptyAndAppliesNothing)
 TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheShippedSettingsAndIsNeverReplaced)
 {
     const std::string name = path().toStdString();
-    const struct {
-        const char *kind;
-        const char *reason; // what the message says of it
+    struct Case {
+        std::string kind;
+        std::string reason; // what the message says of it
         std::function<bool()> make;
-    } cases[] = {
-        {"FIFO", "a named pipe (FIFO), not a regular file", [&] { return ::mkfifo(name.c_str(), 0600) == 0; }},
-        {"folder", "a folder, not a regular file",
-         [&] { return QDir(dir.path()).mkdir(QStringLiteral("Settings.dat")); }},
-        {"socket", "a socket, not a regular file",
-         [&] {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.c_str());
-             const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-             ::close(fd);
-             return bound;
-         }},
+    };
+    std::vector<Case> cases{
         {"link to a FIFO", "a named pipe (FIFO), not a regular file",
          [&] {
              const std::string target = dir.filePath(QStringLiteral("pipe")).toStdString();
@@ -131,6 +118,9 @@ TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheShippedSettingsAndIs
              return ::chmod(name.c_str(), 0) == 0 && ::access(name.c_str(), R_OK) != 0;
          }},
     };
+    for (const SpecialKind &kind : SpecialKinds())
+        cases.push_back({kind.name, kind.name + std::string(", not a regular file"),
+                         [this, make = kind.make] { return make(path()); }});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
         ::unlink(name.c_str());
@@ -170,7 +160,7 @@ TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheShippedSettingsAndIs
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.Last().title, SettingsFileIO::SettingsNotReadTitle);
         EXPECT_TRUE(boxes.Last().text.contains(path())) << boxes.Last().text.toStdString();
-        EXPECT_TRUE(boxes.Last().text.contains(QLatin1String(c.reason))) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(QString::fromStdString(c.reason))) << boxes.Last().text.toStdString();
         EXPECT_TRUE(boxes.Last().text.contains(QLatin1String("SHIPPED SETTINGS ARE USED FOR THIS RUN")));
 
         // No save of this run touches it.
