@@ -11,6 +11,7 @@
 
 #include "platform/Failure.h"
 #include "platform/NumberRules.h"
+#include "settings/DamagedEntries.h"
 #include "settings/SettingsEntries.h"
 #include "settings/SettingsFileIO.h"
 
@@ -68,6 +69,33 @@ QString CheckReadings(int index)
     return {};
 }
 
+// The load's repair: every numeric entry afterwards holds a number the chart
+// can take (or none at all), each replaced entry is told with the text it
+// held, and nothing else changes.
+QString CheckRepair()
+{
+    const std::array<QString, SettingsEntryCount> read = ProgramSettings;
+    const std::vector<DamagedEntry> damaged = DamagedEntries::Repair();
+    size_t told = 0;
+    for (int i = 0; i < SettingsEntryCount; ++i) {
+        const auto entry = static_cast<SettingsEntry>(i);
+        const QString &before = read[static_cast<size_t>(i)];
+        const bool replaced = told < damaged.size() && damaged[told].entry == entry;
+        if (replaced && damaged[told++].held != before)
+            return EntryName(i) + QStringLiteral(" was told with a text it did not hold");
+        if (!replaced && Settings::Text(entry) != before)
+            return EntryName(i) + QStringLiteral(" changed without being told");
+        if (replaced != (DamagedEntries::HoldsNumber(entry) && DamagedEntries::IsDamagedNumber(before)))
+            return EntryName(i) + QStringLiteral(" was repaired against the rule");
+        if (DamagedEntries::HoldsNumber(entry) && !NumberRules::IsChartValue(Settings::Number(entry)))
+            return EntryName(i) + QStringLiteral(" reads as a number the chart cannot take after the repair");
+    }
+    if (told != damaged.size())
+        return QStringLiteral("the repair told entries out of file order");
+    ProgramSettings = read;
+    return {};
+}
+
 } // namespace
 
 QString RunSettingsFuzzInput(const uint8_t *data, size_t size)
@@ -99,6 +127,8 @@ QString RunSettingsFuzzInput(const uint8_t *data, size_t size)
         if (const QString broken = CheckReadings(i); !broken.isEmpty())
             return broken;
     }
+    if (const QString broken = CheckRepair(); !broken.isEmpty())
+        return broken;
 
     // What a save writes reads back as the same entries, carriage returns aside.
     const std::array<QString, SettingsEntryCount> read = ProgramSettings;

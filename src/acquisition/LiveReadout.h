@@ -7,14 +7,14 @@
 
 #include <QString>
 
+#include "link/AlarmState.h"
+
 // Colours in the 0x00BBGGRR layout.
 namespace ReadoutColour {
 constexpr uint32_t Yellow = 65535;
 constexpr uint32_t Red = 255;
 constexpr uint32_t Green = 65280;
 } // namespace ReadoutColour
-
-enum class AlarmState { UnderLimit, OverLimit, WithinLimits };
 
 struct AlarmLimits {
     double low = 0.0;

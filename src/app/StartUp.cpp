@@ -18,6 +18,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Globals.h"
 #include "platform/ChartComponent.h"
+#include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
 #include "settings/ProgramOptions.h"
 #include "settings/SettingsFileIO.h"
@@ -35,6 +36,17 @@ namespace StartUp {
 namespace {
 
 QPointer<frmSplash> splashWindow;
+
+// The load put the shipped values in place of the damaged numbers; the user
+// is told once, before anything runs with them.
+void TellDamagedSettings()
+{
+    const std::vector<DamagedEntry> &damaged = SettingsFileIO::DamagedAtLoad();
+    if (damaged.empty())
+        return;
+    MsgBox(DamagedEntries::MessageText(damaged), MsgStyle::OKOnly + MsgStyle::Exclamation,
+           DamagedEntries::MessageTitle());
+}
 
 } // namespace
 
@@ -100,6 +112,7 @@ void LoadMainWindow()
     SettingsApplyCollect::InstallSettingsHandlers();
     RunCommand([] { SettingsFileIO::LoadSettings(); });
     ShutDown::SetSettingsLoaded(true);
+    RunCommand([] { TellDamagedSettings(); });
     // The program's own options, from their file beside Settings.dat.
     ProgramOptions::Load();
     // 2. The chart configured from them, and empty.

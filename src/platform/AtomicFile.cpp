@@ -347,6 +347,28 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return replacement.Begin() && replacement.Write(bytes) && replacement.Finish();
 }
 
+bool CopyFileAtomically(const QString &source, const QString &path, QString *error)
+{
+    constexpr qint64 PieceSize = 64 * 1024;
+    QFile from;
+    if (!OpenRegularFile(from, source, QIODevice::ReadOnly, error))
+        return false;
+    Replacement replacement(path, error);
+    if (!replacement.Begin())
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(PieceSize);
+        if (piece.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("cannot read %1: %2").arg(source, from.errorString());
+            return false;
+        }
+        if (!replacement.Write(piece))
+            return false;
+    }
+    return replacement.Finish();
+}
+
 bool ReplaceThroughTemporary(const QString &path, const std::function<bool(const QString &tempPath)> &writeTemp,
                              QString *error)
 {

@@ -27,6 +27,11 @@
 // Replaces path with bytes.
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Replaces path with a copy of the regular file source, read a piece at a
+// time however large it is. A source that is missing, not a regular file or
+// unreadable fails the copy as a failed write does.
+bool CopyFileAtomically(const QString &source, const QString &path, QString *error = nullptr);
+
 // For writers that need a file name rather than bytes (a library that writes
 // the file itself): writeTemp gets the temporary file's path and returns
 // whether it wrote the whole content. When it returns false or throws, the

@@ -19,6 +19,7 @@ namespace SettingsFileIO {
 namespace {
 std::function<void()> applyHandler;
 std::function<void()> collectHandler;
+std::vector<DamagedEntry> damagedAtLoad;
 
 // A damaged file may hold one huge line; no entry of the program comes near this.
 constexpr qint64 MaxEntryLength = 64 * 1024;
@@ -37,6 +38,17 @@ bool IsMissing(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) != 0 && errno == ENOENT;
+}
+
+// The user's file, as it is just before the save replaces it, copied beside
+// it: the damaged texts are then still at hand after the file is repaired.
+// A file no longer there has nothing to keep.
+bool KeepDamagedFile(QString *error)
+{
+    const QString path = SettingsPath();
+    if (IsMissing(path))
+        return true;
+    return CopyFileAtomically(path, ProjectFile(DamagedEntries::KeptFileName), error);
 }
 } // namespace
 
@@ -112,6 +124,7 @@ bool WriteSettingsFile(const QString &path, QString *error)
 void LoadSettings()
 {
     fileKept = false;
+    damagedAtLoad.clear();
     QString reason;
     switch (ReadSettingsFile(SettingsPath(), &reason)) {
     case ReadResult::Missing:
@@ -123,6 +136,7 @@ void LoadSettings()
         MsgBox(SettingsNotReadText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation, SettingsNotReadTitle);
         break;
     case ReadResult::Read:
+        damagedAtLoad = DamagedEntries::Repair();
         break;
     }
     try {
@@ -143,7 +157,17 @@ bool SaveSettings(QString *error)
     } catch (...) {
         // The entries collected so far are still worth saving.
     }
-    return WriteSettingsFile(SettingsPath(), error);
+    if (!damagedAtLoad.empty() && !KeepDamagedFile(error))
+        return false;
+    if (!WriteSettingsFile(SettingsPath(), error))
+        return false;
+    damagedAtLoad.clear();
+    return true;
+}
+
+const std::vector<DamagedEntry> &DamagedAtLoad()
+{
+    return damagedAtLoad;
 }
 
 } // namespace SettingsFileIO

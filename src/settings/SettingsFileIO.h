@@ -3,11 +3,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
 
+#include "settings/DamagedEntries.h"
 #include "settings/SettingsEntries.h"
 
 // The file in the working folder that holds the entries.
@@ -19,13 +21,19 @@ namespace SettingsFileIO {
 inline const QString SettingsNotReadTitle = QStringLiteral("SETTINGS NOT READ");
 QString SettingsNotReadText(const QString &reason);
 
-// Reads ProjectPath/Settings.dat into ProgramSettings, then applies them. A
-// missing file ends it silently, every entry left as it was. A file that is
-// there but cannot be read (no permission, a read error, not a regular
-// file) is told in a message naming it and the reason; the shipped settings
-// are applied instead, and the file is left as it is for the rest of the run.
+// Reads ProjectPath/Settings.dat into ProgramSettings, gives each damaged
+// number its shipped value, then applies them. A missing file ends it
+// silently, every entry left as it was. A file that is there but cannot be
+// read (no permission, a read error, not a regular file) is told in a
+// message naming it and the reason; the shipped settings are applied
+// instead, and the file is left as it is for the rest of the run.
 void LoadSettings();
+// The numeric entries the last load found damaged, until a save has replaced
+// the file that held them.
+const std::vector<DamagedEntry> &DamagedAtLoad();
 // Collects the entries from the program, then writes ProjectPath/Settings.dat.
+// A file that held damaged entries is first kept beside it as
+// DamagedEntries::KeptFileName; when it cannot be kept, it is not replaced.
 // Returns false when the file could not be written (the old file survives),
 // with the reason in error. After a load that could not read the file,
 // nothing is collected or written and the result is true.

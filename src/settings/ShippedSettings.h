@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings the program is shipped with, as its installed Settings.dat holds them.
+// The entries of the Settings.dat the program comes with.
 #pragma once
 
 #include <array>
@@ -8,8 +8,9 @@
 
 #include "settings/SettingsEntries.h"
 
-// The 23 entries of the Settings.dat a new working folder is given, compiled
-// into the program: what a run uses when the user's file cannot be read.
+// The 23 entries of the shipped Settings.dat, compiled into the program: what
+// a run uses when the user's file cannot be read, and what a damaged number
+// is replaced with.
 const std::array<QString, SettingsEntryCount> &ShippedSettings();
 
 // The shipped text of one entry.

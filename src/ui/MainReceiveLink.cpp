@@ -15,12 +15,20 @@
 #include "ui/frmSystStatus.h"
 
 MainReceiveLink::MainReceiveLink(ReceiveWindow &window, QObject *parent)
-    : QObject(parent), Receiver(*this), Log([](const QString &path, const QString &reason) {
-          MsgBox(ReadingLogFailedText(path, reason), MsgStyle::Exclamation, ReadingLogFailedTitle);
-      }),
+    : QObject(parent), Receiver(*this), Log([this](const ReadingLogEvent &event) { ShowLogEvent(event); }),
       window_(window)
 {
     setObjectName(QStringLiteral("receiveLink"));
+}
+
+void MainReceiveLink::ShowLogEvent(const ReadingLogEvent &event)
+{
+    // Shown once the record that failed has been handled, outside the
+    // receive handler: readings go on arriving, showing and being kept
+    // while the box waits for the user, who may take long to free space.
+    QMetaObject::invokeMethod(
+        this, [text = ReadingLogEventText(event)] { MsgBox(text, MsgStyle::Exclamation, ReadingLogFailedTitle); },
+        Qt::QueuedConnection);
 }
 
 bool MainReceiveLink::SensingMode() const

@@ -88,6 +88,8 @@ public:
     ParameterLineArray &ParameterLines() override;
 
 private:
+    // The box of a log that cannot be written or misses lines.
+    void ShowLogEvent(const ReadingLogEvent &event);
     // What plotting a reading depends on, as the window and the last
     // interval check have it now.
     GraphingFunctions::PlotOptions PlotOptionsNow() const;

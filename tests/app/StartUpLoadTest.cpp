@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load: with the shipped kind of Settings.dat everything is
 // restored; with none, everything is empty and the port falls back to 1.
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -218,61 +220,112 @@ TEST_F(MainWindowLoad, ASettingsFileThatCannotBeReadIsToldAndNeverReplaced)
     }
 }
 
-TEST_F(MainWindowLoad, ADamagedNumberNeverEndsTheProgramOrTheLoad)
+TEST_F(MainWindowLoad, ADamagedNumberIsToldAndTheShippedValueIsUsed)
 {
-    // The full file of the test above, with one entry beyond any number.
+    // The full file of the first test, with one entry damaged.
     const char *const full[SettingsEntryCount] = {"500", "-10", "60.4", "5",   "four", "five", "DEG C", "SECONDS",
                                                   "1",   "1",   "1",    "150", "50",   "90",   "70",    "1",
                                                   "1",   "1",   "2",    "2",   "300",  "1",    "0"};
-    const QByteArray nines(400, '9');
-    struct Case {
+    // The numeric entries as the box names them, with the shipped value used instead.
+    struct Numeric {
         SettingsEntry entry;
-        QByteArray text;
+        const char *meaning;
+        const char *shipped;
     };
-    std::vector<Case> cases;
-    for (int i = 0; i < SettingsEntryCount; ++i)
-        cases.push_back({static_cast<SettingsEntry>(i), "1e309"});
-    for (const QByteArray &text : {QByteArray("-1e309"), nines})
-        for (SettingsEntry entry : {SettingsEntry::SerialPort, SettingsEntry::ChartYMax, SettingsEntry::HighAlarm})
-            cases.push_back({entry, text});
-    // Finite, but beyond what a chart axis can take.
-    cases.push_back({SettingsEntry::ChartXMax, "-1e100"});
-    cases.push_back({SettingsEntry::ChartYMax, "1e300"});
+    const Numeric numeric[] = {
+        {SettingsEntry::ChartYMax, "Y AXIS MAXIMUM", "120"},
+        {SettingsEntry::ChartYMin, "Y AXIS MINIMUM", "0"},
+        {SettingsEntry::ChartXMax, "X AXIS MAXIMUM", "120"},
+        {SettingsEntry::ChartXMin, "X AXIS MINIMUM", "0"},
+        {SettingsEntry::BarMax, "TEMPERATURE BAR MAXIMUM", "120"},
+        {SettingsEntry::BarMin, "TEMPERATURE BAR MINIMUM", "40"},
+        {SettingsEntry::HighAlarm, "HIGH ALARM LIMIT", "100"},
+        {SettingsEntry::LowAlarm, "LOW ALARM LIMIT", "60"},
+        {SettingsEntry::TimeUnits, "TIME UNITS", "0"},
+        {SettingsEntry::SerialPort, "SERIAL PORT NUMBER", "1"},
+    };
+    // Each damaged form, and how the box shows it.
+    const QByteArray nines(400, '9');
+    struct Form {
+        QByteArray text;
+        QString shown;
+    };
+    const Form forms[] = {
+        {"1e309", "1e309"},
+        {"-1e309", "-1e309"},
+        {nines, QString(24, u'9') + "..."},
+        {"NaN", "NaN"},
+        {"inf", "inf"},
+        {" -Infinity", " -Infinity"},
+        // Finite, but beyond what a chart axis can take.
+        {"-1e100", "-1e100"},
+        {"1e300", "1e300"},
+    };
 
-    for (const Case &c : cases) {
-        const int index = static_cast<int>(c.entry);
-        SCOPED_TRACE("entry " + std::to_string(index) + " holding " + c.text.left(12).toStdString());
-        QByteArray file;
-        for (int i = 0; i < SettingsEntryCount; ++i)
-            file += (i == index ? c.text : QByteArray(full[i])) + "\r\n";
-        folder.Write("Settings.dat", file);
-        ShutDown::SetSettingsLoaded(false);
-        MainWindow.Destroy();
-        ProgramSettings.fill(QString());
-        Globals::CommPortNumber = 1;
-        GraphingFunctions::TimeUnitsIndex = 0;
-        boxes.Clear();
+    for (int index = 0; index < SettingsEntryCount; ++index) {
+        const auto damagedEntry = static_cast<SettingsEntry>(index);
+        const auto *number = std::find_if(std::begin(numeric), std::end(numeric),
+                                          [damagedEntry](const Numeric &n) { return n.entry == damagedEntry; });
+        const bool isNumber = number != std::end(numeric);
+        for (const Form &form : forms) {
+            SCOPED_TRACE("entry " + std::to_string(index) + " holding " + form.text.left(12).toStdString());
+            QByteArray file;
+            for (int i = 0; i < SettingsEntryCount; ++i)
+                file += (i == index ? form.text : QByteArray(full[i])) + "\r\n";
+            folder.Write("Settings.dat", file);
+            QFile::remove(folder.File("Settings.dat.damaged"));
+            ShutDown::SetSettingsLoaded(false);
+            MainWindow.Destroy();
+            ProgramSettings.fill(QString());
+            Globals::CommPortNumber = 1;
+            GraphingFunctions::TimeUnitsIndex = 0;
+            boxes.Clear();
 
-        StartUp::LoadMainWindow();
-        frmMain &window = MainWindow();
-        // Every step of the load ran, each with the entries it reads.
-        EXPECT_TRUE(Chart().Actions().empty());
-        EXPECT_FALSE(GraphSettingsWindow.Loaded());
-        EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), c.entry == SettingsEntry::ChartYMax ? 0 : 500);
-        EXPECT_EQ(Chart().AxisMax(ChartAxis::X), c.entry == SettingsEntry::ChartXMax ? 0 : 60.4);
-        EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), c.entry != SettingsEntry::Appearance);
-        EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || c.entry == SettingsEntry::LimitMarkers);
-        EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, c.entry == SettingsEntry::TimeUnits ? 0 : 1);
-        const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
-        EXPECT_EQ(bar.GetHighLimit(), c.entry == SettingsEntry::HighAlarm ? 0 : 90);
-        if (c.entry == SettingsEntry::SerialPort) {
-            // A port number no port has: the fallback to port 1, with its message.
-            ASSERT_EQ(boxes.Count(), 1);
-            EXPECT_EQ(Globals::CommPortNumber, 1);
-            EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), "1");
-        } else {
-            EXPECT_EQ(boxes.Count(), 0);
-            EXPECT_EQ(Globals::CommPortNumber, 2);
+            StartUp::LoadMainWindow();
+            frmMain &window = MainWindow();
+            // The entry as the program then uses it: the file's value, or the shipped one.
+            const auto value = [&](SettingsEntry entry, double inFile, double shipped) {
+                return entry == damagedEntry ? shipped : inFile;
+            };
+            // Every step of the load ran, each with the entries it reads.
+            EXPECT_TRUE(Chart().Actions().empty());
+            EXPECT_FALSE(GraphSettingsWindow.Loaded());
+            EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), value(SettingsEntry::ChartYMax, 500, 120));
+            EXPECT_EQ(Chart().AxisMax(ChartAxis::X), value(SettingsEntry::ChartXMax, 60.4, 120));
+            EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), damagedEntry != SettingsEntry::Appearance);
+            EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || damagedEntry == SettingsEntry::LimitMarkers);
+            EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, value(SettingsEntry::TimeUnits, 1, 0));
+            const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
+            EXPECT_EQ(bar.GetMaxTemp(), value(SettingsEntry::BarMax, 150, 120));
+            EXPECT_EQ(bar.GetMinTemp(), value(SettingsEntry::BarMin, 50, 40));
+            EXPECT_EQ(bar.GetHighLimit(), value(SettingsEntry::HighAlarm, 90, 100));
+            EXPECT_EQ(bar.GetLowLimit(), value(SettingsEntry::LowAlarm, 70, 60));
+            EXPECT_EQ(Globals::CommPortNumber, value(SettingsEntry::SerialPort, 2, 1));
+            EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), Globals::CommPortNumber);
+
+            // Only a damaged number is told, once, by its line, meaning, text and replacement.
+            if (isNumber) {
+                ASSERT_EQ(boxes.Count(), 1);
+                EXPECT_EQ(boxes.Last().title, "WARNING - SETTINGS.DAT DAMAGED");
+                EXPECT_EQ(boxes.Last().text.split("\r\n").first(),
+                          QString("SETTINGS.DAT LINE %1 (%2) HELD \"%3\" - %4 IS USED INSTEAD.")
+                              .arg(index + 1)
+                              .arg(QLatin1String(number->meaning), form.shown, QLatin1String(number->shipped)));
+            } else {
+                EXPECT_EQ(boxes.Count(), 0);
+            }
+
+            // Leaving keeps the user's file beside the one the save writes.
+            ShutDown::SetProgramEnd([] {});
+            ShutDownProgram();
+            const QStringList saved = QString::fromLatin1(folder.Read("Settings.dat")).split("\r\n");
+            ASSERT_EQ(saved.size(), 24);
+            if (isNumber) {
+                EXPECT_EQ(folder.Read("Settings.dat.damaged"), file);
+                EXPECT_EQ(saved[index], QLatin1String(number->shipped));
+            } else {
+                EXPECT_FALSE(QFile::exists(folder.File("Settings.dat.damaged")));
+            }
         }
     }
 }

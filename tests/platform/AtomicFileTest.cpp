@@ -242,11 +242,16 @@ TEST_F(AtomicFile, OnlyARegularFileIsEverReplacedWhereverTheLinksLead)
                  },
                  error);
          }},
-        {"empty and open", [](const QString &path, QString *error) {
+        {"empty and open",
+         [](const QString &path, QString *error) {
              QFile file;
              return ReplaceWithEmptyFile(file, path, QIODevice::Unbuffered, error);
+         }},
+        {"copy", [this](const QString &path, QString *error) {
+             return CopyFileAtomically(folder.File(QStringLiteral("elsewhere/source")), path, error);
          }}};
     ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("elsewhere")));
+    folder.Write(QStringLiteral("elsewhere/source"), "new");
     for (const SpecialKind &kind : SpecialKinds()) {
         const QString thing = folder.File(QStringLiteral("elsewhere/thing"));
         if (!kind.make(thing)) {
@@ -276,12 +281,41 @@ TEST_F(AtomicFile, OnlyARegularFileIsEverReplacedWhereverTheLinksLead)
         }
         EXPECT_TRUE(QFileInfo(linked).isSymLink());
         EXPECT_EQ(Entries(), (QStringList{"Settings.dat", "elsewhere", "plot.rec"}));
-        EXPECT_EQ(Entries(QStringLiteral("elsewhere")), QStringList{"thing"});
+        EXPECT_EQ(Entries(QStringLiteral("elsewhere")), (QStringList{"source", "thing"}));
         QFile::remove(linked);
         QFile::remove(twice);
         if (!QFile::remove(thing))
             QDir().rmdir(thing);
     }
+}
+
+TEST_F(AtomicFile, ACopyReplacesTheFileWithTheWholeSourceOrLeavesItAsItWas)
+{
+    // Larger than one piece of the copy, and not a multiple of it.
+    QByteArray source(200 * 1024 + 7, '\0');
+    for (qsizetype i = 0; i < source.size(); ++i)
+        source[i] = static_cast<char>(i * 131);
+    folder.Write(QStringLiteral("source.dat"), source);
+    folder.Write(QStringLiteral("copy.dat"), "old content");
+    ASSERT_TRUE(CopyFileAtomically(folder.File(QStringLiteral("source.dat")), folder.File(QStringLiteral("copy.dat"))));
+    EXPECT_EQ(folder.Read(QStringLiteral("copy.dat")), source);
+
+    folder.Write(QStringLiteral("copy.dat"), "old content");
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("folder.dat")));
+    QString error;
+    EXPECT_FALSE(CopyFileAtomically(folder.File(QStringLiteral("missing.dat")), folder.File(QStringLiteral("copy.dat")),
+                                    &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(
+        CopyFileAtomically(folder.File(QStringLiteral("folder.dat")), folder.File(QStringLiteral("copy.dat"))));
+    bool copied = true;
+    {
+        const FileSizeLimit full(64 * 1024);
+        copied = CopyFileAtomically(folder.File(QStringLiteral("source.dat")), folder.File(QStringLiteral("copy.dat")));
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(folder.Read(QStringLiteral("copy.dat")), "old content");
+    EXPECT_EQ(Entries(), (QStringList{"copy.dat", "folder.dat", "source.dat"}));
 }
 
 TEST_F(AtomicFile, AFailureGivesItsReason)

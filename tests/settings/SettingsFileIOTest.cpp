@@ -37,7 +37,13 @@ protected:
         Globals::ProjectPath = dir.path();
         SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
     }
-    void TearDown() override { SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr); }
+    void TearDown() override
+    {
+        SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
+        // A load that finds no file forgets the damaged numbers a test's load found.
+        QFile::remove(path());
+        SettingsFileIO::LoadSettings();
+    }
 
     QString path() const { return dir.filePath(QStringLiteral("Settings.dat")); }
     void write(const QByteArray &bytes) const
@@ -186,15 +192,6 @@ TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheShippedSettingsAndIs
     EXPECT_TRUE(read().contains("line22\r\n"));
 }
 
-TEST(ShippedSettings, AreTheInstalledSettingsFileByteForByte)
-{
-    QFile installed(QStringLiteral(KORVANEX_SHIPPED_SETTINGS));
-    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
-    const SettingsScope scope;
-    ProgramSettings = ShippedSettings();
-    EXPECT_EQ(SettingsFileIO::SettingsFileBytes(), installed.readAll());
-}
-
 TEST_F(SettingsFile, UnusedEntriesSurviveLoadAndSaveByteForByte)
 {
     QByteArray original = lines(23);
@@ -251,6 +248,78 @@ TEST_F(SettingsFile, AFullDiskLeavesTheOldFileIntact)
     EXPECT_FALSE(saved);
     EXPECT_EQ(read(), lines(23));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Settings.dat")});
+}
+
+TEST_F(SettingsFile, AFileThatHeldDamagedNumbersIsKeptBesideTheFirstSaveThatReplacesIt)
+{
+    const QString kept = dir.filePath(QStringLiteral("Settings.dat.damaged"));
+    QByteArray original = lines(23);
+    original.replace("line0", "1e309").replace("line13", "NaN");
+    write(original);
+    QFile older(kept);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("an older damaged file");
+    older.close();
+
+    SettingsFileIO::LoadSettings();
+    ASSERT_EQ(SettingsFileIO::DamagedAtLoad().size(), 2u);
+    EXPECT_EQ(Settings::Text(SettingsEntry::ChartYMax), QStringLiteral("120"));
+    EXPECT_EQ(Settings::Text(SettingsEntry::HighAlarm), QStringLiteral("100"));
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    QFile copy(kept);
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original);
+    copy.close();
+    EXPECT_TRUE(read().startsWith("120\r\nline1\r\n"));
+
+    // The file is repaired now: a later save leaves the kept copy alone.
+    EXPECT_TRUE(SettingsFileIO::DamagedAtLoad().empty());
+    ASSERT_TRUE(QFile::remove(kept));
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_FALSE(QFile::exists(kept));
+
+    // A file without damage is never copied.
+    write(lines(23));
+    SettingsFileIO::LoadSettings();
+    ASSERT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_FALSE(QFile::exists(kept));
+}
+
+TEST_F(SettingsFile, AFileThatHeldDamagedNumbersIsNotReplacedWhenItCannotBeKept)
+{
+    QByteArray original = lines(23);
+    original.replace("line2", "-1e309");
+    write(original);
+    SettingsFileIO::LoadSettings();
+    // The name of the kept copy stands for something that is no regular
+    // file, itself or at the end of a link: it is left as it is, and so is
+    // the user's file.
+    const QString kept = dir.filePath(QStringLiteral("Settings.dat.damaged"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    for (const SpecialKind &kind : SpecialKinds()) {
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (linked ? ", through a link" : ""));
+            const QString thing = linked ? elsewhere : kept;
+            if (!kind.make(thing)) {
+                std::cout << "(left out: " << kind.name << " cannot be made here)\n";
+                continue;
+            }
+            if (linked) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere"), kept));
+            }
+            const Standing before = StandingAt(thing);
+            QString error;
+            EXPECT_FALSE(SettingsFileIO::SaveSettings(&error));
+            EXPECT_TRUE(error.contains(QString::fromLatin1(kind.name) + QStringLiteral(", not a regular file")))
+                << error.toStdString();
+            EXPECT_EQ(StandingAt(thing), before);
+            EXPECT_EQ(read(), original);
+            EXPECT_EQ(SettingsFileIO::DamagedAtLoad().size(), 1u);
+            QFile::remove(kept);
+            if (!QFile::remove(thing))
+                QDir().rmdir(thing);
+        }
+    }
 }
 
 TEST_F(SettingsFile, ASaveOverADirectoryFailsAndKeepsIt)

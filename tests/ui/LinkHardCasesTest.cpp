@@ -14,7 +14,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
-#include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/MainReceiveLink.h"
@@ -235,7 +235,8 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
     Globals::LastReceptionTime = 0;
     boxes.WhileShown([](const ShownMessageBox &) { SpinEventLoop(50); });
     StartSensing();
-    ASSERT_EQ(Boxes(ReadingLogFailedTitle), 1);
+    // Shown once the command has started the run, not inside it.
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(ReadingLogFailedTitle) == 1; }));
     EXPECT_TRUE(boxes.Last().text.contains(folder->File(ReadingLogFileName)));
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
@@ -246,9 +247,10 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
 
 TEST_F(LinkHardCasesTest, AFullDiskIsReportedOnceAndReadingsAreStillShown)
 {
-    const FullDisk disk;
+    SmallDisk disk(folder->Path());
     if (!disk.Mounted())
-        GTEST_SKIP() << "no file system of its own can be mounted here";
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    disk.Fill();
     ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), folder->File(ReadingLogFileName)));
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));

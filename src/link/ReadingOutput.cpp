@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a run tells each output that follows it beside the window, and the one fan-out that tells them all.
+#include "link/ReadingOutput.h"
+
+#include <algorithm>
+
+void ReadingFanOut::Subscribe(ReadingOutput &output)
+{
+    if (std::find(outputs_.begin(), outputs_.end(), &output) == outputs_.end())
+        outputs_.push_back(&output);
+}
+
+void ReadingFanOut::Unsubscribe(ReadingOutput &output)
+{
+    outputs_.erase(std::remove(outputs_.begin(), outputs_.end(), &output), outputs_.end());
+}
+
+template <typename Tell> void ReadingFanOut::TellAll(Tell tell)
+{
+    // A copy, so an output that unsubscribes while told does not disturb the round.
+    const std::vector<ReadingOutput *> outputs = outputs_;
+    for (ReadingOutput *output : outputs)
+        tell(*output);
+}
+
+void ReadingFanOut::RunStarted(const QDateTime &time)
+{
+    TellAll([&](ReadingOutput &o) { o.RunStarted(time); });
+}
+
+void ReadingFanOut::Reading(const LiveReading &reading)
+{
+    TellAll([&](ReadingOutput &o) { o.Reading(reading); });
+}
+
+void ReadingFanOut::AlarmChanged(const LiveReading &reading, AlarmState before)
+{
+    TellAll([&](ReadingOutput &o) { o.AlarmChanged(reading, before); });
+}
+
+void ReadingFanOut::Parameters(const ParameterReport &report)
+{
+    TellAll([&](ReadingOutput &o) { o.Parameters(report); });
+}
+
+void ReadingFanOut::RunStopped(const QDateTime &time, RunEnd why)
+{
+    TellAll([&](ReadingOutput &o) { o.RunStopped(time, why); });
+}
+
+void ReadingFanOut::DeviceLost(const QDateTime &time)
+{
+    TellAll([&](ReadingOutput &o) { o.DeviceLost(time); });
+}
+
+void ReadingFanOut::DeviceBack(const QDateTime &time)
+{
+    TellAll([&](ReadingOutput &o) { o.DeviceBack(time); });
+}
+
+void ReadingFanOut::StoredRecord(int64_t seq, const QString &text)
+{
+    TellAll([&](ReadingOutput &o) { o.StoredRecord(seq, text); });
+}
+
+void ReadingFanOut::Incident(const QDateTime &time, const QString &event)
+{
+    TellAll([&](ReadingOutput &o) { o.Incident(time, event); });
+}
