@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/AtomicFile.h"
+
 namespace {
 
 QString SystemReason(int code)
@@ -70,12 +72,15 @@ bool ReadingLog::Create(const QString &path, const QString &header)
 {
     Close();
     path_ = path;
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: each line reaches the system with its own write.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    auto file = std::make_unique<QFile>();
+    // Unbuffered: each line reaches the system with its own write. Put in
+    // place as a new file, so that a link to a device or a pipe is refused
+    // rather than written to.
+    QString error;
+    if (!ReplaceWithEmptyFile(*file, path, QIODevice::Unbuffered, &error)) {
         ReadingLogEvent event;
         event.kind = ReadingLogEvent::Kind::CannotCreate;
-        event.reason = file->errorString();
+        event.reason = error;
         Tell(event);
         return false;
     }

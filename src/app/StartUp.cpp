@@ -53,13 +53,15 @@ void TellDamagedSettings()
 void InstallTerminateEvent()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    TerminateSignals::Install(app, [] { ShutDownProgram(); });
+    // Nobody may be there to answer a message: a failed save goes to standard error.
+    TerminateSignals::Install(app, [] { ShutDownProgram(ShutDown::FailureReport::StandardError); });
     static bool sessionConnected = false;
     if (!sessionConnected) {
         sessionConnected = true;
         QObject::connect(app, &QGuiApplication::commitDataRequest, app,
                          [](QSessionManager &) { ShutDown::CommitData(); });
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ShutDownProgram(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                         [] { ShutDownProgram(ShutDown::FailureReport::StandardError); });
     }
 }
 

@@ -88,7 +88,7 @@ std::vector<DamagedEntry> Repair()
         if (!IsDamagedNumber(text))
             continue;
         damaged.push_back({numeric.entry, text});
-        Settings::SetText(numeric.entry, ShippedSettings()[static_cast<size_t>(numeric.entry)]);
+        Settings::SetText(numeric.entry, ShippedValue(numeric.entry));
     }
     return damaged;
 }
@@ -106,8 +106,7 @@ QString MessageText(const std::vector<DamagedEntry> &damaged)
         const NumericEntry *numeric = Find(d.entry);
         lines << QStringLiteral("SETTINGS.DAT LINE %1 (%2) HELD \"%3\" - %4 IS USED INSTEAD.")
                      .arg(index + 1)
-                     .arg(QLatin1String(numeric ? numeric->meaning : ""), Shown(d.held),
-                          ShippedSettings()[static_cast<size_t>(index)]);
+                     .arg(QLatin1String(numeric ? numeric->meaning : ""), Shown(d.held), ShippedValue(d.entry));
     }
     lines << QString()
           << QStringLiteral("YOUR FILE IS KEPT AS ") + KeptFileName +

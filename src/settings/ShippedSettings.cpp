@@ -33,3 +33,8 @@ const std::array<QString, SettingsEntryCount> &ShippedSettings()
     };
     return shipped;
 }
+
+const QString &ShippedValue(SettingsEntry entry)
+{
+    return ShippedSettings()[static_cast<size_t>(entry)];
+}

@@ -8,5 +8,10 @@
 
 #include "settings/SettingsEntries.h"
 
-// The 23 entries of the shipped Settings.dat.
+// The 23 entries of the shipped Settings.dat, compiled into the program: what
+// a run uses when the user's file cannot be read, and what a damaged number
+// is replaced with.
 const std::array<QString, SettingsEntryCount> &ShippedSettings();
+
+// The shipped text of one entry.
+const QString &ShippedValue(SettingsEntry entry);

@@ -13,8 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FillingDisk.h"
 #include "support/FileSizeLimit.h"
+#include "support/FillingDisk.h"
+#include "support/SmallDisk.h"
 #include "support/WaitUntil.h"
 
 namespace {
@@ -122,10 +123,13 @@ TEST_F(ReadingLogTest, ALogThatCannotBeCreatedIsReportedOnce)
 
 TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
+    SmallDisk disk(folder.path());
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    disk.Fill();
+    // The log's name leads to a file still to be made on the full disk.
     const QString path = folder.filePath(ReadingLogFileName);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), path));
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
     log.Write(QStringLiteral("72"));
     log.Write(QStringLiteral("73"));
@@ -134,7 +138,8 @@ TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
     // The real reason and where, not "Unknown error".
     EXPECT_EQ(failed.reason, QStringLiteral("No space left on device"));
     EXPECT_TRUE(failed.diskFull);
-    EXPECT_TRUE(ReadingLogEventText(failed).contains(folder.path())) << ReadingLogEventText(failed).toStdString();
+    EXPECT_TRUE(ReadingLogEventText(failed).contains(QStringLiteral("THE DISK HOLDING ") + disk.Path()))
+        << ReadingLogEventText(failed).toStdString();
     log.Close();
     // What the disk never took is told as missing when the log closes.
     ASSERT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 1);

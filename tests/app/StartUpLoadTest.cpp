@@ -3,6 +3,8 @@
 // restored; with none, everything is empty and the port falls back to 1.
 #include <algorithm>
 #include <csignal>
+#include <functional>
+#include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +32,7 @@
 #include "settings/SettingsFileIO.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"
+#include "support/SpecialFiles.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
@@ -162,6 +168,56 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
     EXPECT_EQ(lines[20], "300");
     EXPECT_EQ(lines[0], "100"); // an empty Y range is saved 100 wide
     EXPECT_EQ(lines[1], "0");
+}
+
+TEST_F(MainWindowLoad, ASettingsFileThatCannotBeReadIsToldAndNeverReplaced)
+{
+    const QString path = folder.File("Settings.dat");
+    struct Case {
+        const char *what;
+        std::function<bool()> make;
+    };
+    std::vector<Case> cases{
+        {"no read permission",
+         [&] {
+             folder.Write("Settings.dat", "500\r\n-10\r\n");
+             return QFile::setPermissions(path, {}) && !QFileInfo(path).isReadable() &&
+                    ::access(qPrintable(path), R_OK) != 0;
+         }},
+    };
+    for (const SpecialKind &kind : SpecialKinds())
+        cases.push_back({kind.name, [&path, &kind] { return kind.make(path); }});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow.Destroy();
+        ShutDown::SetProgramEnd([] {});
+        boxes.Clear();
+        ProgramSettings.fill(QString());
+        QFile::remove(path);
+        if (!c.make()) {
+            // As the superuser the permission does not hold; the real program's test runs it as an ordinary user.
+            std::cout << "(left out: " << c.what << " cannot be made here)\n";
+            continue;
+        }
+        const Standing before = StandingAt(path);
+        StartUp::LoadMainWindow();
+        ASSERT_EQ(boxes.CountWithTitle(SettingsFileIO::SettingsNotReadTitle), 1);
+        EXPECT_TRUE(boxes.Last().text.contains(path)) << boxes.Last().text.toStdString();
+        // The shipped settings hold for the run: the bar's range and the limits among them.
+        const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
+        EXPECT_EQ(bar.GetMaxTemp(), 120);
+        EXPECT_EQ(bar.GetMinTemp(), 40);
+        EXPECT_EQ(bar.GetHighLimit(), 100);
+        EXPECT_EQ(bar.GetLowLimit(), 60);
+        EXPECT_EQ(Chart().AxisTitle(ChartAxis::Y), "TEMPERATURE");
+
+        ShutDownProgram();
+        EXPECT_EQ(StandingAt(path), before);
+        EXPECT_EQ(boxes.Count(), 1) << "the end tells nothing more";
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFile::remove(path))
+            QDir().rmdir(path);
+    }
 }
 
 TEST_F(MainWindowLoad, ADamagedNumberIsToldAndTheShippedValueIsUsed)

@@ -13,17 +13,19 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iostream>
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include "platform/Globals.h"
 #include "support/FileSizeLimit.h"
+#include "settings/ShippedSettings.h"
+#include "support/ScriptedMessageBoxes.h"
 #include "support/SettingsScope.h"
+#include "support/SpecialFiles.h"
 
 namespace {
 
@@ -65,6 +67,7 @@ protected:
 
     QTemporaryDir dir;
     SettingsScope settings_; // every entry empty, as they were afterwards
+    ScriptedMessageBoxes boxes;
 };
 
 TEST_F(SettingsFile, ReadsAtMostTwentyThreeEntriesAndLeavesTheRestEmpty)
@@ -101,37 +104,43 @@ TEST_F(SettingsFile, MissingFileLeavesEverythingEmptyAndAppliesNothing)
         EXPECT_TRUE(entry.isEmpty());
 }
 
-TEST_F(SettingsFile, ANameThatIsNoRegularFileIsTreatedAsAMissingFile)
+TEST_F(SettingsFile, AFileThatIsThereButCannotBeReadGivesTheShippedSettingsAndIsNeverReplaced)
 {
     const std::string name = path().toStdString();
-    const struct {
-        const char *kind;
+    struct Case {
+        std::string kind;
+        std::string reason; // what the message says of it
         std::function<bool()> make;
-    } cases[] = {
-        {"FIFO", [&] { return ::mkfifo(name.c_str(), 0600) == 0; }},
-        {"folder", [&] { return QDir(dir.path()).mkdir(QStringLiteral("Settings.dat")); }},
-        {"socket",
-         [&] {
-             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-             sockaddr_un address{};
-             address.sun_family = AF_UNIX;
-             std::snprintf(address.sun_path, sizeof address.sun_path, "%s", name.c_str());
-             const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
-             ::close(fd);
-             return bound;
-         }},
-        {"link to a FIFO",
+    };
+    std::vector<Case> cases{
+        {"link to a FIFO", "a named pipe (FIFO), not a regular file",
          [&] {
              const std::string target = dir.filePath(QStringLiteral("pipe")).toStdString();
              return ::mkfifo(target.c_str(), 0600) == 0 && ::symlink(target.c_str(), name.c_str()) == 0;
          }},
+        {"no permission", "Permission denied",
+         [&] {
+             write("kept\r\n");
+             return ::chmod(name.c_str(), 0) == 0 && ::access(name.c_str(), R_OK) != 0;
+         }},
     };
+    for (const SpecialKind &kind : SpecialKinds())
+        cases.push_back({kind.name, kind.name + std::string(", not a regular file"),
+                         [this, make = kind.make] { return make(path()); }});
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
-        QFile::remove(path());
+        ::unlink(name.c_str());
         QDir(dir.path()).rmdir(QStringLiteral("Settings.dat"));
         QFile::remove(dir.filePath(QStringLiteral("pipe")));
-        ASSERT_TRUE(c.make());
+        boxes.Clear();
+        ProgramSettings.fill(QStringLiteral("before"));
+        if (!c.make()) {
+            // Permissions do not hold for the superuser: the case runs again as an ordinary user.
+            std::cout << "(left out: " << c.kind << " cannot be made here)\n";
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(::lstat(name.c_str(), &before), 0);
         // Should the load wait on a FIFO after all, a writer lets it go on
         // after a while, so that the test fails instead of hanging.
         std::atomic<bool> done{false};
@@ -147,14 +156,40 @@ TEST_F(SettingsFile, ANameThatIsNoRegularFileIsTreatedAsAMissingFile)
             }
         });
         bool applied = false;
-        SettingsFileIO::SetApplyCollectHandlers([&] { applied = true; }, nullptr);
+        bool collected = false;
+        SettingsFileIO::SetApplyCollectHandlers([&] { applied = true; }, [&] { collected = true; });
         SettingsFileIO::LoadSettings();
         done = true;
         rescue.join();
-        EXPECT_FALSE(applied);
-        for (const QString &entry : ProgramSettings)
-            EXPECT_TRUE(entry.isEmpty());
+        EXPECT_TRUE(applied);
+        EXPECT_EQ(ProgramSettings, ShippedSettings());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.Last().title, SettingsFileIO::SettingsNotReadTitle);
+        EXPECT_TRUE(boxes.Last().text.contains(path())) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(QString::fromStdString(c.reason))) << boxes.Last().text.toStdString();
+        EXPECT_TRUE(boxes.Last().text.contains(QLatin1String("SHIPPED SETTINGS ARE USED FOR THIS RUN")));
+
+        // No save of this run touches it.
+        Settings::SetText(SettingsEntry::Unused4, QStringLiteral("changed"));
+        EXPECT_TRUE(SettingsFileIO::SaveSettings());
+        EXPECT_FALSE(collected);
+        struct stat after {};
+        ASSERT_EQ(::lstat(name.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        ::chmod(name.c_str(), 0600);
+        SettingsFileIO::SetApplyCollectHandlers(nullptr, nullptr);
     }
+    // The next run that reads a file saves again.
+    ::unlink(name.c_str());
+    QDir(dir.path()).rmdir(QStringLiteral("Settings.dat"));
+    write(lines(23));
+    SettingsFileIO::LoadSettings();
+    EXPECT_TRUE(SettingsFileIO::SaveSettings());
+    EXPECT_TRUE(read().contains("line22\r\n"));
 }
 
 TEST_F(SettingsFile, UnusedEntriesSurviveLoadAndSaveByteForByte)
@@ -287,10 +322,35 @@ TEST_F(SettingsFile, AFileThatHeldDamagedNumbersIsNotReplacedWhenItCannotBeKept)
     original.replace("line2", "-1e309");
     write(original);
     SettingsFileIO::LoadSettings();
-    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Settings.dat.damaged")));
-    EXPECT_FALSE(SettingsFileIO::SaveSettings());
-    EXPECT_EQ(read(), original);
-    EXPECT_EQ(SettingsFileIO::DamagedAtLoad().size(), 1u);
+    // The name of the kept copy stands for something that is no regular
+    // file, itself or at the end of a link: it is left as it is, and so is
+    // the user's file.
+    const QString kept = dir.filePath(QStringLiteral("Settings.dat.damaged"));
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    for (const SpecialKind &kind : SpecialKinds()) {
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(std::string(kind.name) + (linked ? ", through a link" : ""));
+            const QString thing = linked ? elsewhere : kept;
+            if (!kind.make(thing)) {
+                std::cout << "(left out: " << kind.name << " cannot be made here)\n";
+                continue;
+            }
+            if (linked) {
+                ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere"), kept));
+            }
+            const Standing before = StandingAt(thing);
+            QString error;
+            EXPECT_FALSE(SettingsFileIO::SaveSettings(&error));
+            EXPECT_TRUE(error.contains(QString::fromLatin1(kind.name) + QStringLiteral(", not a regular file")))
+                << error.toStdString();
+            EXPECT_EQ(StandingAt(thing), before);
+            EXPECT_EQ(read(), original);
+            EXPECT_EQ(SettingsFileIO::DamagedAtLoad().size(), 1u);
+            QFile::remove(kept);
+            if (!QFile::remove(thing))
+                QDir().rmdir(thing);
+        }
+    }
 }
 
 TEST_F(SettingsFile, ASaveOverADirectoryFailsAndKeepsIt)

@@ -15,9 +15,18 @@ TEST(ShippedSettings, AreTheEntriesOfTheShippedFileByteForByte)
 {
     QFile file(QStringLiteral(KORVANEX_SHIPPED_SETTINGS));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray shippedFile = file.readAll();
     SettingsScope settings;
     ProgramSettings = ShippedSettings();
-    EXPECT_EQ(SettingsFileIO::SettingsFileBytes(), file.readAll());
+    EXPECT_EQ(SettingsFileIO::SettingsFileBytes(), shippedFile);
+
+    // One entry's shipped text is that entry's line of the file.
+    const QList<QByteArray> lines = shippedFile.split('\n');
+    ASSERT_GE(lines.size(), SettingsEntryCount);
+    for (int i = 0; i < SettingsEntryCount; ++i) {
+        const QByteArray line = lines[i].chopped(1); // its CR
+        EXPECT_EQ(ShippedValue(static_cast<SettingsEntry>(i)), QString::fromLatin1(line)) << "entry " << i;
+    }
 }
 
 } // namespace

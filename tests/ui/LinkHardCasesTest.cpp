@@ -14,6 +14,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/SmallDisk.h"
 #include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/MainReceiveLink.h"
@@ -247,9 +248,11 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
 
 TEST_F(LinkHardCasesTest, AFullDiskIsReportedOnceAndReadingsAreStillShown)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder->File(ReadingLogFileName)));
+    SmallDisk disk(folder->Path());
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    disk.Fill();
+    ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), folder->File(ReadingLogFileName)));
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(Boxes(ReadingLogFailedTitle), 1);
