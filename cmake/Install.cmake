@@ -7,12 +7,17 @@ set(KORVANEX_DATA_SUBDIR ${CMAKE_INSTALL_DATADIR}/korvanex)
 # under any prefix (or DESTDIR) works unchanged.
 file(RELATIVE_PATH KORVANEX_LAUNCH_DATA_FROM_BIN
      ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/korvanex)
+# The manual is documentation, so it lives under the package's doc folder; the
+# launcher copies it into the working folder, where the program opens it.
+set(KORVANEX_MANUAL_SUBDIR "${CMAKE_INSTALL_DOCDIR}/Web Manual")
+file(RELATIVE_PATH KORVANEX_LAUNCH_MANUAL_FROM_BIN
+     ${CMAKE_INSTALL_FULL_BINDIR} "${CMAKE_INSTALL_FULL_DOCDIR}/Web Manual")
 configure_file(${PROJECT_SOURCE_DIR}/dist/korvanex-launch.in
                ${PROJECT_BINARY_DIR}/dist/korvanex-launch @ONLY)
 
 install(PROGRAMS ${PROJECT_BINARY_DIR}/dist/korvanex-launch DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/dist/Settings.dat DESTINATION ${KORVANEX_DATA_SUBDIR})
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/dist/Web Manual" DESTINATION ${KORVANEX_DATA_SUBDIR})
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/dist/Web Manual/" DESTINATION "${KORVANEX_MANUAL_SUBDIR}")
 install(FILES ${PROJECT_SOURCE_DIR}/dist/korvanex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/korvanex.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

@@ -38,7 +38,7 @@ check_installed_files() {
   expect_executable "$root/bin/ir-simulator"
   expect_executable "$root/bin/korvanex-launch"
   expect_same "$root/share/korvanex/Settings.dat" "$source/dist/Settings.dat"
-  expect_same "$root/share/korvanex/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+  expect_same "$root/share/doc/korvanex/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
   expect_same "$root/share/applications/korvanex.desktop" "$source/dist/korvanex.desktop"
   expect_same "$root/share/icons/hicolor/scalable/apps/korvanex.svg" "$source/dist/korvanex.svg"
   # The user's README, not the developers' one.
@@ -61,17 +61,17 @@ check_installed_files() {
 
   # The manual stands alone: nothing fetched from elsewhere, and every picture
   # it shows is installed beside it.
-  manual="$root/share/korvanex/Web Manual/Index.html"
+  manual="$root/share/doc/korvanex/Web Manual/Index.html"
   if grep -Eiq '(src|href)="(https?:)?//' "$manual" || grep -Eiq '<(script|link|iframe)[ >]' "$manual"; then
     fail "the manual refers to external resources"
   else
     pass "the manual needs no external resources"
   fi
   for file in "$source/dist/Web Manual"/*; do
-    expect_same "$root/share/korvanex/Web Manual/$(basename "$file")" "$file"
+    expect_same "$root/share/doc/korvanex/Web Manual/$(basename "$file")" "$file"
   done
   for picture in $(grep -o '<img [^>]*src="[^"]*"' "$manual" | sed 's/.*src="\([^"]*\)"/\1/'); do
-    if [ -f "$root/share/korvanex/Web Manual/$picture" ]; then pass "the manual's $picture is installed"; else fail "the manual's $picture is missing"; fi
+    if [ -f "$root/share/doc/korvanex/Web Manual/$picture" ]; then pass "the manual's $picture is installed"; else fail "the manual's $picture is missing"; fi
   done
   if grep -o '<img [^>]*>' "$manual" | grep -vq 'alt="[^"][^"]*"'; then
     fail "a picture of the manual has no alt text"
@@ -186,7 +186,7 @@ check_package() {
   pass "made $(basename "$deb")"
   dpkg-deb -c "$deb" >"$work/contents"
   for path in ./usr/bin/korvanex ./usr/bin/ir-simulator ./usr/bin/korvanex-launch \
-      ./usr/share/korvanex/Settings.dat "./usr/share/korvanex/Web Manual/Index.html" \
+      ./usr/share/korvanex/Settings.dat "./usr/share/doc/korvanex/Web Manual/Index.html" \
       ./usr/share/applications/korvanex.desktop ./usr/share/icons/hicolor/scalable/apps/korvanex.svg \
       ./usr/share/doc/korvanex/README; do
     if grep -qF " $path" "$work/contents"; then pass "package holds $path"; else fail "package lacks $path"; fi
