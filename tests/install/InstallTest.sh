@@ -272,7 +272,8 @@ check_package_documents() {
   logged=$(zcat "$unpacked/share/doc/korvanex/changelog.gz" | sed -n '1s/^korvanex (\([^)]*\)).*/\1/p')
   released=$(grep -o '<release version="[^"]*"' "$unpacked/share/metainfo/invalid.korvanex.korvanex.metainfo.xml" |
     head -n 1 | sed 's/.*"\(.*\)"/\1/')
-  told=$("$build/src/app/korvanex" --version 2>/dev/null || true)
+  # A program that does not answer --version would start its window: it is stopped.
+  told=$(timeout 20 "$build/src/app/korvanex" --version 2>/dev/null || true)
   if [ "$logged" = "$version" ] && [ "$released" = "$version" ] && [ "$told" = "korvanex $version" ]; then
     pass "the package, its change log, its metainfo and the program are version $version"
   else
@@ -308,6 +309,10 @@ check_package_lintian() {
   esac
   if ! command -v appstreamcli >/dev/null 2>&1; then
     fail "appstreamcli is not installed (scripts/common.sh lists appstream for the tests)"
+    return
+  fi
+  if [ ! -f "$work/unpacked/usr/share/metainfo/invalid.korvanex.korvanex.metainfo.xml" ]; then
+    fail "no AppStream metainfo to validate"
     return
   fi
   status=0

@@ -50,4 +50,15 @@ else
   fail "the package recommends $choices groups of alternatives, run.sh installs from ${#KORVANEX_RUN_CHOICES[@]}"
 fi
 
+# The other way round: what run.sh installs for the program is what the package
+# depends on or recommends; xvfb and xauth only give ./run.sh a display.
+declared=" $( (field DEPENDS; field RECOMMENDS) | tr '\n' ' ') "
+for pkg in "${KORVANEX_RUN_PACKAGES[@]}"; do
+  case "$pkg" in xvfb | xauth) continue ;; esac
+  case "$declared" in
+    *" $pkg "*) pass "the package declares $pkg" ;;
+    *) fail "run.sh installs $pkg, which the package neither depends on nor recommends" ;;
+  esac
+done
+
 finish
