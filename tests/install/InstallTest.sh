@@ -272,8 +272,9 @@ check_package_documents() {
   logged=$(zcat "$unpacked/share/doc/korvanex/changelog.gz" | sed -n '1s/^korvanex (\([^)]*\)).*/\1/p')
   released=$(grep -o '<release version="[^"]*"' "$unpacked/share/metainfo/invalid.korvanex.korvanex.metainfo.xml" |
     head -n 1 | sed 's/.*"\(.*\)"/\1/')
-  # A program that does not answer --version would start its window: it is stopped.
-  told=$(timeout 20 "$build/src/app/korvanex" --version 2>/dev/null || true)
+  # A program that does not answer --version would start its window: it is
+  # stopped, and whatever it writes stays in the scratch folder.
+  told=$(cd "$work" && timeout 20 "$build/src/app/korvanex" --version 2>/dev/null || true)
   if [ "$logged" = "$version" ] && [ "$released" = "$version" ] && [ "$told" = "korvanex $version" ]; then
     pass "the package, its change log, its metainfo and the program are version $version"
   else
