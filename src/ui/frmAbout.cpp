@@ -14,6 +14,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/SystemInfoTool.h"
 #include "ui/TabOrder.h"
+#include "version/ProgramVersion.h"
 
 AboutLogo::AboutLogo(QWidget *parent) : QWidget(parent)
 {
@@ -44,7 +45,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label1->setFont(seriesFont);
     Label2 = new QLabel(QStringLiteral("INFRARED TEMPERATURE MEASUREMENT AND DATA LOGGING PROGRAM"), this);
     Label2->setWordWrap(true);
-    lblVersion = new QLabel(QStringLiteral("V1.1  122000ZQ"), this);
+    lblVersion = new QLabel(QStringLiteral("V%1  122000ZQ").arg(QLatin1String(ProgramVersion)), this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
