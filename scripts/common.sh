@@ -14,7 +14,7 @@ KORVANEX_BUILD_PACKAGES=(
 KORVANEX_RUN_PACKAGES=(
   libc6 libstdc++6 libgcc-s1
   libqt6core6 libqt6gui6 libopengl0 libglx0 libqt6widgets6 libqt6serialport6 libqt6printsupport6
-  libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins
+  libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins qt6-wayland
   xdg-utils fonts-dejavu-core
   xvfb xauth
 )
@@ -35,6 +35,7 @@ KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
+  weston
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
