@@ -39,7 +39,7 @@ KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
-  desktop-file-utils lintian appstream
+  desktop-file-utils lintian appstream weston
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
