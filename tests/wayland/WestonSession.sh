@@ -56,6 +56,8 @@ run() {
 }
 # Each window opened by its menu command and closed, in-process; then the real
 # program, ended by each way out (its process ended by the terminate signals).
+# The refused save of a Settings.dat that leads to a pipe says so on standard
+# error by design, so it is left to the other runs of its test.
 run "$test_ui" --gtest_filter='WindowsOpenAndClose.*'
-run "$test_app" --gtest_filter='WaysOut.*:KorvanexProcess.*'
+run "$test_app" --gtest_filter='WaysOut.*:KorvanexProcess.*:-WaysOut.ASettingsFileThatLeadsToAPipe*'
 exit $status
