@@ -16,6 +16,7 @@
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/TabOrder.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 constexpr int BlinkIntervalMs = 500;
@@ -121,6 +122,8 @@ void frmAcquiredPoints::ShowWindow()
 {
     if (!IsLoaded())
         Form_Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
     raise();
     activateWindow();

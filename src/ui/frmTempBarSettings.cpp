@@ -21,6 +21,7 @@
 #include "ui/DesignNames.h"
 #include "ui/TabOrder.h"
 #include "ui/TempBarSettingsChecks.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -201,6 +202,8 @@ void frmTempBarSettings::Load()
 void frmTempBarSettings::ShowModal()
 {
     Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
     raise();
     activateWindow();
