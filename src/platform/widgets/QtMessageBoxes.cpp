@@ -5,8 +5,12 @@
 #include <map>
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include "platform/widgets/TitleWidth.h"
 
 namespace {
 
@@ -86,6 +90,12 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
         if (answer == escapeAnswer)
             box.setEscapeButton(button);
     }
+
+    // The box sizes itself to its text; a spacer as wide as the title needs
+    // under the window manager keeps the title whole above a short text.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(&box, box.windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 
     box.exec();
     const auto found = answers.find(box.clickedButton());
