@@ -17,6 +17,7 @@
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 constexpr int BlinkIntervalMs = 500;
@@ -124,6 +125,8 @@ void frmAcquiredPoints::ShowWindow()
 {
     if (!IsLoaded())
         Form_Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
     raise();
     activateWindow();

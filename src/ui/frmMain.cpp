@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -89,9 +90,12 @@ ToolWindowSurroundings frmMain::SurroundingsOfToolWindows() const
     ToolWindowSurroundings around;
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     around.screen = shownOn ? shownOn->availableGeometry() : frameGeometry();
-    around.owner = frameGeometry();
+    around.owner = geometry().marginsAdded(FrameMargins(this));
     around.chart = global(chartHost);
-    around.keepVisible = {global(menuBar()), global(Frame2)};
+    // The title bar with the menu bar, the readout panel and EXIT PROGRAM.
+    QRect heading = global(menuBar());
+    heading.setTop(around.owner.top());
+    around.keepVisible = {heading, global(Frame2), global(cmdExit)};
     return around;
 }
 

@@ -22,6 +22,7 @@
 #include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
 #include "ui/TempBarSettingsChecks.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -203,6 +204,8 @@ void frmTempBarSettings::Load()
 void frmTempBarSettings::ShowModal()
 {
     Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
     raise();
     activateWindow();

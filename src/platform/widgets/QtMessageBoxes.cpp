@@ -4,10 +4,13 @@
 
 #include <map>
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/TitleWidth.h"
 
 namespace {
 
@@ -85,6 +88,12 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
         if (answer == escapeAnswer)
             box->setEscapeButton(button);
     }
+
+    // The box sizes itself to its text; a spacer as wide as the title needs
+    // under the window manager keeps the title whole above a short text.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(box.operator->(), box->windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
 
     box->exec();
     // Gone with its owner, the box was answered by nobody: it changes nothing.
