@@ -17,6 +17,7 @@
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
+#include "ui/ScrollAreaNames.h"
 
 namespace {
 constexpr int BlinkIntervalMs = 500;
@@ -75,6 +76,7 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     SetForeColor(txtDataPointsDisplay, Yellow);
     ShowFocusAround(txtDataPointsDisplay);
     txtDataPointsDisplay->setAccessibleName(QStringLiteral("Stored data points"));
+    NameScrollAreaParts(txtDataPointsDisplay, txtDataPointsDisplay->accessibleName());
     txtDataPointsDisplay->setMinimumSize(360, 280);
 
     lblAcquiredPoints->setObjectName(QStringLiteral("lblAcquiredPoints"));
