@@ -30,11 +30,13 @@ KORVANEX_RUN_CHOICES=(
   "netsurf-gtk firefox-esr chromium"
 )
 
-# What the tests and the fuzzing need besides the build.
+# What the tests and the fuzzing need besides the build (the accessibility
+# tests need a session bus, the AT-SPI bus and registry, and xvfb).
 KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
+  dbus at-spi2-core
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
