@@ -33,13 +33,15 @@ KORVANEX_RUN_CHOICES=(
   "netsurf-gtk firefox-esr chromium"
 )
 
-# What the tests and the fuzzing need besides the build; the package check
-# runs lintian and AppStream's validator (appstream).
+# What the tests and the fuzzing need besides the build: the package check
+# runs lintian and AppStream's validator (appstream); the accessibility tests
+# need a session bus, the AT-SPI bus and registry, and xvfb.
 KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
   desktop-file-utils lintian appstream weston
+  dbus at-spi2-core
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,

@@ -16,6 +16,7 @@
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
+#include "ui/ScrollAreaNames.h"
 #include "ui/TabOrder.h"
 #include "ui/WindowPlacement.h"
 
@@ -76,6 +77,7 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     SetForeColor(txtDataPointsDisplay, Yellow);
     ShowFocusAround(txtDataPointsDisplay);
     txtDataPointsDisplay->setAccessibleName(QStringLiteral("Stored data points"));
+    NameScrollAreaParts(txtDataPointsDisplay, txtDataPointsDisplay->accessibleName());
     txtDataPointsDisplay->setMinimumSize(360, 280);
 
     lblAcquiredPoints->setObjectName(QStringLiteral("lblAcquiredPoints"));

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 #include "platform/CommonDialog.h"
+#include "acquisition/LiveReadout.h"
 #include "ui/ValueBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui/MainReceiveLink.h"
@@ -117,7 +119,13 @@ private:
     QLabel *lblStatCurrentTemp = nullptr; // "CURRENT TEMP...", hidden until a reading is shown
     static inline const QString CurrentTempCaption = QStringLiteral("CURRENT TEMP...");
     ValueBox *lblCurrentTemp = nullptr; // the current temperature in large figures
-    QLabel *Label1 = nullptr;           // heading of the parameter panel
+    // The alarm lblCurrentTemp's description tells now; none while it is empty.
+    struct DescribedAlarm {
+        AlarmState state;
+        AlarmLimits limits;
+    };
+    std::optional<DescribedAlarm> describedAlarm_;
+    QLabel *Label1 = nullptr; // heading of the parameter panel
     // The parameter values, indices 1 to 9 (UNITS, INT (SECS), EM, MAX, MIN,
     // DIFF, AVG, HAL, LAL); index 0 is not used and stays null.
     std::array<ValueBox *, 10> lblSystParameters{};

@@ -105,6 +105,9 @@ void frmMain::ShowDeviceWait(const QString &device)
     const QString text = device.isEmpty() ? QString() : LinkMessages::DisconnectedText(device);
     setWindowTitle(device.isEmpty() ? ProgramTitle : ProgramTitle + QStringLiteral(" - ") + text);
     lblCurrentTemp->setText(QString());
+    // No reading, no alarm to tell.
+    lblCurrentTemp->SetState(QString());
+    describedAlarm_.reset();
     // The narrow panel wraps the text at its blanks; the tip and the title hold it whole.
     lblStatCurrentTemp->setWordWrap(!device.isEmpty());
     lblStatCurrentTemp->setText(device.isEmpty() ? CurrentTempCaption : text);
