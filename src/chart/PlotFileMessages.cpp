@@ -10,8 +10,8 @@ const QString ChartKept = QStringLiteral("THE CHART IS LEFT AS IT WAS.");
 
 QString NotSavedText(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("THE PLOT COULD NOT BE SAVED TO %1:\r\n%2\r\nTHE PLOT IS STILL ON THE CHART.")
-        .arg(fileName, reason);
+    return FileNotSaved::Text(QStringLiteral("PLOT"), fileName, reason,
+                              QStringLiteral("THE PLOT IS STILL ON THE CHART."));
 }
 
 QString NotAPlotText(const QString &fileName)

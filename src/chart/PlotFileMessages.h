@@ -4,10 +4,12 @@
 
 #include <QString>
 
+#include "platform/FileNotSaved.h"
+
 namespace PlotFileMessages {
 
 // A save that failed; reason is the system's, and the plot stays on the chart.
-inline const QString NotSavedTitle = QStringLiteral("PLOT FILE NOT SAVED");
+inline const QString &NotSavedTitle = FileNotSaved::PlotTitle;
 QString NotSavedText(const QString &fileName, const QString &reason);
 
 // A load that was refused; the chart, its titles and the captions stay as they were.

@@ -2,7 +2,13 @@
 // Only ordinary files are opened: special files are refused at once instead of blocking.
 #include "platform/RegularFile.h"
 
+#include <atomic>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <QFile>
 
@@ -84,4 +90,45 @@ TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
                 << error.toStdString();
         }
     }
+}
+
+// The name's link is turned between a file and a FIFO that has a reader, so
+// that an open of the name for writing that a turn meets between the look and
+// the open would connect to the FIFO: the reader would then see its writer
+// come and go.
+TEST_F(RegularFiles, ALinkTurnedToAFifoBetweenTheLookAndTheOpenOpensNothingThere)
+{
+    const QByteArray pipe = QFile::encodeName(folder.File(QStringLiteral("turned-pipe")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const QString name = folder.File(QStringLiteral("turned.txt"));
+    const QByteArray nameBytes = QFile::encodeName(name);
+    const QByteArray turning = QFile::encodeName(folder.File(QStringLiteral("turning")));
+    const QByteArray targets[] = {QFile::encodeName(folder.File(QStringLiteral("plain.txt"))), pipe};
+    ASSERT_EQ(::symlink(targets[0].constData(), nameBytes.constData()), 0);
+
+    std::atomic<bool> done{false};
+    std::thread turner([&] {
+        for (unsigned turn = 1; !done; ++turn) {
+            ::unlink(turning.constData());
+            if (::symlink(targets[turn % 2].constData(), turning.constData()) == 0)
+                ::rename(turning.constData(), nameBytes.constData());
+        }
+    });
+    int opened = 0;
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        QFile file;
+        if (OpenRegularFile(file, name, QIODevice::WriteOnly | QIODevice::Append))
+            ++opened;
+    }
+    done = true;
+    turner.join();
+
+    pollfd look{reader, POLLIN, 0};
+    ASSERT_GE(::poll(&look, 1, 0), 0);
+    EXPECT_EQ(look.revents & POLLHUP, 0) << "a writer was connected to the FIFO";
+    EXPECT_GT(opened, 0) << "the file was never there to open";
+    EXPECT_EQ(folder.Read(QStringLiteral("plain.txt")), QByteArray("72\r\n"));
+    ::close(reader);
 }
