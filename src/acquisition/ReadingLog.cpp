@@ -8,21 +8,8 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 
-namespace {
-
-// The system's reason for a failed write, with the folder when the disk is full.
-QString WriteFailureReason(int code, const QString &path)
-{
-    const QString reason = QString::fromLocal8Bit(std::strerror(code));
-    if (code == ENOSPC || code == EDQUOT)
-        return reason + QStringLiteral(" (the disk holding ") + QFileInfo(path).absolutePath() +
-               QStringLiteral(" is full)");
-    return reason;
-}
-
-} // namespace
+#include "platform/WriteFailure.h"
 
 QString BuildFileHeader(const QDateTime &now)
 {
