@@ -13,8 +13,8 @@ QString JournalFailedText(const QString &path, const QString &reason)
            QStringLiteral("\r\nITS ROWS ARE KEPT AND WRITTEN ONCE IT CAN BE WRITTEN AGAIN.");
 }
 
-Journal::Journal(const QString &folder, Reporter reporter, QObject *parent)
-    : QObject(parent), folder_(folder), reporter_(std::move(reporter)), file_(JournalRows::Header)
+Journal::Journal(const QString &folder, Reporter reporter, size_t maxHeldRows, QObject *parent)
+    : QObject(parent), folder_(folder), reporter_(std::move(reporter)), file_(JournalRows::Header), held_(maxHeldRows)
 {
     retry_.setSingleShot(true);
     retry_.setInterval(RetryMs);
@@ -93,7 +93,10 @@ void Journal::AddEvent(const QDateTime &time, const QString &event)
 
 void Journal::Add(const QDateTime &time, const QByteArray &row)
 {
-    // Every row waits behind those held before it, so the file keeps their order.
+    // Every row waits behind those held before it, so the file keeps their
+    // order; what the disk takes again is written first, to make room.
+    if (!held_.Empty())
+        WriteHeld();
     held_.Hold({PathFor(time), row});
     WriteHeld();
 }

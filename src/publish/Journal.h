@@ -27,17 +27,17 @@ class Journal : public QObject, public ReadingOutput {
 public:
     using Reporter = std::function<void(const QString &path, const QString &reason)>;
 
-    Journal(const QString &folder, Reporter reporter, QObject *parent = nullptr);
+    // About 28 hours of readings at one a second.
+    static constexpr size_t MaxHeldRows = 100000;
+    static constexpr int RetryMs = 5000;
+
+    Journal(const QString &folder, Reporter reporter, size_t maxHeldRows = MaxHeldRows, QObject *parent = nullptr);
 
     // Later rows go to this folder.
     void SetFolder(const QString &folder);
     // The file a row of that time goes to.
     QString PathFor(const QDateTime &time) const;
     size_t HeldRowCount() const { return held_.Size(); }
-
-    // About 28 hours of readings at one a second.
-    static constexpr size_t MaxHeldRows = 100000;
-    static constexpr int RetryMs = 5000;
 
     void RunStarted(const QDateTime &time) override;
     void Reading(const LiveReading &reading) override;
@@ -56,7 +56,7 @@ private:
     QString folder_;
     Reporter reporter_;
     RowFile file_;
-    HeldRows held_{MaxHeldRows};
+    HeldRows held_;
     QTimer retry_;
     bool writing_ = false;
     bool reported_ = false;
