@@ -43,34 +43,35 @@ Notice AlarmNotice(const LiveReading &reading)
         return {QStringLiteral("HIGH ALARM: ") + value,
                 QStringLiteral("ABOVE THE HIGH LIMIT OF ") +
                     WithUnit(NumberRules::GeneralFormat(reading.highLimit), reading.unit) + At(reading.time),
-                true};
+                true, QStringLiteral("high")};
     case AlarmState::UnderLimit:
         return {QStringLiteral("LOW ALARM: ") + value,
                 QStringLiteral("BELOW THE LOW LIMIT OF ") +
                     WithUnit(NumberRules::GeneralFormat(reading.lowLimit), reading.unit) + At(reading.time),
-                true};
+                true, QStringLiteral("low")};
     case AlarmState::WithinLimits:
         break;
     }
     return {QStringLiteral("WITHIN LIMITS: ") + value,
             QStringLiteral("BETWEEN ") + NumberRules::GeneralFormat(reading.lowLimit) + QStringLiteral(" AND ") +
                 WithUnit(NumberRules::GeneralFormat(reading.highLimit), reading.unit) + At(reading.time),
-            false};
+            false, QStringLiteral("within")};
 }
 
 Notice HaltNotice(const QDateTime &time, RunEnd why)
 {
     if (why == RunEnd::DeviceLost)
         return {QStringLiteral("SENSING STOPPED: DEVICE LOST"),
-                QStringLiteral("THE THERMOMETER'S PORT WENT AWAY") + At(time), true};
-    return {QStringLiteral("SENSING HALTED"), QStringLiteral("THE THERMOMETER FELL SILENT") + At(time), true};
+                QStringLiteral("THE THERMOMETER'S PORT WENT AWAY") + At(time), true, QStringLiteral("device lost")};
+    return {QStringLiteral("SENSING HALTED"), QStringLiteral("THE THERMOMETER FELL SILENT") + At(time), true,
+            QStringLiteral("halted")};
 }
 
 Notice DeviceAwaitedNotice(const QDateTime &time)
 {
     return {QStringLiteral("WAITING FOR THE THERMOMETER"),
-            QStringLiteral("ITS PORT WENT AWAY") + At(time) + QStringLiteral("; SENSING GOES ON WHEN IT IS BACK"),
-            true};
+            QStringLiteral("ITS PORT WENT AWAY") + At(time) + QStringLiteral("; SENSING GOES ON WHEN IT IS BACK"), true,
+            QStringLiteral("awaited")};
 }
 
 AlarmNotices::AlarmNotices(QObject *parent) : QObject(parent)
@@ -125,10 +126,10 @@ void AlarmNotices::SendWaiting()
     const Notice notice = *waiting_;
     waiting_.reset();
     // A flap that ended where it began changes nothing on the desktop.
-    if (shown_ && *shown_ == notice)
+    if (notice.state == shownState_)
         return;
     lastSent_ = now;
-    shown_ = notice;
+    shownState_ = notice.state;
     Send(notice);
 }
 

@@ -12,12 +12,14 @@
 
 #include "link/ReadingOutput.h"
 
-// One notice: what the desktop shows, and whether it is urgent.
+// One notice: what the desktop shows, whether it is urgent, and the state
+// of the run it tells of ("high", "low", "within", "halted" ...), whatever
+// the reading.
 struct Notice {
     QString summary;
     QString body;
     bool critical = false;
-    bool operator==(const Notice &) const = default;
+    QString state;
 };
 
 // The notices of the changes a run goes through.
@@ -41,6 +43,9 @@ public:
     inline static const QString AppName = QStringLiteral("KORVANEX");
     inline static const QString AppIcon = QStringLiteral("korvanex");
 
+    // The desktop's id of the notice shown (0 before the first reply).
+    uint32_t ShownId() const { return shownId_; }
+
     void AlarmChanged(const LiveReading &reading, AlarmState before) override;
     void RunHalted(const QDateTime &time, RunEnd why) override;
     void DeviceLost(const QDateTime &time) override;
@@ -53,7 +58,8 @@ private:
     void WarnOnce(const QString &why);
 
     std::optional<Notice> waiting_;
-    std::optional<Notice> shown_;
+    // The state the notice on the desktop tells of.
+    QString shownState_;
     QDateTime lastSent_;
     QTimer gap_;
     // The desktop's id of the notice shown, which the next one replaces.

@@ -27,6 +27,7 @@ public:
     void FollowOptions();
     // The journal made when its option was first on; null before.
     Journal *JournalOutput() const { return journal_.get(); }
+    AlarmNotices *Notices() const { return notices_.get(); }
 
 private:
     ReadingFanOut &fanOut_;

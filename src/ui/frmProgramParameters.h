@@ -65,9 +65,9 @@ private:
     QLabel *lblAvailiableRam = nullptr;
 
     // ----- The run's journal and the desktop's notices
-    QGroupBox *fraRunRecords = nullptr;  // "JOURNAL AND NOTICES"
-    QCheckBox *chkJournal = nullptr;     // "TIMESTAMPED JOURNAL"
-    QLabel *lblJournalFolder = nullptr;  // "JOURNAL FOLDER"
+    QGroupBox *fraRunRecords = nullptr;    // "JOURNAL AND NOTICES"
+    QCheckBox *chkJournal = nullptr;       // "TIMESTAMPED JOURNAL"
+    QLabel *lblJournalFolder = nullptr;    // "JOURNAL FOLDER"
     QLineEdit *txtJournalFolder = nullptr; // empty: the working folder
     QCheckBox *chkNotifyOnAlarm = nullptr; // "NOTIFY ON ALARM"
     QGroupBox *BuildRunRecordsGroup();
