@@ -35,6 +35,7 @@ KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
+  desktop-file-utils
   # The alarm notices' tests: a private session bus; the journal's: named time zones.
   dbus dbus-daemon tzdata
 )

@@ -5,6 +5,13 @@
 #include "acquisition/ReadingLog.h"
 #include "platform/Globals.h"
 
+QString ReadingLogIncident(const ReadingLogEvent &event)
+{
+    if (event.kind == ReadingLogEvent::Kind::NotLogged)
+        return QStringLiteral("readings not logged: %1").arg(event.lines);
+    return QStringLiteral("log write failed");
+}
+
 void ReadingLogOutput::RunStarted(const QDateTime &time)
 {
     log_.Create(ProjectFile(ReadingLogFileName), BuildFileHeader(time));

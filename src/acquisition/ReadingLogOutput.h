@@ -5,9 +5,12 @@
 #include "link/ReadingOutput.h"
 
 class ReadingLog;
+struct ReadingLogEvent;
 
-// The incident the other outputs are told when the log could not be written.
-inline const QString LogWriteFailedIncident = QStringLiteral("log write failed");
+// The incident the other outputs are told of a log event: "log write failed"
+// when the log could not be made or written (once until it takes lines
+// again), "readings not logged: N" for lines missing from it.
+QString ReadingLogIncident(const ReadingLogEvent &event);
 
 // Keeps the log's file format and behaviour as they are; it only takes its
 // orders from the run's fan-out instead of from the window.

@@ -2,6 +2,8 @@
 // The timestamped journal: a CSV row for every live reading and every event of a run, a file a day.
 #include "publish/Journal.h"
 
+#include <utility>
+
 #include <QDir>
 
 #include "platform/Clock.h"
@@ -13,8 +15,9 @@ QString JournalFailedText(const QString &path, const QString &reason)
            QStringLiteral("\r\nITS ROWS ARE KEPT AND WRITTEN ONCE IT CAN BE WRITTEN AGAIN.");
 }
 
-Journal::Journal(const QString &folder, Reporter reporter, size_t maxHeldRows, QObject *parent)
-    : QObject(parent), folder_(folder), reporter_(std::move(reporter)), file_(JournalRows::Header), held_(maxHeldRows)
+Journal::Journal(const QString &folder, Reporter reporter, qint64 maxHeldRows, qsizetype maxHeldBytes, QObject *parent)
+    : QObject(parent), folder_(folder), reporter_(std::move(reporter)), file_(JournalRows::Header),
+      maxHeldRows_(maxHeldRows), maxHeldBytes_(maxHeldBytes)
 {
     retry_.setSingleShot(true);
     retry_.setInterval(RetryMs);
@@ -32,6 +35,14 @@ void Journal::SetFolder(const QString &folder)
 QString Journal::PathFor(const QDateTime &time) const
 {
     return QDir(folder_).filePath(JournalRows::FileName(time.toLocalTime().date()));
+}
+
+qint64 Journal::HeldRowCount() const
+{
+    qint64 rows = 0;
+    for (const HeldFile &file : held_)
+        rows += file.rows.Count();
+    return rows;
 }
 
 void Journal::RunStarted(const QDateTime &time)
@@ -67,7 +78,7 @@ void Journal::RunStopped(const QDateTime &time, RunEnd why)
     haltWritten_ = false;
     AddEvent(time, JournalRows::SensingStopped);
     // No file stays open between runs; rows still held keep their retry.
-    if (held_.Empty())
+    if (held_.empty())
         file_.Close();
 }
 
@@ -95,10 +106,28 @@ void Journal::Add(const QDateTime &time, const QByteArray &row)
 {
     // Every row waits behind those held before it, so the file keeps their
     // order; what the disk takes again is written first, to make room.
-    if (!held_.Empty())
+    if (!held_.empty())
         WriteHeld();
-    held_.Hold({PathFor(time), row});
+    Hold(PathFor(time), row);
     WriteHeld();
+}
+
+void Journal::Hold(const QString &path, const QByteArray &row)
+{
+    if (held_.empty() || held_.back().path != path) {
+        // A new file's store gets what the bound leaves: the older files
+        // only shrink from now on, so all of them stay within it.
+        qint64 rows = 0;
+        qsizetype bytes = 0;
+        for (const HeldFile &file : held_) {
+            rows += file.rows.Count();
+            bytes += file.rows.Bytes();
+        }
+        held_.push_back({path, PendingLines(maxHeldBytes_ - bytes, maxHeldRows_ - rows)});
+    }
+    PendingLines &rows = held_.back().rows;
+    rows.Keep(row);
+    dropped_ += rows.TakeDropped();
 }
 
 void Journal::WriteHeld()
@@ -110,17 +139,16 @@ void Journal::WriteHeld()
     QString failedPath;
     QString reason;
     for (;;) {
-        while (!held_.Empty() && file_.Append(held_.Front().path, held_.Front().bytes, &reason))
-            held_.PopFront();
-        if (!held_.Empty()) {
-            failedPath = held_.Front().path;
+        while (!held_.empty() && file_.Append(held_.front().path, held_.front().rows, &reason))
+            held_.pop_front();
+        if (!held_.empty()) {
+            failedPath = held_.front().path;
             break;
         }
-        const qint64 dropped = held_.TakeDropped();
-        if (dropped == 0)
+        if (dropped_ == 0)
             break;
         const QDateTime now = CurrentClock().Now();
-        held_.Hold({PathFor(now), JournalRows::EventRow(now, JournalRows::RowsDropped(dropped))});
+        Hold(PathFor(now), JournalRows::EventRow(now, JournalRows::RowsDropped(std::exchange(dropped_, 0))));
     }
     writing_ = false;
     if (failedPath.isEmpty()) {

@@ -2,6 +2,7 @@
 // The timestamped journal: a CSV row for every live reading and every event of a run, a file a day.
 #pragma once
 
+#include <deque>
 #include <functional>
 
 #include <QObject>
@@ -9,7 +10,7 @@
 #include <QTimer>
 
 #include "link/ReadingOutput.h"
-#include "publish/HeldRows.h"
+#include "platform/PendingLines.h"
 #include "publish/RowFile.h"
 
 // The report of a journal that cannot be written.
@@ -18,26 +19,27 @@ QString JournalFailedText(const QString &path, const QString &reason);
 
 // Writes KORVANEX-YYYY-MM-DD.csv in its folder, by the local date of each
 // row's own time, so a run over midnight goes on in the next day's file.
-// Rows a full disk refuses are kept, in order and up to MaxHeldRows, and
-// written before any later row once the disk takes them again (at the next
-// row, or at the next retry); how many were dropped past the bound gets a
-// row of its own. The first failure after rows were written is reported;
-// the run goes on meanwhile.
+// Rows a full disk refuses are kept, in order and up to MaxHeldRows and
+// maxHeldBytes in all, and written before any later row once the disk takes
+// them again (at the next row, or at the next retry); how many were dropped
+// past the bound gets a row of its own. The first failure after rows were
+// written is reported; the run goes on meanwhile.
 class Journal : public QObject, public ReadingOutput {
 public:
     using Reporter = std::function<void(const QString &path, const QString &reason)>;
 
     // About 28 hours of readings at one a second.
-    static constexpr size_t MaxHeldRows = 100000;
+    static constexpr qint64 MaxHeldRows = 100000;
     static constexpr int RetryMs = 5000;
 
-    Journal(const QString &folder, Reporter reporter, size_t maxHeldRows = MaxHeldRows, QObject *parent = nullptr);
+    Journal(const QString &folder, Reporter reporter, qint64 maxHeldRows = MaxHeldRows,
+            qsizetype maxHeldBytes = PendingLines::DefaultMaxBytes, QObject *parent = nullptr);
 
     // Later rows go to this folder.
     void SetFolder(const QString &folder);
     // The file a row of that time goes to.
     QString PathFor(const QDateTime &time) const;
-    size_t HeldRowCount() const { return held_.Size(); }
+    qint64 HeldRowCount() const;
 
     void RunStarted(const QDateTime &time) override;
     void Reading(const LiveReading &reading) override;
@@ -48,15 +50,29 @@ public:
     void Incident(const QDateTime &time, const QString &event) override;
 
 private:
+    // The rows held for one file, in the order they came.
+    struct HeldFile {
+        QString path;
+        PendingLines rows;
+    };
+
     void Add(const QDateTime &time, const QByteArray &row);
     void AddEvent(const QDateTime &time, const QString &event);
+    // Holds the row behind every row held before it.
+    void Hold(const QString &path, const QByteArray &row);
     // Writes what is held, oldest first, until the disk refuses a row.
     void WriteHeld();
 
     QString folder_;
     Reporter reporter_;
     RowFile file_;
-    HeldRows held_;
+    qint64 maxHeldRows_;
+    qsizetype maxHeldBytes_;
+    // A file after another only when the day or the folder changed while
+    // rows were held: the oldest file's rows are written first.
+    std::deque<HeldFile> held_;
+    // Rows past the bound since the last row that tells of them.
+    qint64 dropped_ = 0;
     QTimer retry_;
     bool writing_ = false;
     bool reported_ = false;

@@ -17,11 +17,7 @@
 #include "ui/frmSystStatus.h"
 
 MainReceiveLink::MainReceiveLink(ReceiveWindow &window, QObject *parent)
-    : QObject(parent), Receiver(*this), Log([this](const QString &path, const QString &reason) {
-          // The other outputs mark the gap before the box waits for the user.
-          Outputs.Incident(CurrentClock().Now(), LogWriteFailedIncident);
-          MsgBox(ReadingLogFailedText(path, reason), MsgStyle::Exclamation, ReadingLogFailedTitle);
-      }),
+    : QObject(parent), Receiver(*this), Log([this](const ReadingLogEvent &event) { TellLogEvent(event); }),
       window_(window), runOutputs_(std::make_unique<RunOutputs>(Outputs, Log, this))
 {
     setObjectName(QStringLiteral("receiveLink"));
@@ -68,6 +64,18 @@ void MainReceiveLink::TellDeviceBack()
 void MainReceiveLink::StartDownload()
 {
     storedSeq_ = 0;
+}
+
+void MainReceiveLink::TellLogEvent(const ReadingLogEvent &event)
+{
+    // The other outputs mark the gap at once, as it happens.
+    Outputs.Incident(CurrentClock().Now(), ReadingLogIncident(event));
+    // Shown once the record that failed has been handled, outside the
+    // receive handler: readings go on arriving, showing and being kept
+    // while the box waits for the user, who may take long to free space.
+    QMetaObject::invokeMethod(
+        this, [text = ReadingLogEventText(event)] { MsgBox(text, MsgStyle::Exclamation, ReadingLogFailedTitle); },
+        Qt::QueuedConnection);
 }
 
 bool MainReceiveLink::SensingMode() const

@@ -119,6 +119,9 @@ public:
     ParameterLineArray &ParameterLines() override;
 
 private:
+    // A log that cannot be written or misses lines: an incident for the
+    // other outputs, and its box.
+    void TellLogEvent(const ReadingLogEvent &event);
     // What plotting a reading depends on, as the window and the last
     // interval check have it now.
     GraphingFunctions::PlotOptions PlotOptionsNow() const;

@@ -11,6 +11,7 @@
 
 #include "ui/Artwork.h"
 #include "ui/DesignNames.h"
+#include "ui/EscapeKey.h"
 #include "ui/SystemInfoTool.h"
 #include "ui/TabOrder.h"
 
@@ -72,6 +73,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                     {cmdOK, "cmdOK"},
                     {cmdSysInfo, "cmdSysInfo"}});
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

@@ -15,6 +15,7 @@
 #include "platform/Globals.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
 
 namespace {
@@ -108,6 +109,8 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     layout->addWidget(cmdSaveToTxtFile, 3, 0);
     layout->addWidget(cmdSaveToExcel, 3, 1);
     OrderTabsAsLaidOut(this);
+    // Esc ends download mode as the close box does.
+    CloseOnEscape(this);
 }
 
 frmAcquiredPoints::~frmAcquiredPoints() = default;

@@ -98,7 +98,8 @@ public:
     QWidget *ChartWidget() const;
 
     // The shutdown sequence, installed by the start-up code. Empty: the
-    // window just closes. Closing cannot be cancelled.
+    // window just closes. Closing cannot be cancelled, except by the user
+    // who answers No to ending a run under way.
     std::function<void()> ShutDownProgram;
 
     // Where its tool windows may open and what they must leave in view.
@@ -215,8 +216,9 @@ private:
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
-    // The open port failed (unplugged adapter): the run ends with a message,
-    // or, sensing with RECONNECT AUTOMATICALLY on, waits for the device.
+    // The open port failed (unplugged adapter), for the system's reason: the
+    // run ends with a message, or, sensing with RECONNECT AUTOMATICALLY on,
+    // waits for the device.
     void IR_Comm_DeviceError(const QString &reason);
     // Sensing, or a download receiving: a run the port's silence or loss ends.
     bool RunUnderWay() const;
@@ -291,10 +293,13 @@ private:
     void mnuOnlineManual_Click();
     void mnuAbout_Click();
 
-    // Leaving the program: frmMain.cpp. EXIT PROGRAM, E&XIT and the close box
-    // all close the window, and closing runs ShutDownProgram.
+    // Leaving the program: frmMain.cpp. EXIT PROGRAM, E&XIT, Esc and the
+    // close box all close the window, and closing runs ShutDownProgram;
+    // during a run, once the user has agreed to end it (the run is stopped
+    // as STOP stops it, with its offer to save the plot).
     void mnuExit_Click();
     void cmdExit_Click();
+    bool UserAgreesToEndTheRun();
 
     void BuildControls();
     void BuildReadoutPanel();

@@ -18,6 +18,7 @@
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/IRSystem.h"
 #include "ui/MainReceiveLink.h"
@@ -79,6 +80,10 @@ void frmMain::mnuSenseTemperature_Click()
     ClearParameterLabels();
     ChartAndBar::PrepareChartForSensing();
     mnuSenseTemperature->setChecked(true);
+    // Whatever had the focus before, a stray Space or Enter during the run
+    // meets the chart, where it does nothing.
+    if (chart_)
+        chart_->setFocus(Qt::OtherFocusReason);
     frmSystStatus &status = ScanForThermometer();
     if (!AcquireData(true)) {
         // Reported already; back to idle with nothing left running.
@@ -187,6 +192,12 @@ void frmMain::tmrCheckTransmission_Timer()
     const int32_t limit =
         tmrCheckTransmission->Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
     if (!tmrCheckTransmission->SilenceOverLimit(Globals::LastReceptionTime, limit))
+        return;
+    // A silence that outlasted a suspend may be an adapter that went with
+    // it, its failure not yet read from the port: a run that waits for its
+    // device does so rather than stop. The failure arrives as any other, and
+    // the waiting holds the watchdog.
+    if (mnuSenseTemperature->isChecked() && ProgramOptions::ReconnectAutomatically() && IR_Comm->CheckDevice())
         return;
     link.WatchdogFiring = true;
     tmrCheckTransmission->Stop();

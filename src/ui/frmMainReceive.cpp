@@ -73,8 +73,8 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
     // The run ends here: no silence is to be reported over this box.
     tmrCheckTransmission->Stop();
     link.HaltRun(RunEnd::DeviceLost);
-    MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
-           LinkMessages::PortOpenFailedTitle);
+    MsgBox(LinkMessages::DeviceLostText(LostDeviceName(*IR_Comm), reason, mnuSenseTemperature->isChecked()),
+           MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::DeviceLostTitle);
     mnuStop_Click();
 }
 

@@ -19,6 +19,7 @@
 #include "platform/SystemInfo.h"
 #include "settings/ProgramOptions.h"
 #include "ui/DesignNames.h"
+#include "ui/EscapeKey.h"
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 #include "ui/TabOrder.h"
@@ -84,6 +85,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     layout->addWidget(fraSerialDevices);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 
     SetDesignNames({
         {fraCommunications, "fraCommunications"},
@@ -126,12 +128,6 @@ void frmProgramParameters::closeEvent(QCloseEvent *event)
     comCommPort->setCurrentIndex(-1);
     comCommPort->blockSignals(false);
     event->accept();
-}
-
-void frmProgramParameters::reject()
-{
-    // Escape closes the window as its close box does; it has no buttons.
-    close();
 }
 
 void frmProgramParameters::Form_Load()

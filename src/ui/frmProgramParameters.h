@@ -43,7 +43,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"

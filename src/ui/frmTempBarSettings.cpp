@@ -19,6 +19,7 @@
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/DesignNames.h"
+#include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
 #include "ui/TempBarSettingsChecks.h"
 
@@ -173,6 +174,7 @@ void frmTempBarSettings::BuildLayout()
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 }
 
 bool frmTempBarSettings::IsLoaded() const

@@ -49,8 +49,13 @@ check_installed_files() {
   expect_line "$desktop" 'Exec=korvanex-launch'
   expect_line "$desktop" 'Icon=korvanex'
   expect_line "$desktop" 'Type=Application'
-  if command -v desktop-file-validate >/dev/null 2>&1; then
-    if desktop-file-validate "$desktop"; then pass "desktop entry validates"; else fail "desktop entry does not validate"; fi
+  # desktop-file-utils is a test package: without it the entry would go unchecked.
+  if ! command -v desktop-file-validate >/dev/null 2>&1; then
+    fail "desktop-file-validate is not installed (desktop-file-utils)"
+  elif desktop-file-validate "$desktop"; then
+    pass "desktop entry validates"
+  else
+    fail "desktop entry does not validate"
   fi
 
   # The shipped settings: 23 lines, each ended by CR LF.
@@ -192,11 +197,16 @@ check_package() {
     if grep -qF " $path" "$work/contents"; then pass "package holds $path"; else fail "package lacks $path"; fi
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for dep in libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqcustomplot2.1-qt6 libxlsxwriter qt6-qpa-plugins xdg-utils; do
-    case "$depends" in
-      *"$dep"*) pass "package depends on $dep" ;;
-      *) fail "package does not depend on $dep" ;;
-    esac
+  # The package names of the field, one a line, without versions; each of a
+  # group of alternatives on a line of its own.
+  depends_names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/:.*//; s/ //g; /^$/d')
+  for dep in libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqcustomplot2.1-qt6 libxlsxwriter4 qt6-qpa-plugins xdg-utils; do
+    # Whole names: a longer name that contains the one expected is another package.
+    if printf '%s\n' "$depends_names" | grep -qxF "$dep"; then
+      pass "package depends on $dep"
+    else
+      fail "package does not depend on $dep"
+    fi
   done
   # Every library the two programs link directly comes from a package the package depends on.
   if command -v dpkg-query >/dev/null 2>&1 && command -v ldd >/dev/null 2>&1 && command -v objdump >/dev/null 2>&1; then
@@ -210,7 +220,7 @@ check_package() {
         [ -n "$owner" ] || owner=$(dpkg-query -S "$library" 2>/dev/null | head -n 1 | cut -d: -f1)
         if [ -z "$owner" ]; then
           fail "no package owns $library"
-        elif printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g' | grep -qx "$owner"; then
+        elif printf '%s\n' "$depends_names" | grep -qxF "$owner"; then
           pass "$(basename "$library") comes with $owner"
         else
           fail "$(basename "$library") comes with $owner, which the package does not depend on"
@@ -221,7 +231,7 @@ check_package() {
 
   # Every named dependency exists in the package archive known to this machine.
   if command -v apt-cache >/dev/null 2>&1; then
-    for dep in $(printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g'); do
+    for dep in $depends_names; do
       if apt-cache show "$dep" >/dev/null 2>&1; then pass "$dep is a known package"; else fail "$dep is not a known package"; fi
     done
   fi

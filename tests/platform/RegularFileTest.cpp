@@ -2,15 +2,13 @@
 // Only ordinary files are opened: special files are refused at once instead of blocking.
 #include "platform/RegularFile.h"
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
+#include <vector>
 
-#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,20 +19,25 @@ protected:
     {
         folder.Write(QStringLiteral("plain.txt"), "72\r\n");
         QFile::link(folder.File(QStringLiteral("plain.txt")), folder.File(QStringLiteral("link.txt")));
-        ::mkfifo(QFile::encodeName(folder.File(QStringLiteral("fifo"))).constData(), 0600);
-        QDir(folder.Path()).mkdir(QStringLiteral("folder"));
-        QFile::link(folder.File(QStringLiteral("fifo")), folder.File(QStringLiteral("link-to-fifo")));
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray socketName = QFile::encodeName(folder.File(QStringLiteral("socket")));
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketName.constData());
-        ::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        // Each kind there is, itself and through a link; the null device
+        // stands for the devices where they cannot be made.
+        for (const SpecialKind &kind : SpecialKinds()) {
+            const QString name = QStringLiteral("special-%1").arg(special.size() / 2);
+            if (!kind.make(folder.File(name)))
+                continue;
+            QFile::link(folder.File(name), folder.File(QStringLiteral("link-to-") + name));
+            special.push_back({folder.File(name), kind.name});
+            special.push_back({folder.File(QStringLiteral("link-to-") + name), kind.name});
+        }
+        special.push_back({QStringLiteral("/dev/null"), "a character device"});
     }
-    ~RegularFiles() override { ::close(socketFd); }
 
+    struct Special {
+        QString path;
+        const char *kind;
+    };
     TempFolder folder;
-    int socketFd = -1;
+    std::vector<Special> special;
 };
 
 } // namespace
@@ -64,21 +67,12 @@ TEST_F(RegularFiles, OrdinaryFilesAndLinksToThemOpenForReadingAndAppending)
 
 TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
 {
-    const struct {
-        QString path;
-        const char *reason;
-    } cases[] = {
-        {folder.File(QStringLiteral("fifo")), "not a regular file"},
-        {folder.File(QStringLiteral("link-to-fifo")), "not a regular file"},
-        {folder.File(QStringLiteral("folder")), "not a regular file"},
-        {folder.File(QStringLiteral("socket")), "not a regular file"},
-        {QStringLiteral("/dev/null"), "not a regular file"},
-    };
     QFile missing;
     QString reason;
     EXPECT_FALSE(OpenRegularFile(missing, folder.File(QStringLiteral("missing.txt")), QIODevice::ReadOnly, &reason));
     EXPECT_TRUE(reason.contains(QLatin1String("No such file"))) << reason.toStdString();
-    for (const auto &c : cases) {
+    ASSERT_GE(special.size(), 5u) << "a named pipe, a folder and a socket at the least";
+    for (const Special &c : special) {
         for (const QIODevice::OpenMode mode :
              {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::WriteOnly | QIODevice::Append}) {
             QFile file;
@@ -86,7 +80,8 @@ TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
             EXPECT_FALSE(OpenRegularFile(file, c.path, mode, &error)) << c.path.toStdString();
             EXPECT_FALSE(file.isOpen()) << c.path.toStdString();
             EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
-            EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.kind) + QStringLiteral(", not a regular file")))
+                << error.toStdString();
         }
     }
 }

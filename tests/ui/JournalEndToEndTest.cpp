@@ -89,6 +89,29 @@ TEST_F(JournalEndToEndTest, RowsAFullDiskRefusedAreWrittenInOrderOnceItTakesThem
     EXPECT_EQ(Boxes(JournalFailedTitle), 1);
 }
 
+TEST_F(JournalEndToEndTest, ReadingsTheLogCouldNotKeepAreCountedOnceItTakesLinesAgain)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    const std::string before = Journal(clock.Now().date());
+    ASSERT_LT(before.size(), static_cast<size_t>(LogBytes().size()));
+    // Room for one kept line of the log: "101\t \r\n".
+    window->ReceiveLink().Log.LimitKept(7);
+    {
+        FileSizeLimit full(static_cast<rlim_t>(before.size()));
+        Send(Reading("101") + Reading("73"));
+        EXPECT_EQ(window->ReceiveLink().Log.KeptLines(), 1);
+    }
+    Send(Reading("74"));
+    EXPECT_EQ(Journal(clock.Now().date()), before + "2026-03-04T10:00:00.000+01:00,,,,log write failed\r\n"
+                                                    "2026-03-04T10:00:00.000+01:00,101,DEG F,high,\r\n"
+                                                    "2026-03-04T10:00:00.000+01:00,73,DEG F,none,\r\n"
+                                                    "2026-03-04T10:00:00.000+01:00,,,,readings not logged: 1\r\n"
+                                                    "2026-03-04T10:00:00.000+01:00,74,DEG F,none,\r\n");
+    EXPECT_TRUE(LogBytes().endsWith("101\t \r\n74\t \r\n")) << LogBytes().toStdString();
+    EXPECT_EQ(Boxes(ReadingLogFailedTitle), 2) << "the failed write, then the missing reading";
+}
+
 TEST_F(JournalEndToEndTest, SwitchedOffItWritesNoMoreRows)
 {
     StartSensing();
