@@ -16,7 +16,7 @@ KORVANEX_BUILD_PACKAGES=(
 # sessions; xvfb-run (xvfb, xauth) gives ./run.sh a display where there is none.
 KORVANEX_RUN_PACKAGES=(
   libc6 libstdc++6 libgcc-s1
-  libqt6core6 libqt6gui6 libopengl0 libglx0 libqt6widgets6 libqt6serialport6 libqt6printsupport6
+  libqt6core6 libqt6gui6 libopengl0 libglx0 libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqt6dbus6
   libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins
   xdg-utils fonts-dejavu-core qt6-wayland
   xvfb xauth
@@ -41,7 +41,9 @@ KORVANEX_TEST_PACKAGES=(
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
   desktop-file-utils lintian appstream weston
-  dbus at-spi2-core
+  # The accessibility tests and the alarm notices' tests: a private session
+  # bus and the AT-SPI bus; the journal's: named time zones.
+  dbus dbus-daemon at-spi2-core tzdata
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,

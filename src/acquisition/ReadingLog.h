@@ -78,6 +78,8 @@ public:
     QString Path() const;
     // Lines waiting for the disk to take them.
     qint64 KeptLines() const { return kept_.Count(); }
+    // Lines kept from now on are held to this many bytes in all.
+    void LimitKept(qsizetype maxBytes) { kept_.SetMaxBytes(maxBytes); }
     // The retry runs only while lines are kept.
     bool Retrying() const;
 

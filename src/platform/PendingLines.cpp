@@ -20,11 +20,14 @@ qint64 LinesIn(QByteArrayView bytes)
 
 void PendingLines::Keep(QByteArrayView line)
 {
-    if (Bytes() + line.size() > maxBytes_) {
-        dropped_ += std::max<qint64>(1, LinesIn(line));
+    const qint64 lines = LinesIn(line);
+    const qint64 counted = std::max<qint64>(1, lines);
+    if (Bytes() + line.size() > maxBytes_ || lines_ + counted > maxLines_) {
+        dropped_ += counted;
         return;
     }
     bytes_.append(line);
+    lines_ += lines;
 }
 
 int PendingLines::WriteTo(int fd, qint64 &fileSize)
@@ -58,6 +61,7 @@ int PendingLines::WriteTo(int fd, qint64 &fileSize)
 
 void PendingLines::Written(qsizetype bytes)
 {
+    lines_ -= LinesIn(QByteArrayView(bytes_).sliced(head_, bytes));
     head_ += bytes;
     if (IsEmpty()) {
         Clear();
@@ -74,11 +78,6 @@ qint64 PendingLines::TakeDropped()
     return dropped;
 }
 
-qint64 PendingLines::Count() const
-{
-    return LinesIn(QByteArrayView(bytes_).sliced(head_));
-}
-
 void PendingLines::Clear()
 {
     // A small buffer stays for the next line, which then costs no allocation.
@@ -87,4 +86,5 @@ void PendingLines::Clear()
     else
         bytes_.resize(0);
     head_ = 0;
+    lines_ = 0;
 }

@@ -19,6 +19,9 @@ namespace {
 constexpr qint64 MaxFileSize = 64 * 1024;
 
 bool reconnectAutomatically = false;
+bool journal = false;
+QString journalFolder;
+bool notifyOnAlarm = false;
 
 QString OptionsPath()
 {
@@ -48,6 +51,15 @@ QList<QByteArray> LinesOf(const QByteArray &text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The file with key's line set to value, written at once; every option
+// that follows the change is told, written or not.
+bool Store(const QString &key, const QString &value, QString *error)
+{
+    const bool written = WriteFileAtomically(OptionsPath(), WithValue(ReadOptionsFile(), key, value), error);
+    emit Changes().Changed();
+    return written;
 }
 
 } // namespace
@@ -84,7 +96,12 @@ QByteArray WithValue(const QByteArray &text, const QString &key, const QString &
 
 void Load()
 {
-    reconnectAutomatically = ValueIn(ReadOptionsFile(), ReconnectKey) == Settings::FlagText(true);
+    const QByteArray text = ReadOptionsFile();
+    reconnectAutomatically = ValueIn(text, ReconnectKey) == Settings::FlagText(true);
+    journal = ValueIn(text, JournalKey) == Settings::FlagText(true);
+    journalFolder = ValueIn(text, JournalFolderKey);
+    notifyOnAlarm = ValueIn(text, NotifyOnAlarmKey) == Settings::FlagText(true);
+    emit Changes().Changed();
 }
 
 bool ReconnectAutomatically()
@@ -95,8 +112,51 @@ bool ReconnectAutomatically()
 bool SetReconnectAutomatically(bool on, QString *error)
 {
     reconnectAutomatically = on;
-    const QByteArray text = WithValue(ReadOptionsFile(), ReconnectKey, Settings::FlagText(on));
-    return WriteFileAtomically(OptionsPath(), text, error);
+    return Store(ReconnectKey, Settings::FlagText(on), error);
+}
+
+bool Journal()
+{
+    return journal;
+}
+
+bool SetJournal(bool on, QString *error)
+{
+    journal = on;
+    return Store(JournalKey, Settings::FlagText(on), error);
+}
+
+QString JournalFolderOption()
+{
+    return journalFolder;
+}
+
+QString JournalFolder()
+{
+    return journalFolder.isEmpty() ? Globals::ProjectPath : journalFolder;
+}
+
+bool SetJournalFolder(const QString &folder, QString *error)
+{
+    journalFolder = folder;
+    return Store(JournalFolderKey, folder, error);
+}
+
+bool NotifyOnAlarm()
+{
+    return notifyOnAlarm;
+}
+
+bool SetNotifyOnAlarm(bool on, QString *error)
+{
+    notifyOnAlarm = on;
+    return Store(NotifyOnAlarmKey, Settings::FlagText(on), error);
+}
+
+OptionEvents &Changes()
+{
+    static OptionEvents events;
+    return events;
 }
 
 } // namespace ProgramOptions

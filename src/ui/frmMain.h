@@ -244,6 +244,8 @@ private:
     bool AutoScaleYChecked() const override;
     QString IntervalCaption() const override;
     void SetIntervalCaption(const QString &caption) override;
+    QString UnitsCaption() const override;
+    std::vector<std::pair<QString, QString>> ParameterPanel() const override;
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();

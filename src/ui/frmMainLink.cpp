@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "acquisition/ParameterSet.h"
-#include "acquisition/ReadingLog.h"
 #include "link/LinkMessages.h"
 #include "link/PortControl.h"
 #include "link/ReconnectWait.h"
@@ -37,6 +36,8 @@ bool frmMain::AcquireData(bool start)
 {
     try {
         ::AcquireData(*IR_Comm, ReceiveLink().Receiver, start);
+        if (start && mnuDownloadData->isChecked())
+            ReceiveLink().StartDownload();
         return true;
     } catch (const Failure &failure) {
         MsgBox(LinkMessages::PortOpenFailedText(failure.Message()), MsgStyle::Exclamation,
@@ -90,7 +91,8 @@ void frmMain::mnuSenseTemperature_Click()
         mnuStop_Click();
         return;
     }
-    ReceiveLink().Log.Create(ProjectFile(ReadingLogFileName), BuildFileHeader(CurrentClock().Now()));
+    // The reading log is created with its header as the outputs are told.
+    ReceiveLink().StartRun();
     SetSensingMenusEnabled(false);
     Globals::LastReceptionTime = TransmissionWatchdog::Now();
     ChartAndBar::SensingStarted();
@@ -141,7 +143,7 @@ void frmMain::mnuStop_Click()
             SystStatusWindow().SetToIdle();
         // lblStatCurrentTemp hidden and lblCurrentTemp emptied.
         ShowDeviceWait(QString());
-        ReceiveLink().Log.Close();
+        ReceiveLink().EndRun();
         tmrCheckTransmission->Stop();
         AcquireData(false);
         mnuSystemSetup->setEnabled(true);
@@ -199,6 +201,8 @@ void frmMain::tmrCheckTransmission_Timer()
         return;
     link.WatchdogFiring = true;
     tmrCheckTransmission->Stop();
+    // Told before the box waits for the user: the outputs hear of it now.
+    link.HaltRun(RunEnd::WatchdogHalt);
     if (Globals::TempBarWindowOpen)
         ChartAndBar::ClearBarTemperature();
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);

@@ -81,6 +81,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
+    layout->addWidget(BuildRunRecordsGroup());
     layout->addWidget(fraSerialDevices);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
@@ -142,6 +143,7 @@ void frmProgramParameters::Form_Load()
     chkReconnectAutomatically->blockSignals(true);
     chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());
     chkReconnectAutomatically->blockSignals(false);
+    LoadRunRecordOptions();
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
     if (comCommPort->currentIndex() == wanted)
@@ -172,7 +174,12 @@ void frmProgramParameters::chkReconnectAutomatically_Click()
 {
     QString error;
     if (!ProgramOptions::SetReconnectAutomatically(chkReconnectAutomatically->isChecked(), &error))
-        MsgBox(QStringLiteral("THE OPTION COULD NOT BE SAVED IN %1:\r\n%2\r\nIT HOLDS UNTIL THE PROGRAM ENDS.")
-                   .arg(ProjectFile(ProgramOptions::FileName), error),
-               MsgStyle::Exclamation, QStringLiteral("PROGRAM PARAMETERS"));
+        ReportUnsavedOption(error);
+}
+
+void ReportUnsavedOption(const QString &error)
+{
+    MsgBox(QStringLiteral("THE OPTION COULD NOT BE SAVED IN %1:\r\n%2\r\nIT HOLDS UNTIL THE PROGRAM ENDS.")
+               .arg(ProjectFile(ProgramOptions::FileName), error),
+           MsgStyle::Exclamation, QStringLiteral("PROGRAM PARAMETERS"));
 }

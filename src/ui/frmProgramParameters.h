@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class SerialPort;
 class SerialDevicesPanel;
 
@@ -32,6 +33,12 @@ public:
     void ShowPortDevices();
     // A change of chkReconnectAutomatically: the option taken and saved.
     void chkReconnectAutomatically_Click();
+
+    // ----- The run's journal and the desktop's notices (frmProgramParametersRecords.cpp)
+    // Each change takes its option at once and saves it.
+    void chkJournal_Click();
+    void txtJournalFolder_Change();
+    void chkNotifyOnAlarm_Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -56,8 +63,21 @@ private:
     QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
     QLabel *lblAvailiableRam = nullptr;
 
+    // ----- The run's journal and the desktop's notices
+    QGroupBox *fraRunRecords = nullptr;    // "JOURNAL AND NOTICES"
+    QCheckBox *chkJournal = nullptr;       // "TIMESTAMPED JOURNAL"
+    QLabel *lblJournalFolder = nullptr;    // "JOURNAL FOLDER"
+    QLineEdit *txtJournalFolder = nullptr; // empty: the working folder
+    QCheckBox *chkNotifyOnAlarm = nullptr; // "NOTIFY ON ALARM"
+    QGroupBox *BuildRunRecordsGroup();
+    // Shows the options as they are, writing nothing.
+    void LoadRunRecordOptions();
+
     QPointer<SerialPort> port_;
 };
+
+// The report of an option that could not be saved; it holds for the run all the same.
+void ReportUnsavedOption(const QString &error);
 
 // The text beside a port choice: "COM <n> = <device>", with " - not connected"
 // when COM<n> is a link to a device that is not there, and " (not present)"

@@ -117,8 +117,8 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
          {"txtDataPointsDisplay", "cmdStartDownload", "cmdClearAcqPts", "cmdSaveToTxtFile", "cmdSaveToExcel"}},
         {"PROGRAM PARAMETERS",
          ShownProgramParameters,
-         {"comCommPort", "chkReconnectAutomatically", "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2",
-          "cmdRefreshDevices"}},
+         {"comCommPort", "chkReconnectAutomatically", "chkJournal", "txtJournalFolder", "chkNotifyOnAlarm",
+          "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2", "cmdRefreshDevices"}},
         {"ABOUT KORVANEX", ShownAbout, {"cmdOK", "cmdSysInfo"}},
     };
     for (const Case &c : cases) {
