@@ -105,10 +105,11 @@ void frmMain::ShowDeviceWait(const QString &device)
     const QString text = device.isEmpty() ? QString() : LinkMessages::DisconnectedText(device);
     setWindowTitle(device.isEmpty() ? ProgramTitle : ProgramTitle + QStringLiteral(" - ") + text);
     lblCurrentTemp->setText(QString());
-    // The narrow panel wraps the text at its blanks; the tip and the title hold it whole.
-    lblStatCurrentTemp->setWordWrap(!device.isEmpty());
+    // The narrow panel shows the text shortened; the tip, the description
+    // read out and the title hold it whole.
     lblStatCurrentTemp->setText(device.isEmpty() ? CurrentTempCaption : text);
     lblStatCurrentTemp->setToolTip(text);
+    lblStatCurrentTemp->setAccessibleDescription(text);
     lblStatCurrentTemp->setVisible(!device.isEmpty());
 }
 
