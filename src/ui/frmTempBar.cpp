@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/TitleWidth.h"
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
@@ -49,6 +50,8 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     TempBar1->setObjectName(QStringLiteral("TempBar1"));
     setCentralWidget(TempBar1);
+    // Wide enough for the window manager to show the whole title.
+    TempBar1->setMinimumWidth(WidthForTitle(this, windowTitle()));
 
     mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
     menuBar()->addAction(mnuConfigure);
