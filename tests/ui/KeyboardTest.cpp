@@ -216,11 +216,7 @@ TEST_F(Keyboard, EscapeInEveryWindowDoesWhatItsCloseBoxDoes)
              return static_cast<QWidget *>(&AcquiredPointsWindow());
          }},
         {"GRAPH SETTINGS", ShownGraphSettings},
-        {"CURSOR DATA",
-         [this] {
-             ControlOf<QPushButton>(window, "cmdMarkers")->click();
-             return static_cast<QWidget *>(&MarkerDataWindow());
-         }},
+        {"CURSOR DATA", [this] { return ShownCursorData(window); }},
         {"PROGRAM PARAMETERS", ShownProgramParameters},
         {"IR-SYSTEM STATUS", ShownSystemStatus},
         {"TEMP BAR",

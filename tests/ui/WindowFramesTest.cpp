@@ -29,11 +29,7 @@ TEST_F(WindowFrames, AFixedSizeWindowOffersNoMinimiseOrMaximiseAndEveryTitleHasR
         {"ABOUT KORVANEX", ShownAbout},
         {"STORED DATA POINTS", ShownStoredDataPoints},
         {"GRAPH SETTINGS", ShownGraphSettings},
-        {"CURSOR DATA",
-         [this] {
-             ControlOf<QPushButton>(window, "cmdMarkers")->click();
-             return static_cast<QWidget *>(&MarkerDataWindow());
-         }},
+        {"CURSOR DATA", [this] { return ShownCursorData(window); }},
         {"PROGRAM PARAMETERS", ShownProgramParameters},
         {"IR-SYSTEM STATUS", ShownSystemStatus},
         {"TEMP BAR", ShownTempBar},
