@@ -86,7 +86,7 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
             box->setEscapeButton(button);
     }
 
-    box->exec();
+    box.Exec();
     // Gone with its owner, the box was answered by nobody: it changes nothing.
     if (box.Gone())
         return escapeAnswer ? escapeAnswer : defaultAnswer;
