@@ -57,5 +57,7 @@ run() {
 # Each window opened by its menu command and closed, in-process; then the real
 # program, ended by each way out (its process ended by the terminate signals).
 run "$test_ui" --gtest_filter='WindowsOpenAndClose.*'
-run "$test_app" --gtest_filter='WaysOut.*:KorvanexProcess.*'
+# The refused save of a Settings.dat that leads to a pipe is told on standard
+# error by design; that way out runs in the ordinary suite.
+run "$test_app" --gtest_filter='WaysOut.*:KorvanexProcess.*:-WaysOut.ASettingsFileThatLeadsToAPipeIsLeftAsItIsAndTheRefusalTold'
 exit $status
