@@ -95,7 +95,7 @@ void frmMarkerData::Form_Unload()
     MarkerDataWindow.Release(this);
     // Closed while the cursor is still on (its close box): switch the cursor off.
     if (cursor_.CursorOn())
-        RunCommand([this] { cursor_.cmdMarkers_Click(); });
+        RunCommand(this, [this] { cursor_.cmdMarkers_Click(); });
 }
 
 void frmMarkerData::closeEvent(QCloseEvent *event)
