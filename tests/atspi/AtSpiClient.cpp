@@ -118,8 +118,8 @@ QVariant AtSpiClient::Property(const AtSpiObject &object, const QString &name)
 
 QVariant AtSpiClient::Property(const AtSpiObject &object, const QString &interface, const QString &name)
 {
-    const QDBusMessage reply = CallOwn(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                       {interface, name});
+    const QDBusMessage reply =
+        CallOwn(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {interface, name});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return QStringLiteral("(no answer: %1)").arg(reply.errorMessage());
     return reply.arguments().constFirst().value<QDBusVariant>().variant();
