@@ -16,6 +16,7 @@
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
+#include "ui/MenuLetters.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -58,6 +59,8 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     // The menu bar on the window's grey, with captions that read on it.
     SetBackColor(menuBar(), WindowGrey);
     connect(mnuConfigure, &QAction::triggered, this, &frmTempBar::mnuConfigure_Click);
+    // Alt+C is CONFIGURE here, not the main window's CHART.
+    KeepMenuLettersInWindow(menuBar());
 
     // Fixed single border: the window keeps the bar's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
