@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "link/LinkMessages.h"
@@ -48,6 +49,12 @@ SerialDevicesPanel::SerialDevicesPanel(QWidget *parent) : QGroupBox(QStringLiter
     for (int column = 0; column < lstSerialDevices->columnCount(); ++column)
         lstSerialDevices->headerItem()->setToolTip(column, lstSerialDevices->headerItem()->text(column));
     lstSerialDevices->viewport()->installEventFilter(this);
+    // Room for every caption whole, also beside a vertical scroll bar; the
+    // device texts shorten instead.
+    int captions = 2 * lstSerialDevices->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < lstSerialDevices->columnCount(); ++column)
+        captions += lstSerialDevices->header()->sectionSizeHint(column);
+    lstSerialDevices->setMinimumWidth(captions);
     lstSerialDevices->setAccessibleName(QStringLiteral("SERIAL DEVICES"));
     cmdUseForCom1 = PlainButton(QStringLiteral("USE FOR COM 1"), this);
     cmdUseForCom2 = PlainButton(QStringLiteral("USE FOR COM 2"), this);
