@@ -14,38 +14,24 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Globals.h"
-#include "platform/SerialPort.h"
-#include "settings/ProgramOptions.h"
-#include "support/FakeSystemInfo.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
-#include "support/ScriptedMessageBoxes.h"
-#include "support/TempFolder.h"
 #include "ui/SerialDevicesPanel.h"
+
+#include "ProgramParametersFixture.h"
 
 namespace {
 
-class ProgramParametersLayout : public ::testing::Test {
+class ProgramParametersLayout : public ProgramParameters {
 protected:
     void SetUp() override
     {
-        Globals::ProjectPath = folder.Path();
-        Globals::CommPortNumber = 1;
-        ProgramOptions::Load();
-        window.show();
+        ProgramParameters::SetUp();
+        Open();
         Settle();
     }
-    void TearDown() override { ProgramOptions::Load(); }
     // Lets the layouts take a change, as the event loop would.
     static void Settle() { QApplication::processEvents(); }
-
-    TempFolder folder;
-    FakeSystemInfo machine{33554432, 512000, 586};
-    ScriptedMessageBoxes boxes;
-    QWidget owner;
-    SerialPort port{&owner};
-    frmProgramParameters window{&owner, &port};
 };
 
 struct DeviceListCase {
