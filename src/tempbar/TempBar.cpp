@@ -152,7 +152,13 @@ void TempBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / double(TempBarGeometry::ControlWidth), height() / double(TempBarGeometry::ControlHeight));
+    // A window wider or taller than the bar (for its title) shows the
+    // artwork at its design proportions, centred on the artwork's black.
+    painter.fillRect(rect(), TempBarColours::Black);
+    const QSize artwork = sizeHint().scaled(size(), Qt::KeepAspectRatio);
+    painter.translate((width() - artwork.width()) / 2, (height() - artwork.height()) / 2);
+    painter.scale(artwork.width() / double(TempBarGeometry::ControlWidth),
+                  artwork.height() / double(TempBarGeometry::ControlHeight));
     TempBarArtwork::PaintTempBar(painter, model_);
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.resetTransform();

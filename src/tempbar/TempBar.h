@@ -12,8 +12,8 @@
 
 class QTimer;
 
-// A vertical thermometer bar laid out in twips (2340 by 4590, scaled to the
-// widget's size). It paints what its TempBarModel holds; every public
+// A vertical thermometer bar laid out in twips (2340 by 4590, scaled to fit
+// the widget's size at those proportions, centred). It paints what its TempBarModel holds; every public
 // operation below forwards to the model and then brings the blink timer,
 // the screen, the accessible description and the accessible value up to date.
 //

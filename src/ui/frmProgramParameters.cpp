@@ -3,6 +3,8 @@
 // about the computer.
 #include "ui/frmProgramParameters.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -19,6 +21,7 @@
 #include "platform/SystemInfo.h"
 #include "settings/ProgramOptions.h"
 #include "ui/DesignNames.h"
+#include "ui/ElidedLabel.h"
 #include "ui/EscapeKey.h"
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
@@ -49,13 +52,17 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     // selection always counts as a choice.
     comCommPort->setCurrentIndex(-1);
     lblCommPort->setBuddy(comCommPort);
-    lblDeviceCom1 = new QLabel(fraCommunications);
-    lblDeviceCom2 = new QLabel(fraCommunications);
+    // A long device name is shortened in its column, never moving the list.
+    lblDeviceCom1 = new ElidedLabel(fraCommunications);
+    lblDeviceCom2 = new ElidedLabel(fraCommunications);
+    lblCommPort->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    comCommPort->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *comms = new QGridLayout(fraCommunications);
     comms->addWidget(lblCommPort, 0, 0);
     comms->addWidget(comCommPort, 0, 1);
     comms->addWidget(lblDeviceCom1, 0, 2);
     comms->addWidget(lblDeviceCom2, 1, 2);
+    comms->setColumnStretch(2, 1);
     chkReconnectAutomatically = new QCheckBox(QStringLiteral("RECONNECT AUTOMATICALLY"), fraCommunications);
     comms->addWidget(chkReconnectAutomatically, 2, 0, 1, 3);
     fraSerialDevices = new SerialDevicesPanel(this);
@@ -166,8 +173,10 @@ void frmProgramParameters::comCommPort_Click()
 
 void frmProgramParameters::ShowPortDevices()
 {
-    lblDeviceCom1->setText(PortDeviceText(1, Globals::ProjectPath));
-    lblDeviceCom2->setText(PortDeviceText(2, Globals::ProjectPath));
+    for (const auto &[label, portNumber] : {std::pair{lblDeviceCom1, 1}, std::pair{lblDeviceCom2, 2}}) {
+        label->setText(PortDeviceText(portNumber, Globals::ProjectPath));
+        label->setToolTip(label->text()); // whole, where the label shortens it
+    }
 }
 
 void frmProgramParameters::chkReconnectAutomatically_Click()

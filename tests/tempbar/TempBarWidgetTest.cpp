@@ -102,6 +102,23 @@ TEST_F(TempBarWidget, PaintsTheMarkersWhereTheyAreShown)
     EXPECT_EQ(PixelAt(shaftX, lowShaftY), TempBarColours::Black);
 }
 
+TEST_F(TempBarWidget, AWiderBarShowsTheArtworkAtItsProportionsCentredOnBlack)
+{
+    bar->SetTemp(90);
+    const QImage design = bar->grab().toImage();
+    for (const int extra : {1, 40, ControlWidth / 3}) {
+        SCOPED_TRACE(extra);
+        bar->resize(design.width() + extra, design.height());
+        const QImage wide = bar->grab().toImage();
+        const int left = extra / 2;
+        EXPECT_EQ(wide.copy(left, 0, design.width(), design.height()), design);
+        for (int y = 0; y < wide.height(); y += 10) {
+            EXPECT_EQ(wide.pixelColor(0, y), TempBarColours::Black) << y;
+            EXPECT_EQ(wide.pixelColor(wide.width() - 1, y), TempBarColours::Black) << y;
+        }
+    }
+}
+
 TEST_F(TempBarWidget, ScreenReaderHearsTheTemperatureAsTheValueOnTheScale)
 {
     // The offscreen platform has no bridge to announce through; what is

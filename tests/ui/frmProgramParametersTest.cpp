@@ -27,26 +27,9 @@
 #include "support/TempFolder.h"
 #include "ui/SerialDevicesPanel.h"
 
+#include "ProgramParametersFixture.h"
+
 namespace {
-
-class ProgramParameters : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Globals::ProjectPath = folder.Path();
-        Globals::CommPortNumber = 1;
-        ProgramOptions::Load();
-    }
-    void TearDown() override { ProgramOptions::Load(); }
-    void Open() { window.show(); }
-
-    TempFolder folder;
-    FakeSystemInfo machine{33554432, 512000, 586};
-    ScriptedMessageBoxes boxes;
-    QWidget owner;
-    SerialPort port{&owner};
-    frmProgramParameters window{&owner, &port};
-};
 
 TEST_F(ProgramParameters, ShowsItsGroupsCaptionsAndTheTwoPorts)
 {
