@@ -19,6 +19,7 @@ namespace {
 constexpr qint64 MaxFileSize = 64 * 1024;
 
 bool reconnectAutomatically = false;
+MqttOptions mqtt;
 
 QString OptionsPath()
 {
@@ -84,7 +85,14 @@ QByteArray WithValue(const QByteArray &text, const QString &key, const QString &
 
 void Load()
 {
-    reconnectAutomatically = ValueIn(ReadOptionsFile(), ReconnectKey) == Settings::FlagText(true);
+    const QByteArray text = ReadOptionsFile();
+    reconnectAutomatically = ValueIn(text, ReconnectKey) == Settings::FlagText(true);
+    mqtt.broker = ValueIn(text, MqttBrokerKey);
+    mqtt.topic = ValueIn(text, MqttTopicKey);
+    mqtt.user = ValueIn(text, MqttUserKey);
+    mqtt.passwordFile = ValueIn(text, MqttPasswordFileKey);
+    mqtt.caFile = ValueIn(text, MqttCaFileKey);
+    mqtt.discovery = ValueIn(text, MqttDiscoveryKey) == Settings::FlagText(true);
 }
 
 bool ReconnectAutomatically()
@@ -96,6 +104,39 @@ bool SetReconnectAutomatically(bool on, QString *error)
 {
     reconnectAutomatically = on;
     const QByteArray text = WithValue(ReadOptionsFile(), ReconnectKey, Settings::FlagText(on));
+    return WriteFileAtomically(OptionsPath(), text, error);
+}
+
+namespace {
+
+// A value is one line of the file: a line break typed or pasted into it would
+// make a line of its own.
+QString OneLine(const QString &value)
+{
+    QString line = value;
+    line.remove(QLatin1Char('\r'));
+    line.remove(QLatin1Char('\n'));
+    return line.trimmed();
+}
+
+} // namespace
+
+MqttOptions Mqtt()
+{
+    return mqtt;
+}
+
+bool SetMqtt(const MqttOptions &options, QString *error)
+{
+    mqtt = {OneLine(options.broker),       OneLine(options.topic),  OneLine(options.user),
+            OneLine(options.passwordFile), OneLine(options.caFile), options.discovery};
+    QByteArray text = ReadOptionsFile();
+    text = WithValue(text, MqttBrokerKey, mqtt.broker);
+    text = WithValue(text, MqttTopicKey, mqtt.topic);
+    text = WithValue(text, MqttUserKey, mqtt.user);
+    text = WithValue(text, MqttPasswordFileKey, mqtt.passwordFile);
+    text = WithValue(text, MqttCaFileKey, mqtt.caFile);
+    text = WithValue(text, MqttDiscoveryKey, Settings::FlagText(mqtt.discovery));
     return WriteFileAtomically(OptionsPath(), text, error);
 }
 
