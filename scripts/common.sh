@@ -5,6 +5,8 @@
 KORVANEX_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libqcustomplot-dev libxlsxwriter-dev zlib1g-dev
+  # Publishing readings to an MQTT broker.
+  libmosquitto-dev
 )
 
 # What the program needs when it runs (the Debian package depends on the same):
@@ -17,6 +19,8 @@ KORVANEX_RUN_PACKAGES=(
   libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins
   xdg-utils fonts-dejavu-core
   xvfb xauth
+  # The MQTT client library that publishes the readings.
+  libmosquitto1
 )
 
 # Programs the commands start, as groups of alternatives (the Debian package
@@ -35,6 +39,8 @@ KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
+  # The publishing tests start a real broker, with certificates made on the spot.
+  mosquitto mosquitto-clients openssl
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
