@@ -12,6 +12,7 @@
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "publish/BrokerPublishing.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmMain.h"
 
@@ -119,5 +120,7 @@ void ShutDownProgram()
         if (!SettingsFileIO::SaveSettings())
             qWarning("KORVANEX: Settings.dat could not be written in %s", qUtf8Printable(Globals::ProjectPath));
     }
+    // The broker told "offline" and left cleanly, within a bounded wait.
+    BrokerPublishing::Instance().Stop();
     programEnd();
 }

@@ -19,6 +19,7 @@
 #include "platform/Globals.h"
 #include "platform/ChartComponent.h"
 #include "platform/NumberRules.h"
+#include "publish/BrokerPublishing.h"
 #include "settings/ProgramOptions.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/CommandBinding.h"
@@ -100,6 +101,8 @@ void LoadMainWindow()
     ShutDown::SetSettingsLoaded(true);
     // The program's own options, from their file beside Settings.dat.
     ProgramOptions::Load();
+    // Publishing to the broker, when one is set; the connection is made on the publisher's own thread.
+    BrokerPublishing::Instance().Apply(ProgramOptions::Mqtt());
     // 2. The chart configured from them, and empty.
     RunCommand([] {
         GraphingFunctions::InitializeChart();

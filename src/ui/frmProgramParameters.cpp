@@ -14,11 +14,12 @@
 
 #include "link/PortControl.h"
 #include "platform/Globals.h"
-#include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
 #include "settings/ProgramOptions.h"
+#include "ui/BrokerPanel.h"
 #include "ui/DesignNames.h"
+#include "ui/OptionNotSaved.h"
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 #include "ui/TabOrder.h"
@@ -78,9 +79,13 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     pc->addWidget(lblAvailiableRamCaption, 2, 0);
     pc->addWidget(lblAvailiableRam, 2, 1);
 
+    // Publishing the readings to an MQTT broker.
+    fraBroker = new BrokerPanel(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
     layout->addWidget(fraSerialDevices);
+    layout->addWidget(fraBroker);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
 
@@ -91,6 +96,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {lblDeviceCom1, "lblDeviceCom1"},
         {lblDeviceCom2, "lblDeviceCom2"},
         {fraSerialDevices, "fraSerialDevices"},
+        {fraBroker, "fraBroker"},
         {chkReconnectAutomatically, "chkReconnectAutomatically"},
         {fraPcParameters, "fraPcParameters"},
         {lblProcessorCaption, "lblProcessorCaption"},
@@ -146,6 +152,7 @@ void frmProgramParameters::Form_Load()
     chkReconnectAutomatically->blockSignals(true);
     chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());
     chkReconnectAutomatically->blockSignals(false);
+    fraBroker->ShowOptions();
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
     if (comCommPort->currentIndex() == wanted)
@@ -176,7 +183,5 @@ void frmProgramParameters::chkReconnectAutomatically_Click()
 {
     QString error;
     if (!ProgramOptions::SetReconnectAutomatically(chkReconnectAutomatically->isChecked(), &error))
-        MsgBox(QStringLiteral("THE OPTION COULD NOT BE SAVED IN %1:\r\n%2\r\nIT HOLDS UNTIL THE PROGRAM ENDS.")
-                   .arg(ProjectFile(ProgramOptions::FileName), error),
-               MsgStyle::Exclamation, QStringLiteral("PROGRAM PARAMETERS"));
+        TellOptionNotSaved(error);
 }

@@ -8,6 +8,7 @@
 
 #include "ui/WindowSlot.h"
 
+class BrokerPanel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -49,6 +50,8 @@ private:
     SerialDevicesPanel *fraSerialDevices = nullptr;
     // "RECONNECT AUTOMATICALLY": a run waits for a lost device instead of ending.
     QCheckBox *chkReconnectAutomatically = nullptr;
+    // "MQTT BROKER": where the readings are published, and how that stands.
+    BrokerPanel *fraBroker = nullptr;
     QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
     QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
     QLabel *lblProcessor = nullptr;

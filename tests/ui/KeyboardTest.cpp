@@ -165,7 +165,8 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
         {"PROGRAM PARAMETERS",
          ShownProgramParameters,
          {"comCommPort", "chkReconnectAutomatically", "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2",
-          "cmdRefreshDevices"}},
+          "cmdRefreshDevices", "txtMqttBroker", "txtMqttTopic", "txtMqttUser", "txtMqttPasswordFile", "txtMqttCaFile",
+          "chkMqttDiscovery"}},
         {"ABOUT KORVANEX", ShownAbout, {"cmdOK", "cmdSysInfo"}},
     };
     for (const Case &c : cases) {
