@@ -6,6 +6,16 @@ target_compile_options(korvanex_options INTERFACE -Wall -Wextra)
 if(KORVANEX_WERROR)
   target_compile_options(korvanex_options INTERFACE -Werror)
 endif()
+# The optimised builds, which the package ships, are hardened as Debian builds
+# its own: checked string and memory functions, and relocations resolved and
+# made read-only before the program runs. The sanitizers check more and would
+# clash with the checked functions, and _FORTIFY_SOURCE needs optimisation.
+if(NOT KORVANEX_SANITIZE)
+  set(_optimised $<CONFIG:Release,RelWithDebInfo,MinSizeRel>)
+  target_compile_options(korvanex_options INTERFACE
+    $<${_optimised}:-U_FORTIFY_SOURCE> $<${_optimised}:-D_FORTIFY_SOURCE=2> $<${_optimised}:-fstack-protector-strong>)
+  target_link_options(korvanex_options INTERFACE $<${_optimised}:LINKER:-z,relro,-z,now>)
+endif()
 if(KORVANEX_SANITIZE)
   set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_compile_options(korvanex_options INTERFACE ${_san})

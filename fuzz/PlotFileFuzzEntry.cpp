@@ -74,6 +74,9 @@ QString RunPlotFileFuzzInput(const uint8_t *data, size_t size)
     ChartComponent &chart = host.Chart();
     const auto before = Series1(chart);
     const QString yTitle = chart.AxisTitle(ChartAxis::Y);
+    std::vector<QString> captions;
+    for (int index = 1; index <= 9; ++index)
+        captions.push_back(host.ParameterCaption(index));
     bool loaded = true;
     try {
         GraphingFunctions::LoadPlotFile(file.Path());
@@ -87,6 +90,10 @@ QString RunPlotFileFuzzInput(const uint8_t *data, size_t size)
             return QStringLiteral("a refused plot file changed the readings");
         if (chart.AxisTitle(ChartAxis::Y) != yTitle)
             return QStringLiteral("a refused plot file changed the Y title");
+        for (int index = 1; index <= 9; ++index) {
+            if (host.ParameterCaption(index) != captions[static_cast<size_t>(index - 1)])
+                return QStringLiteral("a refused plot file changed a parameter caption");
+        }
         return QString();
     }
     for (const int axis : {ChartAxis::X, ChartAxis::Y}) {

@@ -11,21 +11,21 @@
 
 #include "platform/Failure.h"
 #include "platform/NumberRules.h"
+#include "settings/DamagedEntries.h"
 #include "settings/SettingsEntries.h"
 #include "settings/SettingsFileIO.h"
 
 namespace {
-
-// Lines no longer than this are read whole; the reader's cap lies above it.
-constexpr size_t PlainLineLimit = 60000;
 
 QString EntryName(int index)
 {
     return QStringLiteral("entry %1").arg(index);
 }
 
-// Reading the bytes as the file format says, for inputs whose lines are all
-// short: line n+1 into entry n, its CR LF (or bare LF) removed.
+// Reading the bytes as the file format says: line n+1 into entry n, its LF
+// and then a CR before it removed. A line longer than the reader's cap gives
+// its first MaxEntryLength bytes (a CR among them ending it is removed as
+// well), and the line after it still holds the next entry.
 std::array<QString, SettingsEntryCount> ExpectedEntries(const QByteArray &bytes,
                                                         const std::array<QString, SettingsEntryCount> &before)
 {
@@ -35,7 +35,7 @@ std::array<QString, SettingsEntryCount> ExpectedEntries(const QByteArray &bytes,
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (int i = 0; i < SettingsEntryCount && i < lines.size(); ++i) {
-        QByteArray line = lines[i];
+        QByteArray line = lines[i].left(SettingsFileIO::MaxEntryLength);
         if (line.endsWith('\r'))
             line.chop(1);
         expected[static_cast<size_t>(i)] = QString::fromLatin1(line);
@@ -68,6 +68,33 @@ QString CheckReadings(int index)
     return {};
 }
 
+// The load's repair: every numeric entry afterwards holds a number the chart
+// can take (or none at all), each replaced entry is told with the text it
+// held, and nothing else changes.
+QString CheckRepair()
+{
+    const std::array<QString, SettingsEntryCount> read = ProgramSettings;
+    const std::vector<DamagedEntry> damaged = DamagedEntries::Repair();
+    size_t told = 0;
+    for (int i = 0; i < SettingsEntryCount; ++i) {
+        const auto entry = static_cast<SettingsEntry>(i);
+        const QString &before = read[static_cast<size_t>(i)];
+        const bool replaced = told < damaged.size() && damaged[told].entry == entry;
+        if (replaced && damaged[told++].held != before)
+            return EntryName(i) + QStringLiteral(" was told with a text it did not hold");
+        if (!replaced && Settings::Text(entry) != before)
+            return EntryName(i) + QStringLiteral(" changed without being told");
+        if (replaced != (DamagedEntries::HoldsNumber(entry) && DamagedEntries::IsDamagedNumber(before)))
+            return EntryName(i) + QStringLiteral(" was repaired against the rule");
+        if (DamagedEntries::HoldsNumber(entry) && !NumberRules::IsChartValue(Settings::Number(entry)))
+            return EntryName(i) + QStringLiteral(" reads as a number the chart cannot take after the repair");
+    }
+    if (told != damaged.size())
+        return QStringLiteral("the repair told entries out of file order");
+    ProgramSettings = read;
+    return {};
+}
+
 } // namespace
 
 QString RunSettingsFuzzInput(const uint8_t *data, size_t size)
@@ -84,21 +111,18 @@ QString RunSettingsFuzzInput(const uint8_t *data, size_t size)
         return QStringLiteral("the input could not be opened");
     SettingsFileIO::ReadSettingsEntries(file);
 
-    bool shortLines = true;
-    for (const QByteArray &line : bytes.split('\n'))
-        shortLines = shortLines && static_cast<size_t>(line.size()) <= PlainLineLimit;
-    if (shortLines) {
-        const auto expected = ExpectedEntries(bytes, before);
-        for (int i = 0; i < SettingsEntryCount; ++i)
-            if (ProgramSettings[static_cast<size_t>(i)] != expected[static_cast<size_t>(i)])
-                return EntryName(i) + QStringLiteral(" does not hold its line");
-    }
+    const auto expected = ExpectedEntries(bytes, before);
+    for (int i = 0; i < SettingsEntryCount; ++i)
+        if (ProgramSettings[static_cast<size_t>(i)] != expected[static_cast<size_t>(i)])
+            return EntryName(i) + QStringLiteral(" does not hold its line");
     for (int i = 0; i < SettingsEntryCount; ++i) {
         if (ProgramSettings[static_cast<size_t>(i)].contains(QLatin1Char('\n')))
             return EntryName(i) + QStringLiteral(" holds a line break");
         if (const QString broken = CheckReadings(i); !broken.isEmpty())
             return broken;
     }
+    if (const QString broken = CheckRepair(); !broken.isEmpty())
+        return broken;
 
     // What a save writes reads back as the same entries, carriage returns aside.
     const std::array<QString, SettingsEntryCount> read = ProgramSettings;

@@ -24,7 +24,7 @@ build=build/fuzz
 targets=(
   "receive fuzz/corpus 4096"
   "plotfile fuzz/corpus-plotfile 131072"
-  "settings fuzz/corpus-settings 8192"
+  "settings fuzz/corpus-settings 131072"
 )
 CXX=clang++ cmake -S fuzz -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 for entry in "${targets[@]}"; do

@@ -1,23 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh and test.sh: installs what is missing from Debian's packages.
 
-# What building the program needs.
+# What building the program needs; help2man makes the manual pages and
+# rsvg-convert (librsvg2-bin) the icon's PNG sizes.
 KORVANEX_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libqcustomplot-dev libxlsxwriter-dev zlib1g-dev
+  help2man librsvg2-bin
   # Publishing readings to an MQTT broker.
   libmosquitto-dev
 )
 
 # What the program needs when it runs (the Debian package depends on the same):
 # its libraries, the Qt platform plugins that put its windows on the screen,
-# xdg-open for HELP > ONLINE MANUAL and a font for its texts; xvfb-run (xvfb,
-# xauth) gives ./run.sh a display where there is none.
+# xdg-open for HELP > ONLINE MANUAL and a font for its texts; the Wayland
+# platform plugin (qt6-wayland, which the package recommends) for Wayland
+# sessions; xvfb-run (xvfb, xauth) gives ./run.sh a display where there is none.
 KORVANEX_RUN_PACKAGES=(
   libc6 libstdc++6 libgcc-s1
-  libqt6core6 libqt6gui6 libopengl0 libglx0 libqt6widgets6 libqt6serialport6 libqt6printsupport6
+  libqt6core6 libqt6gui6 libopengl0 libglx0 libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqt6dbus6
   libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins
-  xdg-utils fonts-dejavu-core
+  xdg-utils fonts-dejavu-core qt6-wayland
   xvfb xauth
   # The MQTT client library that publishes the readings.
   libmosquitto1
@@ -34,11 +37,17 @@ KORVANEX_RUN_CHOICES=(
   "netsurf-gtk firefox-esr chromium"
 )
 
-# What the tests and the fuzzing need besides the build.
+# What the tests and the fuzzing need besides the build: the package check
+# runs lintian and AppStream's validator (appstream); the accessibility tests
+# need a session bus, the AT-SPI bus and registry, and xvfb.
 KORVANEX_TEST_PACKAGES=(
   libfreexl-dev libgtest-dev libbenchmark-dev
   python3 python3-openpyxl python3-xlrd
   clang libclang-rt-14-dev clang-format
+  desktop-file-utils lintian appstream weston
+  # The accessibility tests and the alarm notices' tests: a private session
+  # bus and the AT-SPI bus; the journal's: named time zones.
+  dbus dbus-daemon at-spi2-core tzdata
   # The publishing tests start a real broker, with certificates made on the spot.
   mosquitto mosquitto-clients openssl
 )

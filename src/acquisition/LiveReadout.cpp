@@ -3,6 +3,7 @@
 #include "acquisition/LiveReadout.h"
 
 #include "acquisition/ParameterSet.h"
+#include "platform/AlarmWords.h"
 #include "platform/Failure.h"
 #include "platform/NumberRules.h"
 #include "settings/SettingsEntries.h"
@@ -52,6 +53,19 @@ uint32_t AlarmColour(AlarmState state)
 bool AlarmBeeps(AlarmState state)
 {
     return state != AlarmState::WithinLimits;
+}
+
+QString AlarmStateWords(AlarmState state, const AlarmLimits &limits)
+{
+    switch (state) {
+    case AlarmState::UnderLimit:
+        return AlarmWords::BelowLow(NumberRules::GeneralFormat(limits.low));
+    case AlarmState::OverLimit:
+        return AlarmWords::AboveHigh(NumberRules::GeneralFormat(limits.high));
+    case AlarmState::WithinLimits:
+        break;
+    }
+    return AlarmWords::Within(NumberRules::GeneralFormat(limits.low), NumberRules::GeneralFormat(limits.high));
 }
 
 QString ReadingCaption(int16_t reading)

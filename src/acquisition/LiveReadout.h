@@ -19,6 +19,7 @@ constexpr uint32_t Green = 65280;
 struct AlarmLimits {
     double low = 0.0;
     double high = 0.0;
+    bool operator==(const AlarmLimits &) const = default;
 };
 
 // The readout's limits: the LowAlarm and HighAlarm entries by their
@@ -31,6 +32,8 @@ AlarmState ClassifyReading(int16_t reading, const AlarmLimits &limits);
 uint32_t AlarmColour(AlarmState state);
 // The beep timer runs while the last reading is outside the limits.
 bool AlarmBeeps(AlarmState state);
+// The alarm state in words, for screen readers: what the colour tells.
+QString AlarmStateWords(AlarmState state, const AlarmLimits &limits);
 // The reading as the readout shows it.
 QString ReadingCaption(int16_t reading);
 

@@ -5,21 +5,24 @@
 #include <cerrno>
 #include <cstring>
 
-#include <unistd.h>
-
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/AtomicFile.h"
+
 namespace {
 
-// The system's reason for a failed write, with the folder when the disk is full.
-QString WriteFailureReason(int code, const QString &path)
+QString SystemReason(int code)
 {
-    const QString reason = QString::fromLocal8Bit(std::strerror(code));
-    if (code == ENOSPC || code == EDQUOT)
-        return reason + QStringLiteral(" (the disk holding ") + QFileInfo(path).absolutePath() +
-               QStringLiteral(" is full)");
-    return reason;
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+// The folder the file really is in, a link followed: the one whose disk is full.
+QString FolderOnDisk(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString real = file.canonicalPath();
+    return real.isEmpty() ? file.absolutePath() : real;
 }
 
 } // namespace
@@ -33,13 +36,35 @@ QString BuildFileHeader(const QDateTime &now)
            now.time().toString(u"HH:mm:ss") + QStringLiteral("\r\n");
 }
 
-QString ReadingLogFailedText(const QString &path, const QString &reason)
+QString ReadingLogEventText(const ReadingLogEvent &event)
 {
-    return QStringLiteral("THE READING LOG ") + path + QStringLiteral(" CANNOT BE WRITTEN:\r\n") + reason +
-           QStringLiteral("\r\nREADINGS ARE STILL SHOWN BUT ARE NOT LOGGED.");
+    switch (event.kind) {
+    case ReadingLogEvent::Kind::CannotCreate:
+        return QStringLiteral("THE READING LOG %1 CANNOT BE WRITTEN:\r\n%2\r\nREADINGS ARE STILL SHOWN BUT ARE NOT "
+                              "LOGGED.")
+            .arg(event.path, event.reason);
+    case ReadingLogEvent::Kind::WriteFailed:
+        if (event.diskFull)
+            return QStringLiteral("THE DISK HOLDING %1 IS FULL:\r\nTHE READING LOG %2 CANNOT BE WRITTEN.\r\n"
+                                  "READINGS ARE KEPT AND WILL BE WRITTEN TO THE LOG AS SOON AS SPACE IS FREED THERE.")
+                .arg(FolderOnDisk(event.path), event.path);
+        return QStringLiteral("THE READING LOG %1 CANNOT BE WRITTEN:\r\n%2\r\n"
+                              "READINGS ARE KEPT AND WILL BE WRITTEN TO THE LOG AS SOON AS IT TAKES THEM AGAIN.")
+            .arg(event.path, event.reason);
+    case ReadingLogEvent::Kind::NotLogged:
+        break;
+    }
+    return QStringLiteral("%1 READINGS COULD NOT BE LOGGED:\r\nTHEY ARE MISSING FROM THE READING LOG %2.")
+        .arg(event.lines)
+        .arg(event.path);
 }
 
-ReadingLog::ReadingLog(Reporter reporter) : reporter_(std::move(reporter)) {}
+ReadingLog::ReadingLog(EventHandler onEvent, qsizetype maxKeptBytes, int retryIntervalMs)
+    : onEvent_(std::move(onEvent)), kept_(maxKeptBytes)
+{
+    retry_.setInterval(retryIntervalMs);
+    retry_.callOnTimeout([this] { WriteKept(); });
+}
 
 ReadingLog::~ReadingLog() = default;
 
@@ -47,11 +72,16 @@ bool ReadingLog::Create(const QString &path, const QString &header)
 {
     Close();
     path_ = path;
-    reported_ = false;
-    auto file = std::make_unique<QFile>(path);
-    // Unbuffered: each line reaches the system with its own write.
-    if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        Report(file->errorString());
+    auto file = std::make_unique<QFile>();
+    // Unbuffered: each line reaches the system with its own write. Put in
+    // place as a new file, so that a link to a device or a pipe is refused
+    // rather than written to.
+    QString error;
+    if (!ReplaceWithEmptyFile(*file, path, QIODevice::Unbuffered, &error)) {
+        ReadingLogEvent event;
+        event.kind = ReadingLogEvent::Kind::CannotCreate;
+        event.reason = error;
+        Tell(event);
         return false;
     }
     file_ = std::move(file);
@@ -75,32 +105,56 @@ void ReadingLog::Write(const QString &text)
     }
     out[n] = '\r';
     out[n + 1] = '\n';
-    // Straight to the system, so that a failed write keeps its reason.
-    const int fd = file_->handle();
-    qsizetype done = 0;
-    while (done < line_.size()) {
-        const ssize_t written = ::write(fd, line_.constData() + done, static_cast<size_t>(line_.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            const int code = written < 0 ? errno : ENOSPC;
-            // The log ends at its last complete line, never in the middle of one.
-            if (done > 0 && ::ftruncate(fd, complete_) == 0)
-                ::lseek(fd, complete_, SEEK_SET);
-            Report(WriteFailureReason(code, path_));
-            return;
+    // The lines kept before go first: the log keeps the order of arrival,
+    // and a disk with room again empties the store before this line needs
+    // room in it. While the disk still refuses them, the line joins them.
+    if (!kept_.IsEmpty())
+        WriteKept();
+    const bool refused = !kept_.IsEmpty();
+    kept_.Keep(line_);
+    if (!refused)
+        WriteKept();
+}
+
+void ReadingLog::WriteKept()
+{
+    if (!file_)
+        return;
+    const int code = kept_.WriteTo(file_->handle(), complete_);
+    if (code == 0) {
+        retry_.stop();
+        if (failing_) {
+            failing_ = false;
+            TellNotLogged(kept_.TakeDropped());
         }
-        done += written;
+        return;
     }
-    complete_ += done;
+    // Cheap while it waits: one refused write per retry, and none at all
+    // once everything kept has been written.
+    if (!retry_.isActive())
+        retry_.start();
+    if (failing_)
+        return;
+    failing_ = true;
+    ReadingLogEvent event;
+    event.kind = ReadingLogEvent::Kind::WriteFailed;
+    event.reason = SystemReason(code);
+    event.diskFull = code == ENOSPC || code == EDQUOT;
+    Tell(event);
 }
 
 void ReadingLog::Close()
 {
-    if (file_) {
-        file_->close();
-        file_.reset();
-    }
+    if (!file_)
+        return;
+    WriteKept();
+    retry_.stop();
+    const qint64 missing = kept_.Count() + kept_.TakeDropped();
+    kept_.Clear();
+    failing_ = false;
+    file_->close();
+    file_.reset();
+    TellNotLogged(missing);
 }
 
 bool ReadingLog::IsOpen() const
@@ -113,11 +167,24 @@ QString ReadingLog::Path() const
     return path_;
 }
 
-void ReadingLog::Report(const QString &reason)
+bool ReadingLog::Retrying() const
 {
-    if (reported_)
+    return retry_.isActive();
+}
+
+void ReadingLog::Tell(ReadingLogEvent event)
+{
+    event.path = path_;
+    if (onEvent_)
+        onEvent_(event);
+}
+
+void ReadingLog::TellNotLogged(qint64 lines)
+{
+    if (lines == 0)
         return;
-    reported_ = true;
-    if (reporter_)
-        reporter_(path_, reason);
+    ReadingLogEvent event;
+    event.kind = ReadingLogEvent::Kind::NotLogged;
+    event.lines = lines;
+    Tell(event);
 }

@@ -8,14 +8,39 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QTimer>
 
 #include "platform/Globals.h"
+#include "platform/PendingLines.h"
 
 class QFile;
 
-// The report of a log that cannot be created or written.
+// What the log tells of its failures: to the user in a box, and to any other
+// output of the run that records them.
+struct ReadingLogEvent {
+    enum class Kind {
+        // The file could not be made: the run goes on without a log.
+        CannotCreate,
+        // A write was refused: the lines are kept and written, in order, as
+        // soon as the disk takes them. Told once until they have all been written.
+        WriteFailed,
+        // Lines that are missing from the log: more than could be kept while
+        // the disk refused them, or still kept when the log was closed.
+        NotLogged,
+    };
+    Kind kind = Kind::WriteFailed;
+    QString path;
+    // CannotCreate, WriteFailed: the system's reason.
+    QString reason;
+    // WriteFailed: the disk (or the user's share of it) has no space left.
+    bool diskFull = false;
+    // NotLogged: how many lines.
+    qint64 lines = 0;
+};
+
+// The report of a log that cannot be created or written, or that misses lines.
 inline const QString ReadingLogFailedTitle = QStringLiteral("READING LOG ERROR");
-QString ReadingLogFailedText(const QString &path, const QString &reason);
+QString ReadingLogEventText(const ReadingLogEvent &event);
 
 // The two header lines, each ending in CR LF: the program's banner and the
 // date and time of the run as mm/dd/yy and hh:mm:ss (24-hour clock).
@@ -23,13 +48,17 @@ QString BuildFileHeader(const QDateTime &now);
 
 // The log file: 8-bit text, every write one text followed by CR LF and
 // handed to the system at once, so a crash loses at most the line being
-// written. A log that cannot be created or written is reported once per run
-// through the reporter; the run goes on without it.
+// written. A line the disk refuses is kept, with every line after it, and
+// written with the next line or the next retry (every few seconds, only
+// while lines are kept); the file always ends after a whole line. Failures
+// go to the event handler, each episode once.
 class ReadingLog {
 public:
-    using Reporter = std::function<void(const QString &path, const QString &reason)>;
+    using EventHandler = std::function<void(const ReadingLogEvent &)>;
+    static constexpr int RetryIntervalMs = 3000;
 
-    explicit ReadingLog(Reporter reporter);
+    explicit ReadingLog(EventHandler onEvent, qsizetype maxKeptBytes = PendingLines::DefaultMaxBytes,
+                        int retryIntervalMs = RetryIntervalMs);
     ~ReadingLog();
     ReadingLog(const ReadingLog &) = delete;
     ReadingLog &operator=(const ReadingLog &) = delete;
@@ -37,21 +66,35 @@ public:
     // Creates the file (replacing what it held) and writes the header text
     // as one write. Returns false when the file could not be created.
     bool Create(const QString &path, const QString &header);
-    // One write: the text and CR LF. Nothing happens while no log is open.
+    // One write: the text and CR LF, after any lines still kept. Nothing
+    // happens while no log is open.
     void Write(const QString &text);
-    // Closing a log that is not open does nothing.
+    // Writes the lines kept, if the disk takes them now (what the retry does).
+    void WriteKept();
+    // Writes what is kept a last time; lines the disk still refuses are told
+    // as not logged. Closing a log that is not open does nothing.
     void Close();
     bool IsOpen() const;
     QString Path() const;
+    // Lines waiting for the disk to take them.
+    qint64 KeptLines() const { return kept_.Count(); }
+    // Lines kept from now on are held to this many bytes in all.
+    void LimitKept(qsizetype maxBytes) { kept_.SetMaxBytes(maxBytes); }
+    // The retry runs only while lines are kept.
+    bool Retrying() const;
 
 private:
-    void Report(const QString &reason);
+    void Tell(ReadingLogEvent event);
+    void TellNotLogged(qint64 lines);
 
-    Reporter reporter_;
+    EventHandler onEvent_;
     std::unique_ptr<QFile> file_;
     QString path_;
     QByteArray line_;
+    PendingLines kept_;
+    QTimer retry_;
     // Bytes of whole lines in the file: where a cut-off line is taken back to.
     qint64 complete_ = 0;
-    bool reported_ = false;
+    // A refused write has been told and its lines are not all written yet.
+    bool failing_ = false;
 };

@@ -2,6 +2,8 @@
 // The one way the program ends: close the port, save the settings, end at once.
 #include "app/ShutDown.h"
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QThread>
 #include <QTimer>
@@ -9,7 +11,6 @@
 
 #include "platform/CommonDialog.h"
 #include "platform/Failure.h"
-#include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "publish/BrokerPublishing.h"
@@ -65,6 +66,19 @@ void EndTheProgram()
             QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
+// The save of the end, told where report says when it fails.
+void SaveAtTheEnd(ShutDown::FailureReport report)
+{
+    QString error;
+    if (SettingsFileIO::SaveSettings(&error))
+        return;
+    if (report == ShutDown::FailureReport::MessageBox)
+        MsgBox(ShutDown::SettingsNotSavedText(error), MsgStyle::OKOnly + MsgStyle::Exclamation,
+               ShutDown::SettingsNotSavedTitle);
+    else
+        std::fprintf(stderr, "KORVANEX: the settings were not saved: %s\n", qUtf8Printable(error));
+}
+
 std::function<void()> programEnd = EndTheProgram;
 bool settingsLoaded = false;
 bool started = false;
@@ -72,6 +86,11 @@ bool started = false;
 } // namespace
 
 namespace ShutDown {
+
+QString SettingsNotSavedText(const QString &reason)
+{
+    return QStringLiteral("THE SETTINGS COULD NOT BE SAVED:\r\n") + reason;
+}
 
 void SetProgramEnd(std::function<void()> end)
 {
@@ -97,12 +116,12 @@ bool Started()
 void CommitData()
 {
     if (settingsLoaded && !started)
-        SettingsFileIO::SaveSettings();
+        SaveAtTheEnd(FailureReport::StandardError);
 }
 
 } // namespace ShutDown
 
-void ShutDownProgram()
+void ShutDownProgram(ShutDown::FailureReport report)
 {
     if (started)
         return;
@@ -117,8 +136,7 @@ void ShutDownProgram()
                 // A port that fails to close is closed by the end of the program.
             }
         }
-        if (!SettingsFileIO::SaveSettings())
-            qWarning("KORVANEX: Settings.dat could not be written in %s", qUtf8Printable(Globals::ProjectPath));
+        SaveAtTheEnd(report);
     }
     // The broker told "offline" and left cleanly, within a bounded wait.
     BrokerPublishing::Instance().Stop();

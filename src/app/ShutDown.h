@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <QString>
+
 namespace ShutDown {
 
 // How the program ends once the settings are written. The program's own end
@@ -19,6 +21,14 @@ void SetProgramEnd(std::function<void()> end);
 void SetSettingsLoaded(bool loaded);
 bool SettingsLoaded();
 
+// Where a save that failed at the end is told: in a message box when the
+// user ended the program, on standard error when a signal or the session did.
+enum class FailureReport { MessageBox, StandardError };
+
+// The message of a Settings.dat the end could not write.
+inline const QString SettingsNotSavedTitle = QStringLiteral("SETTINGS NOT SAVED");
+QString SettingsNotSavedText(const QString &reason);
+
 // True once the sequence has run (it runs once).
 bool Started();
 
@@ -29,6 +39,7 @@ void CommitData();
 } // namespace ShutDown
 
 // The common exit sequence of the close box, EXIT PROGRAM, E&XIT and the
-// terminate event: closes the serial port if open, saves the settings, and
-// ends the program. Runs once; later calls do nothing.
-void ShutDownProgram();
+// terminate event: closes the serial port if open, saves the settings (a
+// save that fails is told as report says), and ends the program. Runs once;
+// later calls do nothing.
+void ShutDownProgram(ShutDown::FailureReport report = ShutDown::FailureReport::MessageBox);

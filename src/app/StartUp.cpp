@@ -18,6 +18,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Globals.h"
 #include "platform/ChartComponent.h"
+#include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
 #include "publish/BrokerPublishing.h"
 #include "settings/ProgramOptions.h"
@@ -37,18 +38,31 @@ namespace {
 
 QPointer<frmSplash> splashWindow;
 
+// The load put the shipped values in place of the damaged numbers; the user
+// is told once, before anything runs with them.
+void TellDamagedSettings()
+{
+    const std::vector<DamagedEntry> &damaged = SettingsFileIO::DamagedAtLoad();
+    if (damaged.empty())
+        return;
+    MsgBox(DamagedEntries::MessageText(damaged), MsgStyle::OKOnly + MsgStyle::Exclamation,
+           DamagedEntries::MessageTitle());
+}
+
 } // namespace
 
 void InstallTerminateEvent()
 {
     auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
-    TerminateSignals::Install(app, [] { ShutDownProgram(); });
+    // Nobody may be there to answer a message: a failed save goes to standard error.
+    TerminateSignals::Install(app, [] { ShutDownProgram(ShutDown::FailureReport::StandardError); });
     static bool sessionConnected = false;
     if (!sessionConnected) {
         sessionConnected = true;
         QObject::connect(app, &QGuiApplication::commitDataRequest, app,
                          [](QSessionManager &) { ShutDown::CommitData(); });
-        QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { ShutDownProgram(); });
+        QObject::connect(app, &QCoreApplication::aboutToQuit, app,
+                         [] { ShutDownProgram(ShutDown::FailureReport::StandardError); });
     }
 }
 
@@ -99,6 +113,7 @@ void LoadMainWindow()
     SettingsApplyCollect::InstallSettingsHandlers();
     RunCommand([] { SettingsFileIO::LoadSettings(); });
     ShutDown::SetSettingsLoaded(true);
+    RunCommand([] { TellDamagedSettings(); });
     // The program's own options, from their file beside Settings.dat.
     ProgramOptions::Load();
     // Publishing to the broker, when one is set; the connection is made on the publisher's own thread.

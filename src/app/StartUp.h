@@ -19,7 +19,8 @@ void Main();
 // shuts down) and SIGTERM, SIGINT and SIGHUP, which shut down.
 void InstallTerminateEvent();
 
-// The main window's load, in order: the settings, the chart, the memory
+// The main window's load, in order: the settings (with the message that
+// names any damaged number and the value used instead), the chart, the memory
 // check, the serial buffers, the working folder again, the port number from
 // the settings, the port selection, the chart's own mouse and key actions
 // removed, and the chart parameters dialog and the temperature bar window

@@ -3,6 +3,7 @@
 #include "chart/ChartCommands.h"
 
 #include <exception>
+#include <optional>
 
 #include <QFileInfo>
 
@@ -11,6 +12,8 @@
 #include "chart/DeferredRedraw.h"
 #include "chart/GraphSettingsPanel.h"
 #include "chart/GraphingFunctions.h"
+#include "chart/PlotFileMessages.h"
+#include "platform/BackgroundWork.h"
 #include "platform/BusyPointer.h"
 #include "platform/ChartComponent.h"
 #include "platform/CommonDialog.h"
@@ -41,6 +44,44 @@ bool MayWriteTo(const QString &fileName)
         return true;
     return MsgBox(QStringLiteral("THIS ALREADY EXISTS, DO YOU WISH TO OVERWRITE THE DATA?"), MsgStyle::YesNo,
                   QStringLiteral("DUPLICATE FILE FOUND")) == MsgAnswer::Yes;
+}
+
+// Saves the plot and marks it held. A file that could not be written is told,
+// once the pointer is the arrow again, with its name and the system's reason;
+// a save the user cancelled ends quietly. Either way the plot stays unsaved.
+void SavePlotAndTell(const QString &fileName, bool showBusy)
+{
+    QString reason;
+    try {
+        std::optional<BusyPointer> busy;
+        if (showBusy)
+            busy.emplace(Host());
+        GraphingFunctions::SavePlotFile(fileName);
+        GraphingFunctions::ChartHoldsPlot = true;
+        return;
+    } catch (const WorkCancelled &) {
+        return;
+    } catch (const std::exception &failure) {
+        reason = QString::fromStdString(failure.what());
+    }
+    MsgBox(PlotFileMessages::NotSavedText(fileName, reason), MsgStyle::Exclamation, PlotFileMessages::NotSavedTitle);
+}
+
+// Loads the plot under the hourglass; the text of the box that tells why it
+// was refused, empty when it was loaded, nullopt when the user cancelled.
+std::optional<QString> LoadPlotAndSayWhyNot(const QString &fileName)
+{
+    BusyPointer busy(Host());
+    try {
+        GraphingFunctions::LoadPlotFile(fileName);
+        return QString();
+    } catch (const WorkCancelled &) {
+        return std::nullopt;
+    } catch (const GraphingFunctions::PlotFileUnreadable &failure) {
+        return PlotFileMessages::UnreadableText(fileName, failure.Message());
+    } catch (const std::exception &) {
+        return PlotFileMessages::NotAPlotText(fileName);
+    }
 }
 
 void CheckAppearance(ChartMenuItem checked)
@@ -81,13 +122,9 @@ void SavePlotToFile()
         QString fileName;
         if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
             return;
-        {
-            BusyPointer busy(Host());
-            GraphingFunctions::SavePlotFile(fileName);
-        }
-        GraphingFunctions::ChartHoldsPlot = true;
+        SavePlotAndTell(fileName, true);
     } catch (const std::exception &) {
-        // The file could not be written: the command ends quietly.
+        // The dialog or the question failed: the command ends quietly.
     }
 }
 
@@ -99,15 +136,20 @@ void LoadPlotFile()
         dialog.DialogTitle = QStringLiteral("LOAD FILE");
         if (!dialog.ShowOpen() || dialog.FileName.isEmpty())
             return;
-        BusyPointer busy(Host());
-        Host().ClearParameterLabels();
-        GraphingFunctions::LoadPlotFile(dialog.FileName);
+        const QString fileName = dialog.FileName;
+        const std::optional<QString> refusal = LoadPlotAndSayWhyNot(fileName);
+        if (!refusal)
+            return;
+        if (!refusal->isEmpty()) {
+            MsgBox(*refusal, MsgStyle::Exclamation, PlotFileMessages::NotLoadedTitle);
+            return;
+        }
         GraphingFunctions::ChartHoldsPlot = true;
         GraphingFunctions::NotifyChartChanged();
         if (GraphSettingsPanel *panel = GraphingFunctions::OpenGraphSettingsPanel())
             panel->SetTimeUnitsEnabled(false);
     } catch (const std::exception &) {
-        // Unreadable or damaged file: the command ends quietly.
+        // The dialog failed: the command ends quietly.
     }
 }
 
@@ -238,8 +280,7 @@ void OfferToSavePlot()
     QString fileName;
     if (!ChoosePlotFileToSave(fileName) || !MayWriteTo(fileName))
         return;
-    GraphingFunctions::SavePlotFile(fileName);
-    GraphingFunctions::ChartHoldsPlot = true;
+    SavePlotAndTell(fileName, false);
 }
 
 } // namespace ChartCommands

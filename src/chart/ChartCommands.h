@@ -2,9 +2,10 @@
 // The chart commands of the main window: the CHART menu, RESET CHART and the save offer of STOP.
 #pragma once
 
-// Each command works on the installed chart host. Apart from the two plot
-// file commands, which end quietly on any failure, a failing step ends the
-// command with its Failure for the caller's trap.
+// Each command works on the installed chart host. Apart from the plot file
+// commands, which tell a file that could not be saved or loaded in a box and
+// change nothing else, a failing step ends the command with its Failure for
+// the caller's trap.
 namespace ChartCommands {
 
 void RefreshChart();
@@ -31,7 +32,8 @@ void SensingStarted();
 void EmptyChartForDownload();
 // The offer to save the plot that STOP makes once the port and mode are
 // stopped: only when the chart has readings that no plot file holds yet.
-// Its failures pass to STOP's trap.
+// A save that fails is told as SAVE PLOT TO FILE tells it, and STOP goes on;
+// other failures pass to STOP's trap.
 void OfferToSavePlot();
 // STOP's last step: the dialog's locked fields usable again, the units list
 // only while the chart holds no readings.

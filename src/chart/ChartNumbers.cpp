@@ -2,16 +2,9 @@
 // The values the chart engine can take, and how it rounds them through format patterns.
 #include "chart/ChartNumbers.h"
 
-#include <cmath>
-
 #include "platform/NumberRules.h"
 
 namespace ChartNumbers {
-
-bool IsChartValue(double value)
-{
-    return std::isfinite(value) && std::fabs(value) <= ChartValueLimit;
-}
 
 double AxisSetting(double value)
 {

@@ -4,15 +4,14 @@
 
 #include <QString>
 
+#include "platform/NumberRules.h"
+
 namespace ChartNumbers {
 
-// No run of readings comes near this (readings are 16-bit, X counts readings
-// times an interval of at most 1999 seconds); beyond it the axis fitting, the
-// single-precision scrolling and the number patterns no longer hold.
-constexpr double ChartValueLimit = 1e15;
+// The limit lives with the number rules, where the settings see it too.
+using NumberRules::ChartValueLimit;
+using NumberRules::IsChartValue;
 
-// Whether a value is finite and within ChartValueLimit.
-bool IsChartValue(double value);
 // An axis value read from a settings entry: one beyond what the chart can
 // take (only a damaged file holds one) counts as no number, 0.
 double AxisSetting(double value);

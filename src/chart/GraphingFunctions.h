@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "chart/ReadingWindow.h"
+#include "platform/Failure.h"
 
 // Every routine works on the chart of the installed host (chart/ChartHost.h).
 // Series 1 holds the readings and, after them, one open slot holding the
@@ -86,12 +87,21 @@ void HideLimitMarkers();
 
 // Plot files: the chart group's data followed by six trailer lines. Both
 // do the writing or the reading off the window's thread under a progress
-// dialog; a cancel there is a Failure that changes nothing.
-// SavePlotFile replaces the file only once everything is written.
+// dialog; a cancel there ends them with WorkCancelled and changes nothing.
+// SavePlotFile replaces the file only once everything is written; a file
+// that cannot be written is a Failure whose message is the system's reason.
 void SavePlotFile(const QString &fileName);
-// A file whose chart data is damaged is refused with a Failure before
-// anything on the chart changes; the chart takes what was read on the
-// window's thread.
+// A file that cannot be opened is refused with PlotFileUnreadable, one whose
+// content is no plot or a damaged one with a Failure, both before anything
+// on the chart or the parameter panel changes. A plot read whole replaces
+// the chart's data and titles and the UNITS and INT (SECS) captions, and
+// empties the other captions; the chart takes it on the window's thread.
 void LoadPlotFile(const QString &fileName);
+
+// A plot file the system would not open; the message is its reason.
+class PlotFileUnreadable : public Failure {
+public:
+    using Failure::Failure;
+};
 
 } // namespace GraphingFunctions

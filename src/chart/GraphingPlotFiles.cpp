@@ -72,7 +72,7 @@ ReadPlot ReadPlotFile(const QString &fileName, WorkProgress &progress)
     QFile file;
     QString error;
     if (!OpenRegularFile(file, fileName, QIODevice::ReadOnly, &error))
-        throw Failure(error);
+        throw PlotFileUnreadable(error);
     ReadPlot plot;
     // The trailer is found from the end of the file, whatever the data before
     // it; it is read first so that a damaged one leaves the chart untouched.
@@ -83,11 +83,12 @@ ReadPlot ReadPlotFile(const QString &fileName, WorkProgress &progress)
     return plot;
 }
 
-// Long work on a plot file ends the command as a failure would when it is cancelled.
+// Long work on a plot file that the user cancels ends the command with
+// WorkCancelled, which changes nothing and is no failure to report.
 void RunPlotFileWork(const QString &title, const QString &unit, const std::function<void(WorkProgress &)> &work)
 {
     if (RunWithProgress(Host().Window(), title, unit, work) == WorkEnd::Cancelled)
-        throw Failure(QStringLiteral("Cancelled"));
+        throw WorkCancelled{};
 }
 
 } // namespace
@@ -123,6 +124,9 @@ void LoadPlotFile(const QString &fileName)
     ReadPlot plot;
     RunPlotFileWork(QStringLiteral("LOAD FILE"), QStringLiteral("BYTES"),
                     [&](WorkProgress &progress) { plot = ReadPlotFile(fileName, progress); });
+    // Only a plot read whole replaces what the panel shows: the captions the
+    // trailer does not bring stay empty until the thermometer sends new ones.
+    host.ClearParameterLabels();
     chart.SetDataValues(plot.group);
     chart.SetDataLayout(ChartDataLayout::OwnXValues);
     RebuildChartView();

@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How an export ends when it cannot be done: quietly, with nothing written.
+// How an export ends when it cannot be done: with nothing written, and why.
 #pragma once
 
 #include <new>
 #include <type_traits>
 
+#include <QString>
+
 #include "platform/Failure.h"
 
 // Runs an export. A Failure, or running out of memory on a very large
-// export, ends it quietly: the result is false. Otherwise the result is the
-// export's own (true for one that returns nothing).
-template <typename Export> bool ExportQuietly(Export &&run)
+// export, ends it: the result is false and, when given, reason holds why.
+// Otherwise the result is the export's own (true for one that returns
+// nothing). Telling the user is the command's part, on the window's thread.
+template <typename Export> bool ExportQuietly(Export &&run, QString *reason = nullptr)
 {
     try {
         if constexpr (std::is_void_v<std::invoke_result_t<Export>>) {
@@ -19,8 +22,12 @@ template <typename Export> bool ExportQuietly(Export &&run)
         } else {
             return run();
         }
-    } catch (const Failure &) {
+    } catch (const Failure &failure) {
+        if (reason)
+            *reason = failure.Message();
     } catch (const std::bad_alloc &) {
+        if (reason)
+            *reason = QStringLiteral("Not enough memory");
     }
     return false;
 }

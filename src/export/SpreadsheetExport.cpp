@@ -13,6 +13,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/BusyPointer.h"
 #include "platform/CommonDialog.h"
+#include "platform/FileNotSaved.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 
@@ -21,6 +22,11 @@ namespace SpreadsheetExport {
 namespace {
 
 const QString Title = QStringLiteral("CREATE EXCEL FILE");
+
+void TellNotSaved(const QString &fileName, const QString &reason)
+{
+    FileNotSaved::Tell(QStringLiteral("WORKBOOK"), fileName, reason);
+}
 
 } // namespace
 
@@ -76,21 +82,21 @@ void SaveDataPointsToWorkbook(const QString &text, CommonDialog &dialog, QWidget
     const QString fileName = dialog.FileName;
     ExportQuietly([&] {
         std::optional<Sheet> sheet;
+        QString reason;
         {
             BusyPointer busy(busyWindow);
             const QString scratch = ProjectFile(QStringLiteral("tmp.dat"));
             // Exporting whatever an earlier export left in the scratch file
             // would save the wrong data, so a failed write ends it here.
-            if (!TextFiles::CreateTextFile2(scratch, false, text))
-                return;
             QString lines;
-            if (!TextFiles::ReadLatin1File(scratch, lines))
-                return;
-            if (SheetRows::CountLines(lines) == 0)
-                return;
-            sheet = SheetRows::FromTextLines(lines);
+            if (TextFiles::CreateTextFile2(scratch, false, text, &reason) &&
+                TextFiles::ReadLatin1File(scratch, lines) && SheetRows::CountLines(lines) > 0)
+                sheet = SheetRows::FromTextLines(lines);
         }
-        SaveSheet(*sheet, fileName, busyWindow);
+        if (sheet)
+            SaveSheet(*sheet, fileName, busyWindow);
+        else if (!reason.isEmpty())
+            TellNotSaved(fileName, reason);
     });
 }
 
@@ -106,12 +112,20 @@ bool SaveSheet(const Sheet &sheet, const QString &fileName, QWidget *busyWindow)
         if (answer != MsgAnswer::Yes)
             return false;
     }
-    BusyPointer busy(busyWindow);
     bool written = false;
-    const WorkEnd end = RunWithProgress(busyWindow, Title, QStringLiteral("ROWS"), [&](WorkProgress &progress) {
-        written = WorkbookFile::Write(sheet, fileName, &progress);
-    });
-    return end == WorkEnd::Done && written;
+    // Set by the work and read here once it has ended: the box is the window's thread's.
+    QString reason;
+    {
+        BusyPointer busy(busyWindow);
+        const WorkEnd end = RunWithProgress(busyWindow, Title, QStringLiteral("ROWS"), [&](WorkProgress &progress) {
+            written = WorkbookFile::Write(sheet, fileName, &progress, &reason);
+        });
+        if (end == WorkEnd::Cancelled)
+            return false;
+    }
+    if (!written)
+        TellNotSaved(fileName, reason);
+    return written;
 }
 
 } // namespace SpreadsheetExport

@@ -20,21 +20,23 @@ void PrepareWorkbookDialog(CommonDialog &dialog);
 void CreateExcelFileWithAcquiredPoints(CommonDialog &dialog, QWidget *busyWindow);
 
 // Exports the reading log LAST_OBTAINED_DATA_PTS.dat of the working folder to
-// fileName. Does nothing for an empty name or an empty or missing log; other
-// failures, and a cancel in the progress dialog, end it without a message
-// and without a workbook.
+// fileName. Does nothing for an empty name or an empty or missing log; a
+// cancel in the progress dialog ends it without a message and without a
+// workbook, a workbook that cannot be written is told (see SaveSheet).
 void CreateExcelFile_New(const QString &fileName, QWidget *busyWindow = nullptr);
 
 // SAVE TO EXCEL FILE: writes text (the downloaded data, CR LF between lines)
 // to tmp.dat in the working folder and exports its lines. An empty text only
-// brings the "NO DATA NOTIFICATION" message.
+// brings the "NO DATA NOTIFICATION" message; a tmp.dat that cannot be written
+// is told as a workbook not saved.
 void SaveDataPointsToWorkbook(const QString &text, CommonDialog &dialog, QWidget *busyWindow);
 
 // The last step of both: a sheet that does not fit the chosen format is
 // refused with a message, an existing file is replaced only when the user
 // agrees, and the workbook is written safely off the window's thread, its
 // rows counted in a progress dialog over busyWindow. True when it was
-// written; a cancelled write leaves any old file as it was.
+// written; a cancelled write leaves any old file as it was, and a failed one
+// too, told in the "FILE NOT SAVED" box with the file's name and the reason.
 bool SaveSheet(const Sheet &sheet, const QString &fileName, QWidget *busyWindow);
 
 } // namespace SpreadsheetExport

@@ -64,26 +64,34 @@ std::optional<LimitProblem> CheckFits(const Sheet &sheet, Format format)
     return std::nullopt;
 }
 
-bool Write(const Sheet &sheet, const QString &fileName, WorkProgress *progress)
+bool Write(const Sheet &sheet, const QString &fileName, WorkProgress *progress, QString *error)
 {
-    if (CheckFits(sheet, FormatForFileName(fileName)))
+    if (const auto problem = CheckFits(sheet, FormatForFileName(fileName))) {
+        if (error)
+            *error = problem->title;
         return false;
+    }
     const auto lastLookAtCancel = [progress] {
         if (progress)
             progress->StopIfCancelled();
     };
-    return ExportQuietly([&] {
-        if (FormatForFileName(fileName) == Format::Xlsx) {
-            return ReplaceThroughTemporary(fileName, [&](const QString &tempPath) {
-                Xlsx::WriteWorkbook(sheet, tempPath, progress);
-                lastLookAtCancel();
-                return true;
-            });
-        }
-        const QByteArray workbook = Biff8::WorkbookFile(sheet, progress);
-        lastLookAtCancel();
-        return WriteFileAtomically(fileName, workbook);
-    });
+    return ExportQuietly(
+        [&] {
+            if (FormatForFileName(fileName) == Format::Xlsx) {
+                return ReplaceThroughTemporary(
+                    fileName,
+                    [&](const QString &tempPath) {
+                        Xlsx::WriteWorkbook(sheet, tempPath, progress);
+                        lastLookAtCancel();
+                        return true;
+                    },
+                    error);
+            }
+            const QByteArray workbook = Biff8::WorkbookFile(sheet, progress);
+            lastLookAtCancel();
+            return WriteFileAtomically(fileName, workbook, error);
+        },
+        error);
 }
 
 } // namespace WorkbookFile

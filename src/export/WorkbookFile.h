@@ -35,7 +35,7 @@ std::optional<LimitProblem> CheckFits(const Sheet &sheet, Format format);
 // then no partial workbook exists and an existing file is untouched. With
 // progress, the rows are counted there, and a cancel ends the write the same
 // way (with WorkCancelled) until the moment the new file takes the old one's
-// place.
-bool Write(const Sheet &sheet, const QString &fileName, WorkProgress *progress = nullptr);
+// place. On failure, error (when given) holds the reason.
+bool Write(const Sheet &sheet, const QString &fileName, WorkProgress *progress = nullptr, QString *error = nullptr);
 
 } // namespace WorkbookFile

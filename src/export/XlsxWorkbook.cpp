@@ -2,6 +2,9 @@
 // Streams a sheet row by row into libxlsxwriter's constant-memory writer.
 #include "export/XlsxWorkbook.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -31,10 +34,21 @@ struct WorkbookCloser {
     }
 };
 
-void Check(lxw_error result)
+// The library's words for a failure; where the system refused a file
+// operation meanwhile (a full disk, a refused write), its reason too, which
+// is the one the user can act on.
+[[noreturn]] void Fail(const QString &words, int systemError)
+{
+    QString reason = words;
+    if (systemError != 0)
+        reason += QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(systemError));
+    throw Failure(reason);
+}
+
+void Check(lxw_error result, int systemError = 0)
 {
     if (result != LXW_NO_ERROR)
-        throw Failure(QString::fromLatin1(lxw_strerror(result)));
+        Fail(QString::fromLatin1(lxw_strerror(result)), systemError);
 }
 
 } // namespace
@@ -101,9 +115,14 @@ void WriteWorkbook(const Sheet &sheet, const QString &path, WorkProgress *progre
             progress->Advance(r + 1);
         }
     }
-    Check(closer.Close());
+    // The library may pass over a refused write of the package itself: what
+    // the system said then is kept for the check of the package that follows.
+    errno = 0;
+    const lxw_error closed = closer.Close();
+    const int systemError = errno;
+    Check(closed, systemError);
     if (!PackageIsComplete(path))
-        throw Failure(QStringLiteral("The workbook could not be written completely"));
+        Fail(QStringLiteral("The workbook could not be written completely"), systemError);
 }
 
 } // namespace Xlsx

@@ -10,10 +10,16 @@ QString PortOpenFailedText(const QString &reason)
            QStringLiteral("\r\nPLEASE CHECK THE CONNECTION AND THE PORT SELECTED UNDER SETTINGS.");
 }
 
-QString PortLostText(const QString &reason)
+QString DeviceLostText(const QString &device, const QString &reason, bool sensing)
 {
-    return QStringLiteral("THE SERIAL PORT HAS FAILED.\r\n") + reason +
-           QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.");
+    QString text = QStringLiteral("THE THERMOMETER'S DEVICE ") + device + QStringLiteral(" HAS BEEN DISCONNECTED.\r\n");
+    if (sensing)
+        text += QStringLiteral("DATA LOGGING HAS BEEN HALTED.\r\n"
+                               "WITH RECONNECT AUTOMATICALLY TICKED IN PROGRAM PARAMETERS (SETTINGS), THE PROGRAM "
+                               "WOULD HAVE WAITED FOR IT TO BE PLUGGED IN AGAIN.\r\n");
+    else
+        text += QStringLiteral("THE DOWNLOAD HAS BEEN HALTED.\r\n");
+    return text + QStringLiteral("\r\nDETAIL: ") + reason;
 }
 
 QString DisconnectedText(const QString &device)

@@ -37,6 +37,11 @@ inline const QString DroppedWhileWaitingText =
     QStringLiteral("WHILE A MESSAGE WAS OPEN THE IR SYSTEM SENT MORE DATA THAN CAN BE HELD.\r\n"
                    "SOME OF THAT DATA HAS BEEN DROPPED.");
 
+// Leaving the program while sensing or receiving a download; No, the
+// default, leaves the run going.
+inline const QString StopLoggingAndExitTitle = QStringLiteral("EXIT PROGRAM");
+inline const QString StopLoggingAndExitText = QStringLiteral("DATA LOGGING IS IN PROGRESS. STOP LOGGING AND EXIT?");
+
 // A port number the system rejects: the selection falls back to port 1.
 inline const QString PortRejectedText =
     QStringLiteral("THE SELECTED SERIAL PORT IS NOT AVAILABLE - PORT 1 WILL BE USED.");
@@ -44,9 +49,11 @@ inline const QString PortRejectedText =
 // Shown when the port will not open; the reason names the port, the device and why.
 inline const QString PortOpenFailedTitle = QStringLiteral("SERIAL PORT ERROR");
 QString PortOpenFailedText(const QString &reason);
-// Shown when the open port fails during a run (a device unplugged); the
-// reason names the port and the device.
-QString PortLostText(const QString &reason);
+// Shown when the open port loses its device during a run (a cable pulled)
+// and the run ends: device is the name it went by, reason the system's own
+// words, given last as a detail. Only a sensing run could have waited for it.
+inline const QString DeviceLostTitle = QStringLiteral("THERMOMETER DISCONNECTED");
+QString DeviceLostText(const QString &device, const QString &reason, bool sensing);
 // Shown in the status window and the main window while a run waits for its
 // lost device to come back; device is the name it is waited for.
 QString DisconnectedText(const QString &device);

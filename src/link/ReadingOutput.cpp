@@ -43,6 +43,16 @@ void ReadingFanOut::Parameters(const ParameterReport &report)
     TellAll([&](ReadingOutput &o) { o.Parameters(report); });
 }
 
+void ReadingFanOut::LogLine(const QString &text)
+{
+    TellAll([&](ReadingOutput &o) { o.LogLine(text); });
+}
+
+void ReadingFanOut::RunHalted(const QDateTime &time, RunEnd why)
+{
+    TellAll([&](ReadingOutput &o) { o.RunHalted(time, why); });
+}
+
 void ReadingFanOut::RunStopped(const QDateTime &time, RunEnd why)
 {
     TellAll([&](ReadingOutput &o) { o.RunStopped(time, why); });

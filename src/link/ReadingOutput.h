@@ -64,6 +64,18 @@ public:
         (void)before;
     }
     virtual void Parameters(const ParameterReport &report) { (void)report; }
+    // One line of the run's reading log as it is written: each record but a
+    // parameter block while the interval is known (valid readings or not),
+    // and the lines a parameter block logs.
+    virtual void LogLine(const QString &text) { (void)text; }
+    // The run ends by itself (why is not Stopped): told as soon as the halt
+    // is found, before its message waits for the user. What the port held
+    // meanwhile may still come; RunStopped with the same why follows.
+    virtual void RunHalted(const QDateTime &time, RunEnd why)
+    {
+        (void)time;
+        (void)why;
+    }
     virtual void RunStopped(const QDateTime &time, RunEnd why)
     {
         (void)time;
@@ -98,6 +110,8 @@ public:
     void Reading(const LiveReading &reading);
     void AlarmChanged(const LiveReading &reading, AlarmState before);
     void Parameters(const ParameterReport &report);
+    void LogLine(const QString &text);
+    void RunHalted(const QDateTime &time, RunEnd why);
     void RunStopped(const QDateTime &time, RunEnd why);
     void DeviceLost(const QDateTime &time);
     void DeviceBack(const QDateTime &time);

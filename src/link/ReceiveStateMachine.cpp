@@ -158,9 +158,10 @@ void ReceiveStateMachine::CompleteRecord()
 
     bool valid = false;
     int16_t reading = 0;
+    // Made once: the parse, the log line and the outputs use it.
+    QString withTabs;
     if (host_.SensingMode()) {
-        // Made once: the parse and the log line both use it.
-        const QString withTabs = StringUtils::SpacesToTabs(receivedLine_);
+        withTabs = StringUtils::SpacesToTabs(receivedLine_);
         const double value = ParseTemperatureLine(receivedLine_, withTabs, valid);
         if (const auto rounded = ReadingTemperature(value))
             reading = *rounded;
@@ -174,9 +175,12 @@ void ReceiveStateMachine::CompleteRecord()
         if (!host_.DownloadMode()) {
             const QString block = receivedLine_;
             ParseParameterBlock(block, host_.ParameterLines(), host_);
+            host_.ParameterBlockReceived();
         }
-    } else if (!host_.DownloadMode() && valid && host_.PlottingModeChecked()) {
-        host_.ShowLiveReading(reading);
+    } else if (!host_.DownloadMode() && valid) {
+        host_.LiveReadingReceived(reading, withTabs);
+        if (host_.PlottingModeChecked())
+            host_.ShowLiveReading(reading);
     }
     if (host_.SensingMode())
         host_.CheckInterval();

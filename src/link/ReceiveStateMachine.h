@@ -34,6 +34,16 @@ public:
     // Every record but a parameter block in sensing mode, passed through
     // SpacesToTabs; the host writes it when the interval is known.
     virtual void LogReading(const QString &text) = 0;
+    // A valid live reading outside download mode, plotted or not, before
+    // the readout: what the outputs beside the window are told of it, with
+    // the record as the reading log writes it.
+    virtual void LiveReadingReceived(int16_t reading, const QString &record)
+    {
+        (void)reading;
+        (void)record;
+    }
+    // A parameter block has been taken apart and shown.
+    virtual void ParameterBlockReceived() {}
     // A valid live reading while a plotting mode is chosen: readout, alarm, plot.
     virtual void ShowLiveReading(int16_t reading) = 0;
     // Every record in sensing mode, after the steps above.

@@ -23,16 +23,27 @@ ReconnectWait::ReconnectWait(SerialPort &port, QObject *parent) : QObject(parent
     });
 }
 
+QString LostDeviceName(const SerialPort &port)
+{
+    return AwaitedName(LinkChain(port.OpenedName()));
+}
+
 void ReconnectWait::Begin()
 {
     // Not the name the port number means now: with its COM<N> link gone it
     // would mean another device.
     start_ = port_.OpenedName();
+    awaited_ = LostDeviceName(port_);
     const QStringList chain = LinkChain(start_);
-    awaited_ = ::AwaitedName(chain);
     waiting_ = true;
     WatchFolders(chain);
     regularLook_.start();
+}
+
+void ReconnectWait::SetLookIntervalMs(int ms)
+{
+    // An active timer starts over with the new period.
+    regularLook_.setInterval(ms);
 }
 
 void ReconnectWait::End()

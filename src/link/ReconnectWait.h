@@ -10,6 +10,11 @@
 
 class SerialPort;
 
+// The name the open port's device goes by once it has gone, as the user's
+// links name it: the first name along the links the port was opened
+// through that no longer exists.
+QString LostDeviceName(const SerialPort &port);
+
 // After the open port has lost its device, the name it is waited for is the
 // first name along the port's links that has gone (the COM<N> link itself, a
 // by-id link it points to, or the device). The folders of those names are
@@ -37,6 +42,9 @@ public:
     // watched folder is gathered into one look.
     static constexpr int LookIntervalMs = 1000;
     static constexpr int ChangeGatheringMs = 100;
+    // Another period for the regular look (a test that leaves the device's
+    // return to the folder watcher alone makes it long); it counts from now.
+    void SetLookIntervalMs(int ms);
 
 signals:
     // The port is open on the device again.

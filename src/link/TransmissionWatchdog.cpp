@@ -12,7 +12,6 @@
 namespace TransmissionWatchdog {
 
 namespace {
-constexpr int32_t SecondsPerDay = 86400;
 constexpr int32_t UnknownIntervalLimit = 1999;
 constexpr int32_t DownloadLimit = 15;
 constexpr int64_t Grace = 2;
@@ -24,19 +23,22 @@ int32_t WholeSeconds(double secondsSinceMidnight)
     return NumberRules::ToInt32(NumberRules::Format(stamp, QStringLiteral("0.")));
 }
 
-int32_t Now()
+double Stamp(double secondsSinceMidnight, double secondsSinceBoot)
 {
-    return WholeSeconds(CurrentClock().SecondsSinceMidnight());
+    return secondsSinceBoot + (WholeSeconds(secondsSinceMidnight) - secondsSinceMidnight);
 }
 
-int32_t SecondsSince(int32_t last, int32_t now)
+double Now()
 {
-    int64_t difference = (static_cast<int64_t>(now) - last) % SecondsPerDay;
-    if (difference < 0)
-        difference += SecondsPerDay;
-    if (difference >= SecondsPerDay / 2)
-        difference -= SecondsPerDay;
-    return static_cast<int32_t>(difference);
+    const Clock &clock = CurrentClock();
+    return Stamp(clock.SecondsSinceMidnight(), clock.SecondsSinceBoot());
+}
+
+int64_t SecondsSince(double last, double secondsSinceBoot)
+{
+    // The boot clock never goes back; a stamp from the future is no silence.
+    const double elapsed = std::max(0.0, secondsSinceBoot - last);
+    return static_cast<int64_t>(std::floor(elapsed + 0.5));
 }
 
 int32_t Limit(const QString &intervalCaption, bool downloadMode)
@@ -53,26 +55,21 @@ int32_t Limit(const QString &intervalCaption, bool downloadMode)
     }
 }
 
-bool TimedOut(int32_t last, int32_t now, int32_t limit)
+bool TimedOut(double last, double secondsSinceBoot, int32_t limit)
 {
-    return SecondsSince(last, now) > static_cast<int64_t>(limit) + Grace;
+    return SecondsSince(last, secondsSinceBoot) > static_cast<int64_t>(limit) + Grace;
 }
 
-int MsUntilNextLook(int32_t last, double secondsSinceMidnight, int32_t limit)
+int MsUntilNextLook(double last, double secondsSinceBoot, int32_t limit)
 {
-    const int32_t now = WholeSeconds(secondsSinceMidnight);
-    const int64_t silence = SecondsSince(last, now);
-    const int64_t timesOut = static_cast<int64_t>(limit) + Grace + 1;
-    if (silence >= timesOut)
+    if (TimedOut(last, secondsSinceBoot, limit))
         return 0;
-    // The stamp counts whole seconds rounded half up, so it reaches now + n
-    // when the time of day reaches now + n - 0.5 (its 32-bit float may round
-    // a little earlier, never later). Across midnight the time of day goes
-    // on from 86400 as the stamps do, modulo one day.
-    const double stampsToGo = static_cast<double>(timesOut - silence);
-    const double ms = (static_cast<double>(now) + stampsToGo - 0.5 - secondsSinceMidnight) * 1000.0;
-    // Whole milliseconds up (a difference of times of day is not exact in
-    // the last bits), and one more, so the look lands after the stamp moved.
+    // The silence reaches limit + 3 whole seconds half a second before that
+    // much time has passed since the stamp.
+    const double timesOutAt = last + static_cast<double>(limit) + static_cast<double>(Grace) + 0.5;
+    const double ms = (timesOutAt - secondsSinceBoot) * 1000.0;
+    // Whole milliseconds up (a difference of clock readings is not exact in
+    // the last bits), and one more, so the look lands after the silence turned.
     const double wait = std::ceil(ms - 0.001) + 1.0;
     return static_cast<int>(std::clamp(wait, 1.0, static_cast<double>(MaxLookIntervalMs)));
 }

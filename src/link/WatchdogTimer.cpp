@@ -42,10 +42,9 @@ int32_t WatchdogTimer::Limit(const QString &intervalCaption, bool downloadMode)
     return limit_;
 }
 
-bool WatchdogTimer::SilenceOverLimit(int32_t last, int32_t limit)
+bool WatchdogTimer::SilenceOverLimit(double last, int32_t limit)
 {
-    const double timeOfDay = CurrentClock().SecondsSinceMidnight();
-    const int wait = TransmissionWatchdog::MsUntilNextLook(last, timeOfDay, limit);
+    const int wait = TransmissionWatchdog::MsUntilNextLook(last, CurrentClock().SecondsSinceBoot(), limit);
     if (wait == 0)
         return true;
     if (active_)

@@ -9,10 +9,9 @@
 #include <QTimer>
 
 // On while sensing or while a download receives. Rather than read the clock
-// on every tick, it looks at the silence when the stamp of the current moment
-// can first make it time out (and at least every MaxLookIntervalMs, so that a
-// clock set meanwhile is noticed), and at once when the installed clock is
-// moved. Each Look is answered with SilenceOverLimit, which arms the next
+// on every tick, it looks at the silence when it can first time out (and at
+// least every MaxLookIntervalMs, so that a resume from suspend is noticed),
+// and at once when the installed clock is moved. Each Look is answered with SilenceOverLimit, which arms the next
 // one, or with HoldLook while the receiving side may not be interrupted.
 class WatchdogTimer : public QObject {
     Q_OBJECT
@@ -29,9 +28,9 @@ public:
     // again only when one of them has changed since the last call.
     int32_t Limit(const QString &intervalCaption, bool downloadMode);
 
-    // One look by the installed clock: true when the silence since the stamp
-    // last is over the limit. Otherwise the next look is armed.
-    bool SilenceOverLimit(int32_t last, int32_t limit);
+    // One look by the installed clock: true when the silence since the
+    // reception stamp last is over the limit. Otherwise the next look is armed.
+    bool SilenceOverLimit(double last, int32_t limit);
 
     // The look cannot be taken now (a box of the receiving side is open);
     // ReleaseHeldLook takes it as soon as the receiving side is done.

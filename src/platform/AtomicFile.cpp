@@ -4,8 +4,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -81,32 +85,16 @@ void SyncFolder(const QByteArray &folder)
     }
 }
 
-// Follows symbolic links from path to the file they end at, which need not
-// exist yet (a link to a file still to be written). False, with errno set,
-// on a loop or an unreadable link.
-bool FollowLinks(QByteArray &path)
+// The last name of a path; empty for the root folder.
+QByteArray NameOf(const QByteArray &path)
 {
-    for (int hops = 0; hops <= MostLinksFollowed; ++hops) {
-        struct stat info {};
-        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return true;
-        QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(path.constData(), target.data(), static_cast<size_t>(target.size()));
-        if (length < 0)
-            return false;
-        if (length >= target.size()) {
-            errno = ENAMETOOLONG;
-            return false;
-        }
-        target.truncate(length);
-        path = target.startsWith('/') ? target : FolderOf(path) + '/' + target;
-    }
-    errno = ELOOP;
-    return false;
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 // One replacement from its temporary file to the rename; the destructor
-// removes a temporary file that was not renamed.
+// removes a temporary file that was not renamed. Every step after the links
+// are followed works within the folder opened at their end, so that a name
+// swapped meanwhile cannot lead the new content elsewhere.
 class Replacement {
 public:
     explicit Replacement(const QString &path, QString *error) : path_(path), error_(error) {}
@@ -114,8 +102,14 @@ public:
     {
         if (fd_ >= 0)
             ::close(fd_);
-        if (!tempName_.isEmpty())
-            ::unlink(tempName_.constData());
+        // Only a regular file of the temporary name: what an exchange that
+        // could not be undone left there stays.
+        struct stat info {};
+        if (!tempName_.isEmpty() && ::fstatat(folderFd_, tempName_.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(folderFd_, tempName_.constData(), 0);
+        if (folderFd_ >= 0)
+            ::close(folderFd_);
     }
     Replacement(const Replacement &) = delete;
     Replacement &operator=(const Replacement &) = delete;
@@ -127,32 +121,20 @@ public:
             errno = ENOENT;
             return Fail(QStringLiteral("cannot replace %1"));
         }
-        target_ = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
-        if (!FollowLinks(target_))
-            return Fail(QStringLiteral("cannot replace %1"));
-        struct stat existing {};
-        if (::stat(target_.constData(), &existing) == 0) {
-            if (S_ISDIR(existing.st_mode)) {
-                errno = EISDIR;
-                return Fail(QStringLiteral("cannot replace %1"));
-            }
-            if (S_ISREG(existing.st_mode))
-                keptMode_ = existing.st_mode & 07777;
-        }
-        const QByteArray folder = FolderOf(target_);
-        const QString name = QFileInfo(QFile::decodeName(target_)).fileName();
+        if (!FindEnd(QFile::encodeName(QFileInfo(path_).absoluteFilePath())))
+            return false;
+        const QString name = QFile::decodeName(name_);
         for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-            tempPath_ = QFile::decodeName(folder) + QLatin1Char('/') + TemporaryNameFor(name);
-            tempName_ = QFile::encodeName(tempPath_);
+            tempName_ = QFile::encodeName(TemporaryNameFor(name));
             // Created as any new file is, so that the mode it is given tells
             // the mode a new file gets here; then owner-only while written.
-            fd_ = ::open(tempName_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            fd_ = ::openat(folderFd_, tempName_.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
             if (fd_ < 0 && errno != EEXIST)
                 break;
         }
         if (fd_ < 0) {
             tempName_.clear();
-            return Fail(QStringLiteral("cannot create a file in %1").arg(QFile::decodeName(folder)), false);
+            return Fail(QStringLiteral("cannot create a file in %1").arg(QFile::decodeName(folder_)), false);
         }
         struct stat created {};
         if (!keptMode_ && ::fstat(fd_, &created) == 0)
@@ -161,7 +143,7 @@ public:
         return true;
     }
 
-    const QString &TempPath() const { return tempPath_; }
+    QString TempPath() const { return QFile::decodeName(folder_ + '/' + tempName_); }
 
     bool Write(const QByteArray &bytes)
     {
@@ -183,31 +165,157 @@ public:
     }
 
     // For a writer that wrote the temporary file by its name, possibly as a
-    // new file under that name: the file now there is the one to finish.
+    // new file under that name: the file now there is the one to finish, and
+    // only while it is a regular file.
     bool Reopen()
     {
         ::close(fd_);
-        fd_ = ::open(tempName_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        return fd_ >= 0 || Fail(QStringLiteral("cannot write %1"));
+        fd_ = ::openat(folderFd_, tempName_.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        struct stat info {};
+        if (fd_ >= 0 && ::fstat(fd_, &info) == 0 && !S_ISREG(info.st_mode))
+            errno = EINVAL;
+        else if (fd_ >= 0)
+            return true;
+        return Fail(QStringLiteral("cannot write %1"));
     }
 
-    bool Finish()
+    // Gives the file its mode and puts it on the disk and in place; the
+    // temporary file stays open when keepOpen, as the replaced file's handle.
+    bool Finish(bool keepOpen = false)
     {
         if (keptMode_)
             ::fchmod(fd_, *keptMode_);
-        const bool synced = ::fsync(fd_) == 0;
-        const int closed = ::close(fd_);
-        fd_ = -1;
-        if (!synced || closed != 0)
+        if (::fsync(fd_) != 0)
             return Fail(QStringLiteral("cannot write %1"));
-        if (::rename(tempName_.constData(), target_.constData()) != 0)
-            return Fail(QStringLiteral("cannot replace %1"));
+        if (!keepOpen) {
+            const int closed = ::close(fd_);
+            fd_ = -1;
+            if (closed != 0)
+                return Fail(QStringLiteral("cannot write %1"));
+        }
+        if (!PutInPlace())
+            return false;
         tempName_.clear();
-        SyncFolder(FolderOf(target_));
+        SyncFolder(folder_);
         return true;
     }
 
+    // The open file, handed over to the caller.
+    int TakeHandle() { return std::exchange(fd_, -1); }
+
 private:
+    // Follows symbolic links from target to what they end at, which need not
+    // exist yet (a link to a file still to be written): its folder is opened
+    // and the thing there looked at without following it. A loop, an
+    // unreadable link or anything but a regular file or nothing at the end
+    // fails.
+    bool FindEnd(QByteArray target)
+    {
+        for (int hops = 0; hops <= MostLinksFollowed; ++hops) {
+            folder_ = FolderOf(target);
+            name_ = NameOf(target);
+            if (folderFd_ >= 0)
+                ::close(folderFd_);
+            // A handle on the folder alone: a folder the user may write to
+            // but not list is as good as any.
+            folderFd_ = ::open(folder_.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folderFd_ < 0)
+                return Fail(QStringLiteral("cannot create a file in %1").arg(QFile::decodeName(folder_)), false);
+            if (name_.isEmpty() || name_ == "." || name_ == "..")
+                return Refuse(S_IFDIR);
+            struct stat info {};
+            if (::fstatat(folderFd_, name_.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+                if (errno == ENOENT)
+                    return true;
+                return Fail(QStringLiteral("cannot replace %1"));
+            }
+            if (!S_ISLNK(info.st_mode)) {
+                if (!S_ISREG(info.st_mode))
+                    return Refuse(info.st_mode);
+                keptMode_ = info.st_mode & 07777;
+                replacing_ = true;
+                return true;
+            }
+            QByteArray link(PATH_MAX, Qt::Uninitialized);
+            const ssize_t length =
+                ::readlinkat(folderFd_, name_.constData(), link.data(), static_cast<size_t>(link.size()));
+            if (length < 0)
+                return Fail(QStringLiteral("cannot replace %1"));
+            if (length >= link.size()) {
+                errno = ENAMETOOLONG;
+                return Fail(QStringLiteral("cannot replace %1"));
+            }
+            link.truncate(length);
+            target = link.startsWith('/') ? link : folder_ + '/' + link;
+        }
+        errno = ELOOP;
+        return Fail(QStringLiteral("cannot replace %1"));
+    }
+
+    // The rename, made so that only a regular file, or nothing, is ever
+    // replaced: an old file is exchanged with the new one and looked at
+    // where it then lies, and exchanged back when it is no regular file; a
+    // new name is taken only while it is still free.
+    bool PutInPlace()
+    {
+        const char *temp = tempName_.constData();
+        const char *name = name_.constData();
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            if (replacing_) {
+                if (::renameat2(folderFd_, temp, folderFd_, name, RENAME_EXCHANGE) == 0) {
+                    struct stat old {};
+                    if (::fstatat(folderFd_, temp, &old, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(old.st_mode)) {
+                        // Put there after the look: it goes back as it was.
+                        ::renameat2(folderFd_, temp, folderFd_, name, RENAME_EXCHANGE);
+                        return Refuse(old.st_mode);
+                    }
+                    ::unlinkat(folderFd_, temp, 0);
+                    return true;
+                }
+                if (errno == ENOENT) {
+                    // The old file went meanwhile: the name is taken as a new one.
+                    replacing_ = false;
+                    continue;
+                }
+            } else {
+                if (::renameat2(folderFd_, temp, folderFd_, name, RENAME_NOREPLACE) == 0)
+                    return true;
+                if (errno == EEXIST) {
+                    // Something came to the name meanwhile: replaced only when it is a regular file.
+                    struct stat now {};
+                    if (::fstatat(folderFd_, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode))
+                        return Refuse(now.st_mode);
+                    replacing_ = true;
+                    continue;
+                }
+            }
+            if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+                return Fail(QStringLiteral("cannot replace %1"));
+            // A file system that knows neither way: the last look and a plain
+            // rename, as close together as they come.
+            struct stat now {};
+            if (::fstatat(folderFd_, name, &now, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(now.st_mode))
+                return Refuse(now.st_mode);
+            if (::renameat(folderFd_, temp, folderFd_, name) == 0)
+                return true;
+            return Fail(QStringLiteral("cannot replace %1"));
+        }
+        errno = EBUSY;
+        return Fail(QStringLiteral("cannot replace %1"));
+    }
+
+    // Something that is not a regular file at the end of the links: left as
+    // it is, and named in the reason.
+    bool Refuse(unsigned mode)
+    {
+        if (error_) {
+            const QString end = QFile::decodeName(name_.isEmpty() ? folder_ : folder_ + '/' + name_);
+            *error_ = QStringLiteral("cannot replace %1: ").arg(path_) + NotARegularFileReason(path_, end, mode) +
+                      QStringLiteral("; nothing was written");
+        }
+        return false;
+    }
+
     bool Fail(const QString &what, bool withPath = true)
     {
         if (error_) {
@@ -219,8 +327,11 @@ private:
 
     QString path_;
     QString *error_;
-    QByteArray target_;
-    QString tempPath_;
+    // The folder the links end in, open, and the name there.
+    QByteArray folder_;
+    QByteArray name_;
+    int folderFd_ = -1;
+    bool replacing_ = false;
     QByteArray tempName_;
     std::optional<mode_t> keptMode_;
     int fd_ = -1;
@@ -236,6 +347,28 @@ bool WriteFileAtomically(const QString &path, const QByteArray &bytes, QString *
     return replacement.Begin() && replacement.Write(bytes) && replacement.Finish();
 }
 
+bool CopyFileAtomically(const QString &source, const QString &path, QString *error)
+{
+    constexpr qint64 PieceSize = 64 * 1024;
+    QFile from;
+    if (!OpenRegularFile(from, source, QIODevice::ReadOnly, error))
+        return false;
+    Replacement replacement(path, error);
+    if (!replacement.Begin())
+        return false;
+    while (!from.atEnd()) {
+        const QByteArray piece = from.read(PieceSize);
+        if (piece.isEmpty()) {
+            if (error)
+                *error = QStringLiteral("cannot read %1: %2").arg(source, from.errorString());
+            return false;
+        }
+        if (!replacement.Write(piece))
+            return false;
+    }
+    return replacement.Finish();
+}
+
 bool ReplaceThroughTemporary(const QString &path, const std::function<bool(const QString &tempPath)> &writeTemp,
                              QString *error)
 {
@@ -248,6 +381,21 @@ bool ReplaceThroughTemporary(const QString &path, const std::function<bool(const
         return false;
     }
     return replacement.Reopen() && replacement.Finish();
+}
+
+bool ReplaceWithEmptyFile(QFile &file, const QString &path, QIODevice::OpenMode mode, QString *error)
+{
+    Replacement replacement(path, error);
+    if (!replacement.Begin() || !replacement.Finish(true))
+        return false;
+    const int fd = replacement.TakeHandle();
+    if (!file.open(fd, mode | QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        if (error)
+            *error = QStringLiteral("cannot write %1: ").arg(path) + file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 bool ReplaceSymlinkAtomically(const QString &path, const QString &target, QString *error)

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 
 #include <cmath>
+#include <ctime>
 
 #include "platform/InstalledService.h"
 
@@ -12,6 +13,12 @@ class SystemClock : public Clock {
 public:
     double SecondsSinceMidnight() const override { return QTime::currentTime().msecsSinceStartOfDay() / 1000.0; }
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    double SecondsSinceBoot() const override
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_BOOTTIME, &now);
+        return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+    }
 };
 
 SystemClock systemClock;
@@ -48,6 +55,11 @@ QDateTime ManualClock::Now() const
     return now_;
 }
 
+double ManualClock::SecondsSinceBoot() const
+{
+    return static_cast<double>(sinceBootMs_) / 1000.0;
+}
+
 void ManualClock::Set(const QDateTime &when)
 {
     now_ = when;
@@ -56,6 +68,8 @@ void ManualClock::Set(const QDateTime &when)
 
 void ManualClock::AdvanceSeconds(double seconds)
 {
-    now_ = now_.addMSecs(static_cast<qint64>(std::llround(seconds * 1000.0)));
+    const qint64 ms = std::llround(seconds * 1000.0);
+    now_ = now_.addMSecs(ms);
+    sinceBootMs_ += ms;
     emit ClockMoves().Moved();
 }

@@ -12,6 +12,11 @@ public:
     virtual double SecondsSinceMidnight() const = 0;
     // The current local date and time.
     virtual QDateTime Now() const = 0;
+    // Seconds, with their fraction, on a clock that runs on while the machine
+    // is suspended and is not moved when the system time or the time zone is
+    // set: how long something lasted is measured on it, never on the time of
+    // day.
+    virtual double SecondsSinceBoot() const = 0;
 };
 
 // The installed clock; the system clock unless a test installed another.
@@ -35,9 +40,18 @@ public:
     explicit ManualClock(QDateTime start = QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0)));
     double SecondsSinceMidnight() const override;
     QDateTime Now() const override;
+    double SecondsSinceBoot() const override;
+    // The system time or the time zone is set: the date and time jump, the
+    // boot clock does not.
     void Set(const QDateTime &when);
+    // Time passes, awake or suspended: the date and time and the boot clock
+    // move on together.
     void AdvanceSeconds(double seconds);
 
 private:
     QDateTime now_;
+    // In whole milliseconds, as the date and time move, so that both stay
+    // exact. Started more than a day on, so a reading of 0 (nothing stamped
+    // yet) lies long before.
+    qint64 sinceBootMs_ = qint64{100000} * 1000;
 };

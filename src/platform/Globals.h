@@ -11,9 +11,10 @@ namespace Globals {
 inline QString ProjectPath;
 // The serial port in use (1 is the first port).
 inline int16_t CommPortNumber = 1;
-// Whole seconds since midnight of the last received character or of the
-// last start of receiving.
-inline int32_t LastReceptionTime = 0;
+// The reception stamp (TransmissionWatchdog::Stamp) of the last received
+// character or of the last start of receiving: a moment on the boot clock,
+// so that the silence since then is not moved by a change of the system time.
+inline double LastReceptionTime = 0.0;
 
 // Set while the window is loaded.
 inline bool SystemStatusWindowOpen = false;

@@ -232,6 +232,11 @@ QString TidyExponent(QString text)
 
 } // namespace
 
+bool IsChartValue(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= ChartValueLimit;
+}
+
 double LeadingValue(QStringView text)
 {
     qsizetype consumed = 0;

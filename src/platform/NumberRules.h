@@ -21,6 +21,15 @@ bool IsNumeric(QStringView text);
 // nothing for one that does not.
 std::optional<double> NumericValue(QStringView text);
 
+// No run of readings comes near this (readings are 16-bit, X counts readings
+// times an interval of at most 1999 seconds); beyond it the chart's axis
+// fitting, its single-precision scrolling and the number patterns no longer
+// hold. A settings entry beyond it is damage, not a setting.
+constexpr double ChartValueLimit = 1e15;
+
+// Whether a value is finite and within ChartValueLimit.
+bool IsChartValue(double value);
+
 // Converts a numeric text to a double; a text that is not numeric is a Failure.
 double TextToDouble(const QString &text);
 

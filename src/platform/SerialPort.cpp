@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <cerrno>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -176,6 +177,21 @@ void SerialPort::Close()
     failing_ = false;
 }
 
+bool SerialPort::CheckDevice()
+{
+    if (!port_->isOpen())
+        return false;
+    if (failing_)
+        return true;
+    pollfd device{static_cast<int>(port_->handle()), POLLIN, 0};
+    if (::poll(&device, 1, 0) < 0 || (device.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0)
+        return false;
+    failing_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { FailWhileOpen(QStringLiteral("the device hung up")); }, Qt::QueuedConnection);
+    return true;
+}
+
 bool SerialPort::IsOpen() const
 {
     return port_->isOpen();
@@ -298,5 +314,5 @@ void SerialPort::FailWhileOpen(const QString &reason)
         return;
     const QString device = openDevice_;
     Close();
-    emit DeviceError(QStringLiteral("Serial port COM%1 (%2) failed: %3").arg(portNumber_).arg(device, reason));
+    emit DeviceError(device, reason);
 }

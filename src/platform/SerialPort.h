@@ -52,6 +52,12 @@ public:
     void Close();
     bool IsOpen() const;
 
+    // Looks at the open port's device at once rather than at its next read:
+    // true when it has failed (hung up, gone), which is then reported by
+    // DeviceError from the event loop as any failure while open is. After a
+    // suspend the device may have gone before the port has read again.
+    bool CheckDevice();
+
     // Discards whatever the port and this control still hold unread.
     void DiscardBuffers();
 
@@ -77,8 +83,8 @@ signals:
     // discarding its buffers ends the delivery of what is still waiting.
     void OnComm();
     // The device failed while open (unplugged, I/O error); the port has been
-    // closed and the text says which device and why.
-    void DeviceError(const QString &reason);
+    // closed. device is the one it had open, reason the system's own words.
+    void DeviceError(const QString &device, const QString &reason);
 
 public:
     // What waits here unread while a handler is inside a message box: more

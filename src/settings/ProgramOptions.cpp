@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QList>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 #include "platform/Globals.h"
@@ -19,6 +20,9 @@ namespace {
 constexpr qint64 MaxFileSize = 64 * 1024;
 
 bool reconnectAutomatically = false;
+bool journal = false;
+QString journalFolder;
+bool notifyOnAlarm = false;
 MqttOptions mqtt;
 
 QString OptionsPath()
@@ -49,6 +53,23 @@ QList<QByteArray> LinesOf(const QByteArray &text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The file with each key's line set to its value, written at once; every
+// option that follows the change is told, written or not.
+bool Store(const QList<std::pair<QString, QString>> &values, QString *error)
+{
+    QByteArray text = ReadOptionsFile();
+    for (const auto &[key, value] : values)
+        text = WithValue(text, key, value);
+    const bool written = WriteFileAtomically(OptionsPath(), text, error);
+    emit Changes().Changed();
+    return written;
+}
+
+bool Store(const QString &key, const QString &value, QString *error)
+{
+    return Store({{key, value}}, error);
 }
 
 } // namespace
@@ -93,6 +114,10 @@ void Load()
     mqtt.passwordFile = ValueIn(text, MqttPasswordFileKey);
     mqtt.caFile = ValueIn(text, MqttCaFileKey);
     mqtt.discovery = ValueIn(text, MqttDiscoveryKey) == Settings::FlagText(true);
+    journal = ValueIn(text, JournalKey) == Settings::FlagText(true);
+    journalFolder = ValueIn(text, JournalFolderKey);
+    notifyOnAlarm = ValueIn(text, NotifyOnAlarmKey) == Settings::FlagText(true);
+    emit Changes().Changed();
 }
 
 bool ReconnectAutomatically()
@@ -103,8 +128,51 @@ bool ReconnectAutomatically()
 bool SetReconnectAutomatically(bool on, QString *error)
 {
     reconnectAutomatically = on;
-    const QByteArray text = WithValue(ReadOptionsFile(), ReconnectKey, Settings::FlagText(on));
-    return WriteFileAtomically(OptionsPath(), text, error);
+    return Store(ReconnectKey, Settings::FlagText(on), error);
+}
+
+bool Journal()
+{
+    return journal;
+}
+
+bool SetJournal(bool on, QString *error)
+{
+    journal = on;
+    return Store(JournalKey, Settings::FlagText(on), error);
+}
+
+QString JournalFolderOption()
+{
+    return journalFolder;
+}
+
+QString JournalFolder()
+{
+    return journalFolder.isEmpty() ? Globals::ProjectPath : journalFolder;
+}
+
+bool SetJournalFolder(const QString &folder, QString *error)
+{
+    journalFolder = folder;
+    return Store(JournalFolderKey, folder, error);
+}
+
+bool NotifyOnAlarm()
+{
+    return notifyOnAlarm;
+}
+
+bool SetNotifyOnAlarm(bool on, QString *error)
+{
+    notifyOnAlarm = on;
+    return Store(NotifyOnAlarmKey, Settings::FlagText(on), error);
+}
+
+OptionEvents &Changes()
+{
+    static OptionEvents events;
+    return events;
 }
 
 namespace {
@@ -130,14 +198,13 @@ bool SetMqtt(const MqttOptions &options, QString *error)
 {
     mqtt = {OneLine(options.broker),       OneLine(options.topic),  OneLine(options.user),
             OneLine(options.passwordFile), OneLine(options.caFile), options.discovery};
-    QByteArray text = ReadOptionsFile();
-    text = WithValue(text, MqttBrokerKey, mqtt.broker);
-    text = WithValue(text, MqttTopicKey, mqtt.topic);
-    text = WithValue(text, MqttUserKey, mqtt.user);
-    text = WithValue(text, MqttPasswordFileKey, mqtt.passwordFile);
-    text = WithValue(text, MqttCaFileKey, mqtt.caFile);
-    text = WithValue(text, MqttDiscoveryKey, Settings::FlagText(mqtt.discovery));
-    return WriteFileAtomically(OptionsPath(), text, error);
+    return Store({{MqttBrokerKey, mqtt.broker},
+                  {MqttTopicKey, mqtt.topic},
+                  {MqttUserKey, mqtt.user},
+                  {MqttPasswordFileKey, mqtt.passwordFile},
+                  {MqttCaFileKey, mqtt.caFile},
+                  {MqttDiscoveryKey, Settings::FlagText(mqtt.discovery)}},
+                 error);
 }
 
 } // namespace ProgramOptions

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 
 // Settings.dat keeps the 23 lines other copies of the program read; what only
@@ -24,6 +25,16 @@ QString ValueIn(const QByteArray &text, const QString &key);
 // other line stays as it was.
 QByteArray WithValue(const QByteArray &text, const QString &key, const QString &value);
 
+// ----- The run's journal and the desktop's alarm notices ------------------
+// "1": every reading and every event of a run gets a row in the day's
+// timestamped journal; anything else: no journal.
+inline const QString JournalKey = QStringLiteral("Journal");
+// The folder the journal's files go to; empty or missing: the working folder.
+inline const QString JournalFolderKey = QStringLiteral("JournalFolder");
+// "1": a reading that enters or leaves the alarm, and a run that stops by
+// itself, are shown as a notice on the desktop; anything else: none.
+inline const QString NotifyOnAlarmKey = QStringLiteral("NotifyOnAlarm");
+
 // Reads the file in the working folder (start-up).
 void Load();
 bool ReconnectAutomatically();
@@ -31,6 +42,27 @@ bool ReconnectAutomatically();
 // not be written (the option holds for this run all the same), with the
 // reason in error.
 bool SetReconnectAutomatically(bool on, QString *error = nullptr);
+
+// ----- The run's journal and the desktop's alarm notices ------------------
+// Each setter takes the option at once and rewrites the file, as above.
+bool Journal();
+bool SetJournal(bool on, QString *error = nullptr);
+// The folder as the file holds it (empty for the working folder), and the
+// folder the journal writes to now.
+QString JournalFolderOption();
+QString JournalFolder();
+bool SetJournalFolder(const QString &folder, QString *error = nullptr);
+bool NotifyOnAlarm();
+bool SetNotifyOnAlarm(bool on, QString *error = nullptr);
+
+// Told after any option was taken or the file read again, so that what
+// follows an option follows it at once.
+class OptionEvents : public QObject {
+    Q_OBJECT
+signals:
+    void Changed();
+};
+OptionEvents &Changes();
 
 // Publishing to an MQTT broker. An empty MqttBroker leaves publishing off.
 // The broker's password is never kept here: MqttPasswordFile names a file

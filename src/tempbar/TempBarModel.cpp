@@ -2,6 +2,7 @@
 // The temperature bar's operations: caption, alarm colour, column, markers and scale.
 #include "tempbar/TempBarModel.h"
 
+#include "platform/AlarmWords.h"
 #include "platform/NumberRules.h"
 #include "tempbar/TempBarGeometry.h"
 
@@ -179,13 +180,26 @@ void TempBarModel::PlaceMarker(TempBarMarker &marker, int16_t v, double offset)
     marker.visible = true;
 }
 
+// What the column's colour tells, by the same comparisons as SetTemp.
+QString TempBarModel::AlarmOfShownTemp() const
+{
+    if (shownTemp_ > highLimit_)
+        return AlarmWords::AboveHigh(QString::number(highLimit_));
+    if (shownTemp_ > lowLimit_)
+        return AlarmWords::Within(QString::number(lowLimit_), QString::number(highLimit_));
+    return AlarmWords::AtOrBelowLow(QString::number(lowLimit_));
+}
+
 QString TempBarModel::Description() const
 {
     QString text = caption_;
-    if (showsReading_)
+    if (showsReading_) {
         text += QStringLiteral(". Temperature %1").arg(shownTemp_);
-    else
+        if (alarmLimitsOn_)
+            text += QStringLiteral(", ") + AlarmOfShownTemp();
+    } else {
         text += QStringLiteral(". No temperature shown");
+    }
     text += QStringLiteral(", scale %1 to %2").arg(minTemp_).arg(maxTemp_);
     if (alarmLimitsOn_)
         text += QStringLiteral(", high alarm limit %1, low alarm limit %2.").arg(highLimit_).arg(lowLimit_);

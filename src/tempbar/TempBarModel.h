@@ -83,6 +83,7 @@ public:
 
 private:
     void ShowUnitsCaption();
+    QString AlarmOfShownTemp() const;
     void UpdateScaleLabels();
     void PlaceMarker(TempBarMarker &marker, int16_t v, double offset);
 

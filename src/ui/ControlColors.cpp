@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -19,17 +20,21 @@
 #include <QTextEdit>
 #include <QWidget>
 
+#include "platform/ColourContrast.h"
 #include "platform/FocusRing.h"
 
 namespace {
 
 // Where a kind of control paints its background and its text: buttons with
-// the button roles, text boxes and lists with the base roles, everything
-// else (labels, frames, windows) with the window roles.
-enum class Kind { Button, TextBox, Area };
+// the button roles, text boxes and lists with the base roles, a menu bar its
+// items' captions in the button text on the window colour, everything else
+// (labels, frames, windows) with the window roles.
+enum class Kind { Button, TextBox, MenuBar, Area };
 
 Kind KindOf(const QWidget *control)
 {
+    if (qobject_cast<const QMenuBar *>(control))
+        return Kind::MenuBar;
     if (qobject_cast<const QAbstractButton *>(control))
         return Kind::Button;
     if (const auto *list = qobject_cast<const QComboBox *>(control))
@@ -49,6 +54,7 @@ struct Roles {
 constexpr Roles RolesOfKind[] = {
     {QPalette::Button, QPalette::ButtonText},
     {QPalette::Base, QPalette::Text},
+    {QPalette::Window, QPalette::ButtonText},
     {QPalette::Window, QPalette::WindowText},
 };
 
@@ -60,6 +66,27 @@ QPalette::ColorRole BackRole(const QWidget *control)
 QPalette::ColorRole ForeRole(const QWidget *control)
 {
     return RolesOfKind[static_cast<int>(KindOf(control))].fore;
+}
+
+// Marks of the colours the program gave a control itself, as against the
+// ones that go with them (ColourToGoWith).
+constexpr char OwnBackColour[] = "korvanexOwnBackColour";
+constexpr char OwnForeColour[] = "korvanexOwnForeColour";
+
+// A colour the program gives is one of a pair: the other half left to the
+// desktop's palette would turn unreadable under another scheme (light text
+// on a fixed light face). The other half is black or white, whichever
+// stands out more against it.
+QColor ColourToGoWith(const QColor &colour)
+{
+    return ContrastRatio(colour, Qt::black) >= ContrastRatio(colour, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void SetRole(QWidget *control, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = control->palette();
+    palette.setColor(role, color);
+    control->setPalette(palette);
 }
 
 // A button given a colour of its own shows exactly that colour: the
@@ -208,16 +235,20 @@ uint32_t BgrFromColor(const QColor &color)
 
 void SetBackColor(QWidget *control, const QColor &color)
 {
-    QPalette palette = control->palette();
-    palette.setColor(BackRole(control), color);
-    control->setPalette(palette);
+    SetRole(control, BackRole(control), color);
+    control->setProperty(OwnBackColour, true);
+    // A frame's or window's text colour is also that of the controls on it
+    // that have none of their own.
+    if (!control->property(OwnForeColour).toBool())
+        SetRole(control, ForeRole(control), ColourToGoWith(color));
     switch (KindOf(control)) {
     case Kind::Button:
         if (control->style() != ColouredButtons())
             control->setStyle(ColouredButtons());
         break;
     case Kind::TextBox:
-        // A text box paints its base itself.
+    case Kind::MenuBar:
+        // A text box paints its base itself, a menu bar its whole width.
         break;
     case Kind::Area:
         // Without this a label or frame would show its parent's background.
@@ -233,9 +264,12 @@ QColor BackColor(const QWidget *control)
 
 void SetForeColor(QWidget *control, const QColor &color)
 {
-    QPalette palette = control->palette();
-    palette.setColor(ForeRole(control), color);
-    control->setPalette(palette);
+    SetRole(control, ForeRole(control), color);
+    control->setProperty(OwnForeColour, true);
+    // A label or frame shows what lies behind it, whose colours are its
+    // own; a button or text box paints its own face.
+    if (!control->property(OwnBackColour).toBool() && KindOf(control) != Kind::Area)
+        SetRole(control, BackRole(control), ColourToGoWith(color));
 }
 
 QColor ForeColor(const QWidget *control)

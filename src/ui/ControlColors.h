@@ -16,8 +16,12 @@ uint32_t BgrFromColor(const QColor &color);
 // The background a control paints (a button's face, a text box's or list's
 // field, a label's, frame's or window's area) and the colour of its text.
 // These colours are the control's state: what BackColor/ForeColor return is
-// what the control shows. A button given a back colour paints exactly that
-// colour and shows its keyboard focus as a ring that stands out against it.
+// what the control shows. Each is one of a pair that stays readable under
+// any desktop palette: a control given only a back colour gets black or white
+// text, whichever stands out more (and so do the labels on a frame or window
+// given one), and a button or text box given only a text colour gets a black
+// or white face; setting the other colour as well replaces that choice. A button given a back colour paints exactly
+// that colour and shows its keyboard focus as a ring that stands out against it.
 void SetBackColor(QWidget *control, const QColor &color);
 QColor BackColor(const QWidget *control);
 void SetForeColor(QWidget *control, const QColor &color);

@@ -2,25 +2,80 @@
 // The main window's receiving side: its receive state, reading log and what a record drives.
 #include "ui/MainReceiveLink.h"
 
-#include "acquisition/LiveReadout.h"
 #include "acquisition/ParameterSet.h"
+#include "acquisition/ReadingLogOutput.h"
 #include "chart/GraphingFunctions.h"
 #include "link/TransmissionWatchdog.h"
+#include "platform/Clock.h"
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "ui/ChartAndBarCalls.h"
+#include "ui/RunOutputs.h"
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmSystStatus.h"
 
 MainReceiveLink::MainReceiveLink(ReceiveWindow &window, QObject *parent)
-    : QObject(parent), Receiver(*this), Log([](const QString &path, const QString &reason) {
-          MsgBox(ReadingLogFailedText(path, reason), MsgStyle::Exclamation, ReadingLogFailedTitle);
-      }),
-      window_(window)
+    : QObject(parent), Receiver(*this), Log([this](const ReadingLogEvent &event) { TellLogEvent(event); }),
+      window_(window), runOutputs_(std::make_unique<RunOutputs>(Outputs, Log, this))
 {
     setObjectName(QStringLiteral("receiveLink"));
+}
+
+MainReceiveLink::~MainReceiveLink() = default;
+
+void MainReceiveLink::StartRun()
+{
+    runStarted_ = true;
+    runStartTime_ = CurrentClock().Now();
+    runEnd_ = RunEnd::Stopped;
+    readingSeq_ = 0;
+    lastAlarm_ = AlarmState::WithinLimits;
+    Outputs.RunStarted(runStartTime_);
+}
+
+void MainReceiveLink::HaltRun(RunEnd why)
+{
+    if (!runStarted_ || runEnd_ != RunEnd::Stopped)
+        return;
+    runEnd_ = why;
+    Outputs.RunHalted(CurrentClock().Now(), why);
+}
+
+void MainReceiveLink::EndRun()
+{
+    if (!runStarted_)
+        return;
+    runStarted_ = false;
+    Outputs.RunStopped(CurrentClock().Now(), std::exchange(runEnd_, RunEnd::Stopped));
+}
+
+void MainReceiveLink::TellDeviceLost()
+{
+    Outputs.DeviceLost(CurrentClock().Now());
+}
+
+void MainReceiveLink::TellDeviceBack()
+{
+    Outputs.DeviceBack(CurrentClock().Now());
+}
+
+void MainReceiveLink::StartDownload()
+{
+    storedSeq_ = 0;
+}
+
+void MainReceiveLink::TellLogEvent(const ReadingLogEvent &event)
+{
+    // The other outputs mark the gap at once, as it happens.
+    Outputs.Incident(CurrentClock().Now(), ReadingLogIncident(event));
+    // Shown once the record that failed has been handled, outside the
+    // receive handler: readings go on arriving, showing and being kept
+    // while the box waits for the user, who may take long to free space.
+    QMetaObject::invokeMethod(
+        this, [text = ReadingLogEventText(event)] { MsgBox(text, MsgStyle::Exclamation, ReadingLogFailedTitle); },
+        Qt::QueuedConnection);
 }
 
 bool MainReceiveLink::SensingMode() const
@@ -104,12 +159,12 @@ void MainReceiveLink::ShowOnTemperatureBar(bool valid, int16_t reading)
 void MainReceiveLink::LogReading(const QString &text)
 {
     if (IntervalKnown(window_.IntervalCaption()))
-        Log.Write(text);
+        Outputs.LogLine(text);
 }
 
 void MainReceiveLink::WriteLogLine(const QString &text)
 {
-    Log.Write(text);
+    Outputs.LogLine(text);
 }
 
 void MainReceiveLink::ParametersChanged()
@@ -123,12 +178,38 @@ void MainReceiveLink::PlotReading(int16_t reading)
     ChartAndBar::PlotReading(reading, PlotOptionsNow());
 }
 
+void MainReceiveLink::LiveReadingReceived(int16_t reading, const QString &record)
+{
+    // Read once for the record, before any sibling runs.
+    recordLimits_ = ReadoutAlarmLimits();
+    LiveReading live;
+    live.seq = ++readingSeq_;
+    live.time = CurrentClock().Now();
+    live.value = reading;
+    live.unit = window_.UnitsCaption().trimmed();
+    live.alarm = ClassifyReading(reading, recordLimits_);
+    live.lowLimit = recordLimits_.low;
+    live.highLimit = recordLimits_.high;
+    live.runStarted = runStartTime_;
+    live.record = record;
+    Outputs.Reading(live);
+    if (live.alarm != lastAlarm_)
+        Outputs.AlarmChanged(live, std::exchange(lastAlarm_, live.alarm));
+}
+
+void MainReceiveLink::ParameterBlockReceived()
+{
+    ParameterReport report;
+    report.time = CurrentClock().Now();
+    report.values = window_.ParameterPanel();
+    Outputs.Parameters(report);
+}
+
 void MainReceiveLink::ShowLiveReading(int16_t reading)
 {
-    // Read once for the record, before either sibling runs.
-    const AlarmLimits limits = ReadoutAlarmLimits();
+    // The limits the outputs were told of this record.
     const GraphingFunctions::PlotOptions plot = PlotOptionsNow();
-    window_.ShowReadout(reading, limits);
+    window_.ShowReadout(reading, recordLimits_);
     ChartAndBar::PlotReading(reading, plot);
 }
 
@@ -169,6 +250,13 @@ GraphingFunctions::PlotOptions MainReceiveLink::PlotOptionsNow() const
 void MainReceiveLink::ShowDownloadedRecord(const QString &text)
 {
     AcquiredPointsWindow().ShowReceivedRecord(text);
+    // The outputs get the record's line without the blank lines around it.
+    QStringView line(text);
+    if (line.startsWith(u"\r\n"))
+        line = line.mid(2);
+    if (line.endsWith(u"\r\n"))
+        line.chop(2);
+    Outputs.StoredRecord(++storedSeq_, line.toString());
 }
 
 ParameterLineArray &MainReceiveLink::ParameterLines()

@@ -2,13 +2,20 @@
 // The main window's receiving side: its receive state, reading log and what a record drives.
 #pragma once
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include "acquisition/LiveReadout.h"
 #include "acquisition/ReadingLog.h"
+#include "link/ReadingOutput.h"
 #include "link/ReceiveStateMachine.h"
 
-struct AlarmLimits;
+class RunOutputs;
 class SerialPort;
 namespace GraphingFunctions {
 struct PlotOptions;
@@ -39,6 +46,10 @@ public:
     // A valid live reading on the readout: its figures, the alarm colours
     // against the limits and the beep timer.
     virtual void ShowReadout(int16_t temp, const AlarmLimits &limits) = 0;
+    // The UNITS caption ("  DEG F"), and every caption of the parameter
+    // panel with the text it shows, from top to bottom.
+    virtual QString UnitsCaption() const = 0;
+    virtual std::vector<std::pair<QString, QString>> ParameterPanel() const = 0;
 };
 
 // Lives as long as the main window (its child). Connects the receive state
@@ -47,11 +58,16 @@ public:
 // step, log line, readout and chart point are fed from here, side by side:
 // what they depend on (the INT (SECS) caption, the plotting modes, the alarm
 // limits) is read here and handed to each, none of them reads it for itself.
+// The outputs beside the window (the reading log among them) are told
+// through one fan-out: a live reading is made into one LiveReading here.
 class MainReceiveLink : public QObject, public ReceiveHost {
 public:
     MainReceiveLink(ReceiveWindow &window, QObject *parent);
+    ~MainReceiveLink() override;
 
     ReceiveStateMachine Receiver;
+    // Every output of a run subscribes here.
+    ReadingFanOut Outputs;
     ReadingLog Log;
     // Set while the watchdog shows its timeout and stops the run, so the
     // same silence brings one message and nothing received meanwhile runs.
@@ -65,6 +81,19 @@ public:
     // characters that came together have been handled and whenever the
     // watchdog looks, so a burst of characters costs one reading.
     void StampReception();
+
+    // The run as the outputs are told it. A run started is ended once: by
+    // STOP, or by a halt found first (the watchdog, the device gone with
+    // nothing waiting for it), whose reason the end then carries.
+    void StartRun();
+    void HaltRun(RunEnd why);
+    void EndRun();
+    void TellDeviceLost();
+    void TellDeviceBack();
+    // A download starts receiving: its records count from 1.
+    void StartDownload();
+    // The outputs made and subscribed for the program's options.
+    RunOutputs &OutputsByOption() { return *runOutputs_; }
 
     bool SensingMode() const override;
     bool DownloadMode() const override;
@@ -82,12 +111,17 @@ public:
     void WriteLogLine(const QString &text) override;
     void ParametersChanged() override;
     void PlotReading(int16_t reading) override;
+    void LiveReadingReceived(int16_t reading, const QString &record) override;
+    void ParameterBlockReceived() override;
     void ShowLiveReading(int16_t reading) override;
     void CheckInterval() override;
     void ShowDownloadedRecord(const QString &text) override;
     ParameterLineArray &ParameterLines() override;
 
 private:
+    // A log that cannot be written or misses lines: an incident for the
+    // other outputs, and its box.
+    void TellLogEvent(const ReadingLogEvent &event);
     // What plotting a reading depends on, as the window and the last
     // interval check have it now.
     GraphingFunctions::PlotOptions PlotOptionsNow() const;
@@ -99,4 +133,16 @@ private:
     float plotInterval_ = 0.0f;
     // The caption plotInterval_ was last read from.
     QString intervalCaptionRead_;
+    // The alarm limits read for the record being handled, shared by the
+    // outputs and the readout.
+    AlarmLimits recordLimits_;
+
+    // The run the outputs were told of.
+    bool runStarted_ = false;
+    QDateTime runStartTime_;
+    RunEnd runEnd_ = RunEnd::Stopped;
+    int64_t readingSeq_ = 0;
+    AlarmState lastAlarm_ = AlarmState::WithinLimits;
+    int64_t storedSeq_ = 0;
+    std::unique_ptr<RunOutputs> runOutputs_;
 };

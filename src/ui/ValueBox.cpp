@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 
-ValueBox::ValueBox(const QString &caption, QWidget *parent) : QLabel(parent)
+ValueBox::ValueBox(const QString &caption, QWidget *parent) : QLabel(parent), caption_(caption)
 {
     setAccessibleDescription(caption);
 }
@@ -16,4 +16,11 @@ void ValueBox::setText(const QString &text)
     QLabel::setText(text);
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+void ValueBox::SetState(const QString &state)
+{
+    const QString description = state.isEmpty() ? caption_ : caption_ + QStringLiteral(" - ") + state;
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }

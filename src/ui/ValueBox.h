@@ -15,4 +15,11 @@ public:
 
     // Shows text and announces the change (the plain label does not).
     void setText(const QString &text);
+    // What the value means beyond its caption (the alarm a colour shows),
+    // read after the caption; empty for the caption alone. Qt announces a
+    // changed description, so an unchanged one is not set again.
+    void SetState(const QString &state);
+
+private:
+    QString caption_;
 };

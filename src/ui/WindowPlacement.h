@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -10,25 +11,31 @@
 // What a tool window of the main window is placed against, in screen
 // coordinates: the screen's free area, the main window's frame, the chart's
 // area (which a tool window may cover), what must stay in view (the menu bar
-// and the readout panel) and the tool windows already open.
+// and the readout panel), the tool windows already open with their frames and
+// the part of each that must stay in view when one has to cover another (its
+// title bar and menu bar), and the height of a title bar, the step of a
+// cascade.
 struct ToolWindowSurroundings {
     QRect screen;
     QRect owner;
     QRect chart;
     QList<QRect> keepVisible;
     QList<QRect> openWindows;
+    QList<QRect> openHeadings;
+    int titleBar = 24;
 };
 
 // The corner of the chart a tool window prefers when there is no room
 // beside the main window; Centre puts it over the middle of the chart.
 enum class ChartCorner { TopLeft, TopRight, BottomRight, Centre };
 
-// The top-left corner of a tool window's frame of the given size: beside the
-// main window, level with the chart, where the screen has room for it;
-// otherwise over the chart at the preferred corner, then at the others. A
-// place that covers another open tool window is taken only when there is no
-// other. The window is always wholly on the screen when it fits there, and
-// never covers what must stay in view when the chart has room for it.
+// The top-left corner of a tool window's frame of the given size, wholly on
+// the screen when it fits there. In order of preference: beside the main
+// window; over the main window but clear of what must stay in view and of the
+// open tool windows; cascaded over an open tool window, leaving every title
+// bar and menu bar in view; and, on a screen too small for any of these, at
+// the preferred corner of the chart. Among places alike, the one nearest the
+// preferred corner.
 QPoint ToolWindowPosition(QSize frame, const ToolWindowSurroundings &around, ChartCorner corner);
 
 // The main window's size at start on a screen with this free area: its
@@ -40,6 +47,11 @@ QSize MainWindowMinimumSize(QSize screen, QSize design);
 
 class QWidget;
 
+// The frame's margins around a window's client area: the window manager's,
+// or, where the platform tells none (a window not yet shown, or no window
+// manager), an allowance for a title bar and a thin border.
+QMargins FrameMargins(const QWidget *window);
+
 // What a window that owns tool windows tells about where they may go.
 class ToolWindowOwner {
 public:
@@ -49,8 +61,9 @@ public:
     virtual ToolWindowSurroundings SurroundingsOfToolWindows() const = 0;
 };
 
-// Moves tool to its place beside or over its owner, the window it belongs
-// to (its parent), as the owner's surroundings and the owner's other open
-// tool windows are now. A tool whose owner tells no surroundings stays where
-// it is.
-void PlaceToolWindow(QWidget *tool, ChartCorner corner);
+// Moves tool to its place beside or over its owner, the nearest window above
+// it (its parent, or its parent's parent ...) that tells its surroundings, as
+// they and the program's other open windows are now; a window that has no
+// owner of its own names the one it opens beside. A tool with no such owner
+// stays where it is.
+void PlaceToolWindow(QWidget *tool, ChartCorner corner, QWidget *owner = nullptr);

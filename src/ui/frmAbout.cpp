@@ -11,8 +11,10 @@
 
 #include "ui/Artwork.h"
 #include "ui/DesignNames.h"
+#include "ui/EscapeKey.h"
 #include "ui/SystemInfoTool.h"
 #include "ui/TabOrder.h"
+#include "version/ProgramVersion.h"
 
 AboutLogo::AboutLogo(QWidget *parent) : QWidget(parent)
 {
@@ -43,7 +45,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     Label1->setFont(seriesFont);
     Label2 = new QLabel(QStringLiteral("INFRARED TEMPERATURE MEASUREMENT AND DATA LOGGING PROGRAM"), this);
     Label2->setWordWrap(true);
-    lblVersion = new QLabel(QStringLiteral("V1.1  122000ZQ"), this);
+    lblVersion = new QLabel(QStringLiteral("V%1  122000ZQ").arg(QLatin1String(ProgramVersion)), this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
     cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
@@ -72,6 +74,7 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
                     {cmdOK, "cmdOK"},
                     {cmdSysInfo, "cmdSysInfo"}});
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);

@@ -15,7 +15,10 @@
 #include "platform/Globals.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
+#include "ui/ScrollAreaNames.h"
 #include "ui/TabOrder.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 constexpr int BlinkIntervalMs = 500;
@@ -74,6 +77,7 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     SetForeColor(txtDataPointsDisplay, Yellow);
     ShowFocusAround(txtDataPointsDisplay);
     txtDataPointsDisplay->setAccessibleName(QStringLiteral("Stored data points"));
+    NameScrollAreaParts(txtDataPointsDisplay, txtDataPointsDisplay->accessibleName());
     txtDataPointsDisplay->setMinimumSize(360, 280);
 
     lblAcquiredPoints->setObjectName(QStringLiteral("lblAcquiredPoints"));
@@ -108,6 +112,8 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     layout->addWidget(cmdSaveToTxtFile, 3, 0);
     layout->addWidget(cmdSaveToExcel, 3, 1);
     OrderTabsAsLaidOut(this);
+    // Esc ends download mode as the close box does.
+    CloseOnEscape(this);
 }
 
 frmAcquiredPoints::~frmAcquiredPoints() = default;
@@ -121,6 +127,8 @@ void frmAcquiredPoints::ShowWindow()
 {
     if (!IsLoaded())
         Form_Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
     raise();
     activateWindow();

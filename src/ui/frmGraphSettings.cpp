@@ -24,6 +24,7 @@
 #include "settings/SettingsEntries.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
 #include "ui/UpDownButtons.h"
 #include "ui/WindowPlacement.h"
@@ -178,6 +179,7 @@ void frmGraphSettings::BuildControls()
     buttons->addWidget(cmdClose);
     outer->addLayout(buttons);
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 }
 
 void frmGraphSettings::ConnectHandlers()
@@ -371,12 +373,6 @@ void frmGraphSettings::chkDispLimits_Click()
 void frmGraphSettings::cmdClose_Click()
 {
     close();
-}
-
-void frmGraphSettings::reject()
-{
-    // Escape does what CANCEL does.
-    RunCommand([this] { cmdClose_Click(); });
 }
 
 void frmGraphSettings::cmdResetChartParameters_Click()

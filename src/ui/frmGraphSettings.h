@@ -63,7 +63,6 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     // ----- Controls ----------------------------------------------------------

@@ -3,19 +3,22 @@
 #include "ui/frmMain.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
+#include <QPushButton>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QFrame>
 
+#include "link/LinkMessages.h"
 #include "link/ReconnectWait.h"
 #include "platform/Desktop.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
 #include "ui/ProgramIcon.h"
 #include "ui/TabOrder.h"
 
@@ -37,6 +40,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     BuildChart();
     ConnectCommands();
     CentreOnScreen();
+    CloseOnEscape(this);
 }
 
 frmMain::~frmMain() = default;
@@ -53,6 +57,9 @@ void frmMain::SetChartWidget(QWidget *chart)
         // The chart fills its place; the ring goes on the frame around it.
         ShowFocusAround(chart_, Frame3);
         chart_->show();
+        // The first focus: a stray Space or Enter on the chart does nothing,
+        // where on EXIT PROGRAM it would end the program.
+        chart_->setFocus(Qt::OtherFocusReason);
     }
     // The chart takes its turn between EXIT PROGRAM and the buttons below it.
     OrderTabsAsLaidOut(centralWidget());
@@ -83,9 +90,12 @@ ToolWindowSurroundings frmMain::SurroundingsOfToolWindows() const
     ToolWindowSurroundings around;
     const QScreen *shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
     around.screen = shownOn ? shownOn->availableGeometry() : frameGeometry();
-    around.owner = frameGeometry();
+    around.owner = geometry().marginsAdded(FrameMargins(this));
     around.chart = global(chartHost);
-    around.keepVisible = {global(menuBar()), global(Frame2)};
+    // The title bar with the menu bar, the readout panel and EXIT PROGRAM.
+    QRect heading = global(menuBar());
+    heading.setTop(around.owner.top());
+    around.keepVisible = {heading, global(Frame2), global(cmdExit)};
     return around;
 }
 
@@ -99,11 +109,30 @@ void frmMain::cmdExit_Click()
     close();
 }
 
+bool frmMain::UserAgreesToEndTheRun()
+{
+    // The end of the desktop session is not the user at the window: it saves and ends.
+    if (!RunUnderWay() || (qGuiApp && qGuiApp->isSavingSession()))
+        return true;
+    if (MsgBox(LinkMessages::StopLoggingAndExitText, MsgStyle::YesNo + MsgStyle::Question + MsgStyle::DefaultButton2,
+               LinkMessages::StopLoggingAndExitTitle) != MsgAnswer::Yes)
+        return false;
+    // The run may have ended while the question was open.
+    if (RunUnderWay())
+        mnuStop_Click();
+    return true;
+}
+
 void frmMain::closeEvent(QCloseEvent *event)
 {
     // The shutdown may itself close the window; it runs once per close.
     if (ShutDownProgram && !shuttingDown_) {
         shuttingDown_ = true;
+        if (!UserAgreesToEndTheRun()) {
+            shuttingDown_ = false;
+            event->ignore();
+            return;
+        }
         RunCommand(ShutDownProgram);
         shuttingDown_ = false;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QColor>
 #include <QMainWindow>
@@ -12,6 +13,7 @@
 #include <QPointer>
 
 #include "platform/CommonDialog.h"
+#include "acquisition/LiveReadout.h"
 #include "ui/ValueBox.h"
 #include "ui/WindowPlacement.h"
 #include "ui/MainReceiveLink.h"
@@ -98,7 +100,8 @@ public:
     QWidget *ChartWidget() const;
 
     // The shutdown sequence, installed by the start-up code. Empty: the
-    // window just closes. Closing cannot be cancelled.
+    // window just closes. Closing cannot be cancelled, except by the user
+    // who answers No to ending a run under way.
     std::function<void()> ShutDownProgram;
 
     // Where its tool windows may open and what they must leave in view.
@@ -116,7 +119,13 @@ private:
     QLabel *lblStatCurrentTemp = nullptr; // "CURRENT TEMP...", hidden until a reading is shown
     static inline const QString CurrentTempCaption = QStringLiteral("CURRENT TEMP...");
     ValueBox *lblCurrentTemp = nullptr; // the current temperature in large figures
-    QLabel *Label1 = nullptr;           // heading of the parameter panel
+    // The alarm lblCurrentTemp's description tells now; none while it is empty.
+    struct DescribedAlarm {
+        AlarmState state;
+        AlarmLimits limits;
+    };
+    std::optional<DescribedAlarm> describedAlarm_;
+    QLabel *Label1 = nullptr; // heading of the parameter panel
     // The parameter values, indices 1 to 9 (UNITS, INT (SECS), EM, MAX, MIN,
     // DIFF, AVG, HAL, LAL); index 0 is not used and stays null.
     std::array<ValueBox *, 10> lblSystParameters{};
@@ -215,8 +224,9 @@ private:
 
     // Receive state machine (IR_Comm's receive event): frmMainReceive.cpp.
     void IR_Comm_OnComm();
-    // The open port failed (unplugged adapter): the run ends with a message,
-    // or, sensing with RECONNECT AUTOMATICALLY on, waits for the device.
+    // The open port failed (unplugged adapter), for the system's reason: the
+    // run ends with a message, or, sensing with RECONNECT AUTOMATICALLY on,
+    // waits for the device.
     void IR_Comm_DeviceError(const QString &reason);
     // Sensing, or a download receiving: a run the port's silence or loss ends.
     bool RunUnderWay() const;
@@ -234,6 +244,8 @@ private:
     bool AutoScaleYChecked() const override;
     QString IntervalCaption() const override;
     void SetIntervalCaption(const QString &caption) override;
+    QString UnitsCaption() const override;
+    std::vector<std::pair<QString, QString>> ParameterPanel() const override;
 
     // Live readout, parameter panel and alarm beep: frmMainReadout.cpp.
     void tmrBeep_Timer();
@@ -289,10 +301,13 @@ private:
     void mnuOnlineManual_Click();
     void mnuAbout_Click();
 
-    // Leaving the program: frmMain.cpp. EXIT PROGRAM, E&XIT and the close box
-    // all close the window, and closing runs ShutDownProgram.
+    // Leaving the program: frmMain.cpp. EXIT PROGRAM, E&XIT, Esc and the
+    // close box all close the window, and closing runs ShutDownProgram;
+    // during a run, once the user has agreed to end it (the run is stopped
+    // as STOP stops it, with its offer to save the plot).
     void mnuExit_Click();
     void cmdExit_Click();
+    bool UserAgreesToEndTheRun();
 
     void BuildControls();
     void BuildReadoutPanel();

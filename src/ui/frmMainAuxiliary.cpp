@@ -3,6 +3,7 @@
 #include "ui/frmMain.h"
 
 #include "ui/OnlineManual.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmProgramParameters.h"
 
@@ -10,6 +11,8 @@ void frmMain::mnuSystemSetup_Click()
 {
     // Modal to the main window: its commands wait until the window is closed.
     frmProgramParameters &parameters = ProgramParametersWindow();
+    if (!parameters.isVisible())
+        PlaceToolWindow(&parameters, ChartCorner::Centre);
     parameters.show();
     parameters.raise();
     parameters.activateWindow();
@@ -19,6 +22,8 @@ void frmMain::mnuAbout_Click()
 {
     // Modeless and without an owner.
     frmAbout &about = AboutWindow();
+    if (!about.isVisible())
+        PlaceToolWindow(&about, ChartCorner::Centre, this);
     about.show();
     about.raise();
     about.activateWindow();

@@ -23,8 +23,9 @@ void frmMain::ConnectCommands()
 
     // Receive state machine (frmMainReceive.cpp).
     connect(IR_Comm, &SerialPort::OnComm, this, [this] { RunCommand([this] { IR_Comm_OnComm(); }); });
-    connect(IR_Comm, &SerialPort::DeviceError, this,
-            [this](const QString &reason) { RunCommand([this, reason] { IR_Comm_DeviceError(reason); }); });
+    connect(IR_Comm, &SerialPort::DeviceError, this, [this](const QString &, const QString &reason) {
+        RunCommand([this, reason] { IR_Comm_DeviceError(reason); });
+    });
     connect(deviceWait_, &ReconnectWait::Reconnected, this, [this] { RunCommand([this] { IR_Comm_Reconnected(); }); });
 
     // Live readout and alarm beep (frmMainReadout.cpp).

@@ -71,6 +71,8 @@ void frmMain::BuildControls()
 {
     auto *central = new QWidget(this);
     central->setObjectName(QStringLiteral("centralWidget"));
+    // Every holder a screen reader passes through says what it holds.
+    central->setAccessibleName(QStringLiteral("Readings and EXIT PROGRAM"));
     // The window's own area is navy; the menu bar keeps the desktop's colours.
     SetBackColor(central, Navy);
     setCentralWidget(central);
@@ -83,6 +85,7 @@ void frmMain::BuildControls()
     topRow->addStretch(1);
     outer->addLayout(topRow);
     Frame3 = MakeFrame(central, "Frame3", DarkBlue);
+    Frame3->setAccessibleName(QStringLiteral("Readout and chart"));
     outer->addWidget(Frame3, 1);
     auto *frame3Layout = new QHBoxLayout(Frame3);
     frame3Layout->setContentsMargins(6, 6, 6, 6);
@@ -153,6 +156,7 @@ void frmMain::BuildReadoutPanel()
     panel->setSpacing(4);
 
     Frame1 = MakeFrame(Frame2, "Frame1", Black);
+    Frame1->setAccessibleName(QStringLiteral("Current temperature caption"));
     panel->addWidget(Frame1);
     auto *frame1Layout = new QHBoxLayout(Frame1);
     frame1Layout->setContentsMargins(2, 2, 2, 2);

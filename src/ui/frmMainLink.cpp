@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include "acquisition/ParameterSet.h"
-#include "acquisition/ReadingLog.h"
 #include "link/LinkMessages.h"
 #include "link/PortControl.h"
 #include "link/ReconnectWait.h"
@@ -19,6 +18,7 @@
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "settings/ProgramOptions.h"
 #include "ui/ChartAndBarCalls.h"
 #include "ui/IRSystem.h"
 #include "ui/MainReceiveLink.h"
@@ -36,6 +36,8 @@ bool frmMain::AcquireData(bool start)
 {
     try {
         ::AcquireData(*IR_Comm, ReceiveLink().Receiver, start);
+        if (start && mnuDownloadData->isChecked())
+            ReceiveLink().StartDownload();
         return true;
     } catch (const Failure &failure) {
         MsgBox(LinkMessages::PortOpenFailedText(failure.Message()), MsgStyle::Exclamation,
@@ -78,6 +80,10 @@ void frmMain::mnuSenseTemperature_Click()
     ClearParameterLabels();
     ChartAndBar::PrepareChartForSensing();
     mnuSenseTemperature->setChecked(true);
+    // Whatever had the focus before, a stray Space or Enter during the run
+    // meets the chart, where it does nothing.
+    if (chart_)
+        chart_->setFocus(Qt::OtherFocusReason);
     frmSystStatus &status = ScanForThermometer();
     if (!AcquireData(true)) {
         // Reported already; back to idle with nothing left running.
@@ -85,7 +91,8 @@ void frmMain::mnuSenseTemperature_Click()
         mnuStop_Click();
         return;
     }
-    ReceiveLink().Log.Create(ProjectFile(ReadingLogFileName), BuildFileHeader(CurrentClock().Now()));
+    // The reading log is created with its header as the outputs are told.
+    ReceiveLink().StartRun();
     SetSensingMenusEnabled(false);
     Globals::LastReceptionTime = TransmissionWatchdog::Now();
     ChartAndBar::SensingStarted();
@@ -136,7 +143,7 @@ void frmMain::mnuStop_Click()
             SystStatusWindow().SetToIdle();
         // lblStatCurrentTemp hidden and lblCurrentTemp emptied.
         ShowDeviceWait(QString());
-        ReceiveLink().Log.Close();
+        ReceiveLink().EndRun();
         tmrCheckTransmission->Stop();
         AcquireData(false);
         mnuSystemSetup->setEnabled(true);
@@ -186,8 +193,16 @@ void frmMain::tmrCheckTransmission_Timer()
         tmrCheckTransmission->Limit(lblSystParameters[ParameterRow::Interval]->text(), mnuDownloadData->isChecked());
     if (!tmrCheckTransmission->SilenceOverLimit(Globals::LastReceptionTime, limit))
         return;
+    // A silence that outlasted a suspend may be an adapter that went with
+    // it, its failure not yet read from the port: a run that waits for its
+    // device does so rather than stop. The failure arrives as any other, and
+    // the waiting holds the watchdog.
+    if (mnuSenseTemperature->isChecked() && ProgramOptions::ReconnectAutomatically() && IR_Comm->CheckDevice())
+        return;
     link.WatchdogFiring = true;
     tmrCheckTransmission->Stop();
+    // Told before the box waits for the user: the outputs hear of it now.
+    link.HaltRun(RunEnd::WatchdogHalt);
     if (Globals::TempBarWindowOpen)
         ChartAndBar::ClearBarTemperature();
     MsgBox(LinkMessages::SilenceText, MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::SilenceTitle);

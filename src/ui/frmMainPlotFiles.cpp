@@ -4,8 +4,8 @@
 
 #include "chart/ChartCommands.h"
 
-// Both end quietly on any failure; STOP makes its own offer to save through
-// ChartCommands::OfferToSavePlot.
+// A file that cannot be saved or loaded is told in a box and leaves the chart
+// as it was; STOP makes its own offer to save through ChartCommands::OfferToSavePlot.
 void frmMain::mnuSavePlotToFile_Click()
 {
     ChartCommands::SavePlotToFile();

@@ -46,6 +46,11 @@ void frmMain::ShowReadout(int16_t temp, const AlarmLimits &limits)
     for (QLabel *label : {static_cast<QLabel *>(lblCurrentTemp), lblStatCurrentTemp})
         if (ForeColor(label) != colour)
             SetForeColor(label, colour);
+    // The words are rebuilt only when what they say changes, not per reading.
+    if (!describedAlarm_ || describedAlarm_->state != state || !(describedAlarm_->limits == limits)) {
+        lblCurrentTemp->SetState(AlarmStateWords(state, limits));
+        describedAlarm_ = DescribedAlarm{state, limits};
+    }
     if (!AlarmBeeps(state))
         tmrBeep->stop();
     else if (!tmrBeep->isActive())

@@ -2,6 +2,10 @@
 // The main window's serial receive event and the loss of the port during a run.
 #include "ui/frmMain.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
@@ -68,8 +72,9 @@ void frmMain::IR_Comm_DeviceError(const QString &reason)
     }
     // The run ends here: no silence is to be reported over this box.
     tmrCheckTransmission->Stop();
-    MsgBox(LinkMessages::PortLostText(reason), MsgStyle::OKOnly + MsgStyle::Exclamation,
-           LinkMessages::PortOpenFailedTitle);
+    link.HaltRun(RunEnd::DeviceLost);
+    MsgBox(LinkMessages::DeviceLostText(LostDeviceName(*IR_Comm), reason, mnuSenseTemperature->isChecked()),
+           MsgStyle::OKOnly + MsgStyle::Exclamation, LinkMessages::DeviceLostTitle);
     mnuStop_Click();
 }
 
@@ -90,6 +95,7 @@ void frmMain::WaitForLostDevice()
         status.ShowWindow();
     status.WaitForDevice(deviceWait_->AwaitedName());
     ShowDeviceWait(deviceWait_->AwaitedName());
+    link.TellDeviceLost();
 }
 
 void frmMain::IR_Comm_Reconnected()
@@ -98,6 +104,7 @@ void frmMain::IR_Comm_Reconnected()
     // the silence counted from now.
     ShowDeviceWait(QString());
     ScanForThermometer();
+    ReceiveLink().TellDeviceBack();
 }
 
 void frmMain::ShowDeviceWait(const QString &device)
@@ -105,6 +112,9 @@ void frmMain::ShowDeviceWait(const QString &device)
     const QString text = device.isEmpty() ? QString() : LinkMessages::DisconnectedText(device);
     setWindowTitle(device.isEmpty() ? ProgramTitle : ProgramTitle + QStringLiteral(" - ") + text);
     lblCurrentTemp->setText(QString());
+    // No reading, no alarm to tell.
+    lblCurrentTemp->SetState(QString());
+    describedAlarm_.reset();
     // The narrow panel wraps the text at its blanks; the tip and the title hold it whole.
     lblStatCurrentTemp->setWordWrap(!device.isEmpty());
     lblStatCurrentTemp->setText(device.isEmpty() ? CurrentTempCaption : text);
@@ -155,6 +165,21 @@ QString frmMain::IntervalCaption() const
 void frmMain::SetIntervalCaption(const QString &caption)
 {
     lblSystParameters[ParameterRow::Interval]->setText(caption);
+}
+
+QString frmMain::UnitsCaption() const
+{
+    return lblSystParameters[ParameterRow::Units]->text();
+}
+
+std::vector<std::pair<QString, QString>> frmMain::ParameterPanel() const
+{
+    const std::array<const QLabel *, 10> names{nullptr, Label3,  Label5,  Label6,  Label7,
+                                               Label9,  Label11, Label16, Label14, Label12};
+    std::vector<std::pair<QString, QString>> panel;
+    for (int row = ParameterRow::Units; row <= ParameterRow::Last; ++row)
+        panel.emplace_back(names[row]->text(), lblSystParameters[row]->text());
+    return panel;
 }
 
 bool frmMain::IsStoredDataPoint(const QString &line) const

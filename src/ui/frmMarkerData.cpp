@@ -12,6 +12,7 @@
 #include "platform/Desktop.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -54,6 +55,8 @@ frmMarkerData::frmMarkerData(QWidget *owner, MarkerDataOwner &cursor) : QDialog(
     rows->addWidget(lblTemp, 0, 1);
     rows->addWidget(Label2, 1, 0);
     rows->addWidget(lblTime, 1, 1);
+    // Esc switches the cursor off, as the close box does.
+    CloseOnEscape(this);
 
     Form_Load();
 }

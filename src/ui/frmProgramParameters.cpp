@@ -19,6 +19,7 @@
 #include "settings/ProgramOptions.h"
 #include "ui/BrokerPanel.h"
 #include "ui/DesignNames.h"
+#include "ui/EscapeKey.h"
 #include "ui/OptionNotSaved.h"
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
@@ -84,10 +85,12 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
+    layout->addWidget(BuildRunRecordsGroup());
     layout->addWidget(fraSerialDevices);
     layout->addWidget(fraBroker);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 
     SetDesignNames({
         {fraCommunications, "fraCommunications"},
@@ -133,12 +136,6 @@ void frmProgramParameters::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void frmProgramParameters::reject()
-{
-    // Escape closes the window as its close box does; it has no buttons.
-    close();
-}
-
 void frmProgramParameters::Form_Load()
 {
     const SystemInfoService &machine = CurrentSystemInfo();
@@ -153,6 +150,7 @@ void frmProgramParameters::Form_Load()
     chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());
     chkReconnectAutomatically->blockSignals(false);
     fraBroker->ShowOptions();
+    LoadRunRecordOptions();
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
     if (comCommPort->currentIndex() == wanted)

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class SerialPort;
 class SerialDevicesPanel;
 
@@ -34,10 +35,15 @@ public:
     // A change of chkReconnectAutomatically: the option taken and saved.
     void chkReconnectAutomatically_Click();
 
+    // ----- The run's journal and the desktop's notices (frmProgramParametersRecords.cpp)
+    // Each change takes its option at once and saves it.
+    void chkJournal_Click();
+    void txtJournalFolder_Change();
+    void chkNotifyOnAlarm_Click();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void reject() override;
 
 private:
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
@@ -59,6 +65,16 @@ private:
     QLabel *lblRamSize = nullptr;
     QLabel *lblAvailiableRamCaption = nullptr; // "CURRENT AVAILIABLE RAM"
     QLabel *lblAvailiableRam = nullptr;
+
+    // ----- The run's journal and the desktop's notices
+    QGroupBox *fraRunRecords = nullptr;    // "JOURNAL AND NOTICES"
+    QCheckBox *chkJournal = nullptr;       // "TIMESTAMPED JOURNAL"
+    QLabel *lblJournalFolder = nullptr;    // "JOURNAL FOLDER"
+    QLineEdit *txtJournalFolder = nullptr; // empty: the working folder
+    QCheckBox *chkNotifyOnAlarm = nullptr; // "NOTIFY ON ALARM"
+    QGroupBox *BuildRunRecordsGroup();
+    // Shows the options as they are, writing nothing.
+    void LoadRunRecordOptions();
 
     QPointer<SerialPort> port_;
 };

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ui/EscapeKey.h"
 #include "ui/IRSystem.h"
 #include "ui/WindowPlacement.h"
 
@@ -16,6 +17,7 @@ frmSystStatus::frmSystStatus(QWidget *owner) : QDialog(owner, Qt::Tool)
     setWindowTitle(QStringLiteral("IR-SYSTEM STATUS"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    CloseOnEscape(this);
 }
 
 frmSystStatus::~frmSystStatus() = default;

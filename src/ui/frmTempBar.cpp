@@ -14,6 +14,7 @@
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
+#include "ui/EscapeKey.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -51,10 +52,13 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
     menuBar()->addAction(mnuConfigure);
+    // The menu bar on the window's grey, with captions that read on it.
+    SetBackColor(menuBar(), WindowGrey);
     connect(mnuConfigure, &QAction::triggered, this, &frmTempBar::mnuConfigure_Click);
 
     // Fixed single border: the window keeps the bar's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    CloseOnEscape(this);
 }
 
 bool frmTempBar::IsLoaded() const

@@ -19,8 +19,10 @@
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/DesignNames.h"
+#include "ui/EscapeKey.h"
 #include "ui/TabOrder.h"
 #include "ui/TempBarSettingsChecks.h"
+#include "ui/WindowPlacement.h"
 
 namespace {
 
@@ -173,6 +175,7 @@ void frmTempBarSettings::BuildLayout()
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
     OrderTabsAsLaidOut(this);
+    CloseOnEscape(this);
 }
 
 bool frmTempBarSettings::IsLoaded() const
@@ -201,6 +204,8 @@ void frmTempBarSettings::Load()
 void frmTempBarSettings::ShowModal()
 {
     Load();
+    if (!isVisible())
+        PlaceToolWindow(this, ChartCorner::Centre);
     show();
     raise();
     activateWindow();

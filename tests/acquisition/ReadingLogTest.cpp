@@ -2,9 +2,7 @@
 // The reading log file: exact bytes, header, and logs that cannot be written.
 #include "acquisition/ReadingLog.h"
 
-#include <csignal>
-
-#include <sys/resource.h>
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -15,25 +13,35 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+#include "support/FileSizeLimit.h"
+#include "support/FillingDisk.h"
+#include "support/SmallDisk.h"
+#include "support/WaitUntil.h"
 
-struct Report {
-    QString path;
-    QString reason;
-};
+namespace {
 
 class ReadingLogTest : public ::testing::Test {
 protected:
-    ReadingLogTest() : log([this](const QString &path, const QString &reason) { reports.push_back({path, reason}); }) {}
     QByteArray ReadBack(const QString &path) const
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+    int Told(ReadingLogEvent::Kind kind) const
+    {
+        return static_cast<int>(std::count_if(events.begin(), events.end(),
+                                              [kind](const ReadingLogEvent &event) { return event.kind == kind; }));
+    }
+    const ReadingLogEvent &Last(ReadingLogEvent::Kind kind) const
+    {
+        return *std::find_if(events.rbegin(), events.rend(),
+                             [kind](const ReadingLogEvent &event) { return event.kind == kind; });
+    }
 
     QTemporaryDir folder;
-    std::vector<Report> reports;
-    ReadingLog log;
+    std::vector<ReadingLogEvent> events;
+    ReadingLog::EventHandler record = [this](const ReadingLogEvent &event) { events.push_back(event); };
+    ReadingLog log{record};
 };
 
 TEST(BuildFileHeader, TwoLinesWithTheDateAsTheLabelSaysAndTheTimeWithoutZone)
@@ -75,7 +83,7 @@ TEST_F(ReadingLogTest, EveryWriteIsOneTextAndCrLfOnDiskAtOnce)
     log.Close();
     EXPECT_EQ(ReadBack(path), QByteArray("H1\r\nH2\r\n\r\n72\t \xB0\xFF\r\n\r\n?x\r\n"));
     EXPECT_FALSE(log.IsOpen());
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(ReadingLogTest, CreatingReplacesAnEarlierLog)
@@ -94,7 +102,7 @@ TEST_F(ReadingLogTest, WritesWithoutAnOpenLogAndClosingTwiceDoNothing)
     log.Write(QStringLiteral("lost"));
     log.Close();
     log.Close();
-    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(events.empty());
 }
 
 TEST_F(ReadingLogTest, ALogThatCannotBeCreatedIsReportedOnce)
@@ -105,54 +113,41 @@ TEST_F(ReadingLogTest, ALogThatCannotBeCreatedIsReportedOnce)
     EXPECT_FALSE(log.Create(path, QStringLiteral("H")));
     log.Write(QStringLiteral("72"));
     log.Write(QStringLiteral("73"));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].path, path);
-    EXPECT_FALSE(reports[0].reason.isEmpty());
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, ReadingLogEvent::Kind::CannotCreate);
+    EXPECT_EQ(events[0].path, path);
+    EXPECT_FALSE(events[0].reason.isEmpty());
     EXPECT_FALSE(log.IsOpen());
+    EXPECT_FALSE(log.Retrying());
 }
 
 TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
 {
-    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
+    SmallDisk disk(folder.path());
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    disk.Fill();
+    // The log's name leads to a file still to be made on the full disk.
     const QString path = folder.filePath(ReadingLogFileName);
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path));
+    ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), path));
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
     log.Write(QStringLiteral("72"));
     log.Write(QStringLiteral("73"));
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(Told(ReadingLogEvent::Kind::WriteFailed), 1);
+    const ReadingLogEvent &failed = Last(ReadingLogEvent::Kind::WriteFailed);
     // The real reason and where, not "Unknown error".
-    EXPECT_TRUE(reports[0].reason.contains(QLatin1String("No space left on device")))
-        << reports[0].reason.toStdString();
-    EXPECT_TRUE(reports[0].reason.contains(folder.path())) << reports[0].reason.toStdString();
+    EXPECT_EQ(failed.reason, QStringLiteral("No space left on device"));
+    EXPECT_TRUE(failed.diskFull);
+    EXPECT_TRUE(ReadingLogEventText(failed).contains(QStringLiteral("THE DISK HOLDING ") + disk.Path()))
+        << ReadingLogEventText(failed).toStdString();
     log.Close();
+    // What the disk never took is told as missing when the log closes.
+    ASSERT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 1);
+    EXPECT_EQ(Last(ReadingLogEvent::Kind::NotLogged).lines, 3) << "the header and two readings";
     // The next run reports again.
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
-    EXPECT_EQ(reports.size(), 2u);
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::WriteFailed), 2);
 }
-
-// Keeps the process's file size limit for one test and ignores the signal
-// that would otherwise end the process when a write passes it.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(ReadingLogTest, ALineCutOffByAFullFileIsTakenBackToTheLastCompleteLine)
 {
@@ -167,8 +162,110 @@ TEST_F(ReadingLogTest, ALineCutOffByAFullFileIsTakenBackToTheLastCompleteLine)
         log.Close();
     }
     EXPECT_EQ(ReadBack(path), QByteArray("H\r\n72\r\n"));
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_TRUE(reports[0].reason.contains(QLatin1String("too large"))) << reports[0].reason.toStdString();
+    ASSERT_EQ(Told(ReadingLogEvent::Kind::WriteFailed), 1);
+    EXPECT_TRUE(Last(ReadingLogEvent::Kind::WriteFailed).reason.contains(QLatin1String("too large")));
+    EXPECT_EQ(Last(ReadingLogEvent::Kind::NotLogged).lines, 2);
 }
+
+// The lines of one reading each, numbered so that order, loss and doubles show.
+QString Numbered(int n)
+{
+    return QStringLiteral("%1\t ").arg(n);
+}
+
+QByteArray Lines(int first, int last)
+{
+    QByteArray bytes;
+    for (int n = first; n <= last; ++n)
+        bytes += Numbered(n).toLatin1() + "\r\n";
+    return bytes;
+}
+
+class ReadingLogFilling : public ReadingLogTest, public ::testing::WithParamInterface<FillingDisk::Kind> {
+protected:
+    ReadingLogFilling() : disk(GetParam(), folder.path()) {}
+
+    // Writes numbered readings from next on until the disk has refused at
+    // least one of them, and a few more after that one.
+    void WriteUntilRefused(ReadingLog &into, int &next)
+    {
+        const int most = next + 5000;
+        while (into.KeptLines() == 0 && next < most)
+            into.Write(Numbered(next++));
+        for (int i = 0; i < 5; ++i)
+            into.Write(Numbered(next++));
+        ASSERT_GT(into.KeptLines(), 0) << "the disk never filled";
+    }
+
+    FillingDisk disk;
+};
+
+TEST_P(ReadingLogFilling, EveryLineIsInTheLogWholeAndInOrderOnceTheDiskHasRoomAgain)
+{
+    if (!disk.Ready())
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    // A retry that comes soon, so the test sees it come.
+    ReadingLog retried(record, PendingLines::DefaultMaxBytes, 10);
+    const QString path = disk.File(ReadingLogFileName);
+    ASSERT_TRUE(retried.Create(path, QStringLiteral("H")));
+    int next = 1;
+    for (; next <= 10; ++next)
+        retried.Write(Numbered(next));
+    EXPECT_FALSE(retried.Retrying()) << "nothing kept, nothing to retry";
+
+    for (const bool byNextReading : {true, false}) {
+        disk.Fill(QFileInfo(path).size());
+        WriteUntilRefused(retried, next);
+        const QByteArray meanwhile = ReadBack(path);
+        EXPECT_TRUE(meanwhile.endsWith("\r\n")) << "the file ends after a whole line";
+        EXPECT_EQ(meanwhile, "H\r\n" + Lines(1, next - 1 - static_cast<int>(retried.KeptLines())));
+        EXPECT_TRUE(retried.Retrying());
+        disk.MakeRoom();
+        if (byNextReading)
+            retried.Write(Numbered(next++));
+        else
+            ASSERT_TRUE(WaitUntil([&] { return retried.KeptLines() == 0; })) << "the retry wrote nothing";
+        EXPECT_EQ(ReadBack(path), "H\r\n" + Lines(1, next - 1)) << disk.Name();
+        EXPECT_FALSE(retried.Retrying());
+    }
+    // Each time the disk filled was told once.
+    ASSERT_EQ(Told(ReadingLogEvent::Kind::WriteFailed), 2);
+    EXPECT_TRUE(Last(ReadingLogEvent::Kind::WriteFailed).reason.contains(QLatin1String(disk.Reason())));
+    EXPECT_EQ(Last(ReadingLogEvent::Kind::WriteFailed).path, path);
+    retried.Close();
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 0);
+}
+
+TEST_P(ReadingLogFilling, PastTheBoundTheNewestLinesAreDroppedAndTheirCountToldOnce)
+{
+    if (!disk.Ready())
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    // Room for ten of the readings below, seven bytes each.
+    ReadingLog bounded(record, 10 * 7);
+    const QString path = disk.File(ReadingLogFileName);
+    ASSERT_TRUE(bounded.Create(path, QStringLiteral("H")));
+    int next = 100;
+    disk.Fill(QFileInfo(path).size());
+    WriteUntilRefused(bounded, next);
+    const int written = next - static_cast<int>(bounded.KeptLines()) - 1;
+    while (next < written + 1 + 30)
+        bounded.Write(Numbered(next++));
+    EXPECT_EQ(bounded.KeptLines(), 10);
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 0) << "told once the disk takes lines again";
+    disk.MakeRoom();
+    bounded.Write(Numbered(next));
+    EXPECT_EQ(ReadBack(path), "H\r\n" + Lines(100, written + 10) + Lines(next, next));
+    ASSERT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 1);
+    EXPECT_EQ(Last(ReadingLogEvent::Kind::NotLogged).lines, 20);
+    bounded.Write(Numbered(next + 1));
+    bounded.Close();
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disks, ReadingLogFilling,
+                         ::testing::Values(FillingDisk::Kind::SmallDisk, FillingDisk::Kind::SizeLimit),
+                         [](const ::testing::TestParamInfo<FillingDisk::Kind> &info) {
+                             return info.param == FillingDisk::Kind::SmallDisk ? "SmallDisk" : "SizeLimit";
+                         });
 
 } // namespace

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real korvanex program, started offscreen in a folder of its own, ended
+// The real korvanex program, started on the tests' own platform (offscreen,
+// or the Wayland session the weston test runs them in) in a folder of its own, ended
 // by a signal: once it has loaded its settings, SIGTERM writes Settings.dat
 // and ends it normally; during the splash window it ends without touching the
 // file. The start clears what saves cut off by a kill left behind.
@@ -120,9 +121,7 @@ protected:
     {
         folder.Write("Settings.dat", SettingsWithMarkers());
         terminal.LinkAs(folder.File("COM1"));
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        program.setProcessEnvironment(environment);
+        program.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         program.setWorkingDirectory(folder.Path());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     }
@@ -218,8 +217,7 @@ TEST(KorvanexProcessKilled, AKillDuringTheSettingsSaveLeavesTheOldFileOrTheNewOn
     };
     std::vector<std::unique_ptr<Run>> runs;
     std::vector<std::unique_ptr<ReadWatch>> watches;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (int i = 0; i < Programs; ++i) {
         auto run = std::make_unique<Run>();
         run->folder.Write("Settings.dat", SettingsWithMarkers());

@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's load: with the shipped kind of Settings.dat everything is
 // restored; with none, everything is empty and the port falls back to 1.
+#include <algorithm>
 #include <csignal>
+#include <functional>
+#include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +32,7 @@
 #include "settings/SettingsFileIO.h"
 #include "support/NamedControls.h"
 #include "support/SettingsScope.h"
+#include "support/SpecialFiles.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
 #include "support/WaitUntil.h"
@@ -162,61 +170,162 @@ TEST_F(MainWindowLoad, WithoutSettingsEverythingIsEmptyAndThePortFallsBackToOne)
     EXPECT_EQ(lines[1], "0");
 }
 
-TEST_F(MainWindowLoad, ADamagedNumberNeverEndsTheProgramOrTheLoad)
+TEST_F(MainWindowLoad, ASettingsFileThatCannotBeReadIsToldAndNeverReplaced)
 {
-    // The full file of the test above, with one entry beyond any number.
+    const QString path = folder.File("Settings.dat");
+    struct Case {
+        const char *what;
+        std::function<bool()> make;
+    };
+    std::vector<Case> cases{
+        {"no read permission",
+         [&] {
+             folder.Write("Settings.dat", "500\r\n-10\r\n");
+             return QFile::setPermissions(path, {}) && !QFileInfo(path).isReadable() &&
+                    ::access(qPrintable(path), R_OK) != 0;
+         }},
+    };
+    for (const SpecialKind &kind : SpecialKinds())
+        cases.push_back({kind.name, [&path, &kind] { return kind.make(path); }});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow.Destroy();
+        ShutDown::SetProgramEnd([] {});
+        boxes.Clear();
+        ProgramSettings.fill(QString());
+        QFile::remove(path);
+        if (!c.make()) {
+            // As the superuser the permission does not hold; the real program's test runs it as an ordinary user.
+            std::cout << "(left out: " << c.what << " cannot be made here)\n";
+            continue;
+        }
+        const Standing before = StandingAt(path);
+        StartUp::LoadMainWindow();
+        ASSERT_EQ(boxes.CountWithTitle(SettingsFileIO::SettingsNotReadTitle), 1);
+        EXPECT_TRUE(boxes.Last().text.contains(path)) << boxes.Last().text.toStdString();
+        // The shipped settings hold for the run: the bar's range and the limits among them.
+        const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
+        EXPECT_EQ(bar.GetMaxTemp(), 120);
+        EXPECT_EQ(bar.GetMinTemp(), 40);
+        EXPECT_EQ(bar.GetHighLimit(), 100);
+        EXPECT_EQ(bar.GetLowLimit(), 60);
+        EXPECT_EQ(Chart().AxisTitle(ChartAxis::Y), "TEMPERATURE");
+
+        ShutDownProgram();
+        EXPECT_EQ(StandingAt(path), before);
+        EXPECT_EQ(boxes.Count(), 1) << "the end tells nothing more";
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        if (!QFile::remove(path))
+            QDir().rmdir(path);
+    }
+}
+
+TEST_F(MainWindowLoad, ADamagedNumberIsToldAndTheShippedValueIsUsed)
+{
+    // The full file of the first test, with one entry damaged.
     const char *const full[SettingsEntryCount] = {"500", "-10", "60.4", "5",   "four", "five", "DEG C", "SECONDS",
                                                   "1",   "1",   "1",    "150", "50",   "90",   "70",    "1",
                                                   "1",   "1",   "2",    "2",   "300",  "1",    "0"};
-    const QByteArray nines(400, '9');
-    struct Case {
+    // The numeric entries as the box names them, with the shipped value used instead.
+    struct Numeric {
         SettingsEntry entry;
-        QByteArray text;
+        const char *meaning;
+        const char *shipped;
     };
-    std::vector<Case> cases;
-    for (int i = 0; i < SettingsEntryCount; ++i)
-        cases.push_back({static_cast<SettingsEntry>(i), "1e309"});
-    for (const QByteArray &text : {QByteArray("-1e309"), nines})
-        for (SettingsEntry entry : {SettingsEntry::SerialPort, SettingsEntry::ChartYMax, SettingsEntry::HighAlarm})
-            cases.push_back({entry, text});
-    // Finite, but beyond what a chart axis can take.
-    cases.push_back({SettingsEntry::ChartXMax, "-1e100"});
-    cases.push_back({SettingsEntry::ChartYMax, "1e300"});
+    const Numeric numeric[] = {
+        {SettingsEntry::ChartYMax, "Y AXIS MAXIMUM", "120"},
+        {SettingsEntry::ChartYMin, "Y AXIS MINIMUM", "0"},
+        {SettingsEntry::ChartXMax, "X AXIS MAXIMUM", "120"},
+        {SettingsEntry::ChartXMin, "X AXIS MINIMUM", "0"},
+        {SettingsEntry::BarMax, "TEMPERATURE BAR MAXIMUM", "120"},
+        {SettingsEntry::BarMin, "TEMPERATURE BAR MINIMUM", "40"},
+        {SettingsEntry::HighAlarm, "HIGH ALARM LIMIT", "100"},
+        {SettingsEntry::LowAlarm, "LOW ALARM LIMIT", "60"},
+        {SettingsEntry::TimeUnits, "TIME UNITS", "0"},
+        {SettingsEntry::SerialPort, "SERIAL PORT NUMBER", "1"},
+    };
+    // Each damaged form, and how the box shows it.
+    const QByteArray nines(400, '9');
+    struct Form {
+        QByteArray text;
+        QString shown;
+    };
+    const Form forms[] = {
+        {"1e309", "1e309"},
+        {"-1e309", "-1e309"},
+        {nines, QString(24, u'9') + "..."},
+        {"NaN", "NaN"},
+        {"inf", "inf"},
+        {" -Infinity", " -Infinity"},
+        // Finite, but beyond what a chart axis can take.
+        {"-1e100", "-1e100"},
+        {"1e300", "1e300"},
+    };
 
-    for (const Case &c : cases) {
-        const int index = static_cast<int>(c.entry);
-        SCOPED_TRACE("entry " + std::to_string(index) + " holding " + c.text.left(12).toStdString());
-        QByteArray file;
-        for (int i = 0; i < SettingsEntryCount; ++i)
-            file += (i == index ? c.text : QByteArray(full[i])) + "\r\n";
-        folder.Write("Settings.dat", file);
-        ShutDown::SetSettingsLoaded(false);
-        MainWindow.Destroy();
-        ProgramSettings.fill(QString());
-        Globals::CommPortNumber = 1;
-        GraphingFunctions::TimeUnitsIndex = 0;
-        boxes.Clear();
+    for (int index = 0; index < SettingsEntryCount; ++index) {
+        const auto damagedEntry = static_cast<SettingsEntry>(index);
+        const auto *number = std::find_if(std::begin(numeric), std::end(numeric),
+                                          [damagedEntry](const Numeric &n) { return n.entry == damagedEntry; });
+        const bool isNumber = number != std::end(numeric);
+        for (const Form &form : forms) {
+            SCOPED_TRACE("entry " + std::to_string(index) + " holding " + form.text.left(12).toStdString());
+            QByteArray file;
+            for (int i = 0; i < SettingsEntryCount; ++i)
+                file += (i == index ? form.text : QByteArray(full[i])) + "\r\n";
+            folder.Write("Settings.dat", file);
+            QFile::remove(folder.File("Settings.dat.damaged"));
+            ShutDown::SetSettingsLoaded(false);
+            MainWindow.Destroy();
+            ProgramSettings.fill(QString());
+            Globals::CommPortNumber = 1;
+            GraphingFunctions::TimeUnitsIndex = 0;
+            boxes.Clear();
 
-        StartUp::LoadMainWindow();
-        frmMain &window = MainWindow();
-        // Every step of the load ran, each with the entries it reads.
-        EXPECT_TRUE(Chart().Actions().empty());
-        EXPECT_FALSE(GraphSettingsWindow.Loaded());
-        EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), c.entry == SettingsEntry::ChartYMax ? 0 : 500);
-        EXPECT_EQ(Chart().AxisMax(ChartAxis::X), c.entry == SettingsEntry::ChartXMax ? 0 : 60.4);
-        EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), c.entry != SettingsEntry::Appearance);
-        EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || c.entry == SettingsEntry::LimitMarkers);
-        EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, c.entry == SettingsEntry::TimeUnits ? 0 : 1);
-        const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
-        EXPECT_EQ(bar.GetHighLimit(), c.entry == SettingsEntry::HighAlarm ? 0 : 90);
-        if (c.entry == SettingsEntry::SerialPort) {
-            // A port number no port has: the fallback to port 1, with its message.
-            ASSERT_EQ(boxes.Count(), 1);
-            EXPECT_EQ(Globals::CommPortNumber, 1);
-            EXPECT_EQ(Settings::Text(SettingsEntry::SerialPort), "1");
-        } else {
-            EXPECT_EQ(boxes.Count(), 0);
-            EXPECT_EQ(Globals::CommPortNumber, 2);
+            StartUp::LoadMainWindow();
+            frmMain &window = MainWindow();
+            // The entry as the program then uses it: the file's value, or the shipped one.
+            const auto value = [&](SettingsEntry entry, double inFile, double shipped) {
+                return entry == damagedEntry ? shipped : inFile;
+            };
+            // Every step of the load ran, each with the entries it reads.
+            EXPECT_TRUE(Chart().Actions().empty());
+            EXPECT_FALSE(GraphSettingsWindow.Loaded());
+            EXPECT_EQ(Chart().AxisMax(ChartAxis::Y), value(SettingsEntry::ChartYMax, 500, 120));
+            EXPECT_EQ(Chart().AxisMax(ChartAxis::X), value(SettingsEntry::ChartXMax, 60.4, 120));
+            EXPECT_EQ(ItemOf(&window, "mnuScopeChart")->isChecked(), damagedEntry != SettingsEntry::Appearance);
+            EXPECT_TRUE(ItemOf(&window, "mnuDispLimits")->isChecked() || damagedEntry == SettingsEntry::LimitMarkers);
+            EXPECT_EQ(GraphingFunctions::TimeUnitsIndex, value(SettingsEntry::TimeUnits, 1, 0));
+            const TempBar &bar = *ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
+            EXPECT_EQ(bar.GetMaxTemp(), value(SettingsEntry::BarMax, 150, 120));
+            EXPECT_EQ(bar.GetMinTemp(), value(SettingsEntry::BarMin, 50, 40));
+            EXPECT_EQ(bar.GetHighLimit(), value(SettingsEntry::HighAlarm, 90, 100));
+            EXPECT_EQ(bar.GetLowLimit(), value(SettingsEntry::LowAlarm, 70, 60));
+            EXPECT_EQ(Globals::CommPortNumber, value(SettingsEntry::SerialPort, 2, 1));
+            EXPECT_EQ(ControlOf<SerialPort>(&window, "IR_Comm")->PortNumber(), Globals::CommPortNumber);
+
+            // Only a damaged number is told, once, by its line, meaning, text and replacement.
+            if (isNumber) {
+                ASSERT_EQ(boxes.Count(), 1);
+                EXPECT_EQ(boxes.Last().title, "WARNING - SETTINGS.DAT DAMAGED");
+                EXPECT_EQ(boxes.Last().text.split("\r\n").first(),
+                          QString("SETTINGS.DAT LINE %1 (%2) HELD \"%3\" - %4 IS USED INSTEAD.")
+                              .arg(index + 1)
+                              .arg(QLatin1String(number->meaning), form.shown, QLatin1String(number->shipped)));
+            } else {
+                EXPECT_EQ(boxes.Count(), 0);
+            }
+
+            // Leaving keeps the user's file beside the one the save writes.
+            ShutDown::SetProgramEnd([] {});
+            ShutDownProgram();
+            const QStringList saved = QString::fromLatin1(folder.Read("Settings.dat")).split("\r\n");
+            ASSERT_EQ(saved.size(), 24);
+            if (isNumber) {
+                EXPECT_EQ(folder.Read("Settings.dat.damaged"), file);
+                EXPECT_EQ(saved[index], QLatin1String(number->shipped));
+            } else {
+                EXPECT_FALSE(QFile::exists(folder.File("Settings.dat.damaged")));
+            }
         }
     }
 }

@@ -3,6 +3,9 @@
 // the terminate event (SIGTERM, SIGINT, SIGHUP) each close an open port,
 // write Settings.dat and end the program, once.
 #include <csignal>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include "support/FakeSystemInfo.h"
 #include "platform/Globals.h"
 #include "support/ScriptedMessageBoxes.h"
+#include "support/SpecialFiles.h"
 #include "platform/SerialPort.h"
 #include "settings/SettingsEntries.h"
 #include "simulator/PseudoTerminal.h"
@@ -171,6 +175,44 @@ TEST_F(WaysOut, TheSessionsRequestToCommitDataSavesWithoutEnding)
     // The session's end that follows is an ordinary shutdown.
     ShutDownProgram();
     ExpectPortClosedSettingsWrittenAndEndedOnce();
+}
+
+TEST_F(WaysOut, ASettingsFileThatLeadsToAPipeIsLeftAsItIsAndTheRefusalTold)
+{
+    const struct {
+        const char *way;
+        std::function<void()> leave;
+        int boxes; // a signal has nobody to answer a box: the refusal goes to standard error
+    } cases[] = {
+        {"close box", [this] { window->close(); }, 1},
+        {"signal",
+         [this] {
+             StartUp::InstallTerminateEvent();
+             ASSERT_EQ(::raise(SIGTERM), 0);
+             ASSERT_TRUE(WaitUntil([this] { return ends > 0; }, 20000));
+         },
+         0},
+    };
+    const QString pipe = folder.File("pipe");
+    ASSERT_EQ(::mkfifo(qPrintable(pipe), 0600), 0);
+    ASSERT_TRUE(QFile::remove(folder.File("Settings.dat")));
+    ASSERT_TRUE(QFile::link(pipe, folder.File("Settings.dat")));
+    const Standing before = StandingAt(pipe);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.way);
+        ShutDown::SetProgramEnd([this] { ++ends; });
+        ends = 0;
+        boxes.Clear();
+        c.leave();
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(StandingAt(pipe), before);
+        EXPECT_TRUE(QFileInfo(folder.File("Settings.dat")).isSymLink());
+        ASSERT_EQ(boxes.CountWithTitle(ShutDown::SettingsNotSavedTitle), c.boxes);
+        if (c.boxes > 0) {
+            EXPECT_TRUE(boxes.Last().text.contains(pipe + ", a named pipe (FIFO), not a regular file"))
+                << boxes.Last().text.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -5,9 +5,14 @@
 #include <cmath>
 #include <cstring>
 
+#include <functional>
+#include <iostream>
+#include <memory>
+
 #include <sys/stat.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -16,12 +21,16 @@
 #include "ChartTestHost.h"
 #include "RecordingPanel.h"
 #include "chart/ChartCommands.h"
+#include "chart/PlotFileMessages.h"
 #include "chart/PlotFileTrailer.h"
 #include "platform/ChartDataFile.h"
 #include "platform/Failure.h"
 #include "platform/MsgBox.h"
 #include "settings/SettingsEntries.h"
 #include "support/FileCommandScripts.h"
+#include "support/FileSizeLimit.h"
+#include "support/OrdinaryUser.h"
+#include "support/SmallDisk.h"
 #include "support/WatchedProgress.h"
 
 using namespace GraphingFunctions;
@@ -227,14 +236,100 @@ TEST_F(PlotFiles, DamagedFilesAreRefusedAndTheChartStaysAsItWas)
         EXPECT_FALSE(host.Chart().ChartRedrawDeferred()) << f.name;
         EXPECT_FALSE(host.Chart().DataRedrawDeferred()) << f.name;
 
-        // Through the command: it ends quietly with the arrow pointer back.
+        // Through the command: one box names the file, the panel keeps its
+        // captions and the arrow pointer is back.
+        host.SetParameterCaption(2, QStringLiteral("5"));
+        host.SetParameterCaption(5, QStringLiteral("0.95"));
+        messages.Clear();
         dialogs.Choose(folder.File(QString::fromLatin1(f.name)));
         ChartCommands::LoadPlotFile();
         EXPECT_EQ(host.Chart().PointCount(1), 4) << f.name;
         EXPECT_FALSE(host.PointerBusy()) << f.name;
         EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot) << f.name;
-        EXPECT_EQ(messages.Count(), 0) << f.name;
+        ASSERT_EQ(messages.Count(), 1) << f.name;
+        EXPECT_EQ(messages.Last().title, PlotFileMessages::NotLoadedTitle) << f.name;
+        EXPECT_EQ(messages.Last().text, PlotFileMessages::NotAPlotText(folder.File(QString::fromLatin1(f.name))))
+            << f.name;
+        EXPECT_EQ(messages.Last().style, MsgStyle::Exclamation) << f.name;
+        EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("F")) << f.name;
+        EXPECT_EQ(host.ParameterCaption(2), QStringLiteral("5")) << f.name;
+        EXPECT_EQ(host.ParameterCaption(5), QStringLiteral("0.95")) << f.name;
     }
+}
+
+TEST_F(PlotFiles, AFileThatCannotBeOpenedIsToldWithTheSystemsReason)
+{
+    host.Plot({25, 26});
+    const QString missing = folder.File(QStringLiteral("gone.rec"));
+    dialogs.Choose(missing);
+    ChartCommands::LoadPlotFile();
+    ASSERT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Last().title, PlotFileMessages::NotLoadedTitle);
+    EXPECT_TRUE(
+        messages.Last().text.startsWith(QStringLiteral("THE FILE ") + missing + QStringLiteral(" CANNOT BE READ")))
+        << messages.Last().text.toStdString();
+    EXPECT_TRUE(messages.Last().text.contains(QLatin1String("No such file or directory")))
+        << messages.Last().text.toStdString();
+    EXPECT_EQ(host.ParameterCaption(1), QStringLiteral("F"));
+    EXPECT_EQ(host.Readings(), (std::vector<std::pair<double, double>>{{0, 25}, {1, 26}}));
+}
+
+// Where a save can fail: a disk that is full, a file size the system will not
+// let the file pass, a folder the user may not write to.
+TEST_F(PlotFiles, ASaveThatFailsIsToldWithTheFileAndTheReasonAndKeepsTheOldFile)
+{
+    host.Plot({25, 26, 27});
+    SmallDisk disk(folder.Path());
+    const QString locked = folder.File(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkdir(locked));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked).constData(), 0555), 0);
+    const struct {
+        const char *what;
+        QString fileName;
+        const char *reason;
+        std::function<std::shared_ptr<void>()> trouble; // held while saving
+    } cases[] = {
+        {"full disk", disk.File(QStringLiteral("full.rec")), "No space left on device",
+         [&disk] {
+             disk.Fill();
+             return std::shared_ptr<void>(nullptr, [&disk](void *) { disk.MakeRoom(); });
+         }},
+        {"file size limit", folder.File(QStringLiteral("limit.rec")), "File too large",
+         [] { return std::make_shared<FileSizeLimit>(16); }},
+        {"unwritable folder", locked + QStringLiteral("/locked.rec"), "Permission denied",
+         [] { return std::make_shared<OrdinaryUser>(); }},
+    };
+    for (const auto &c : cases) {
+        if (c.fileName.startsWith(disk.Path()) && !disk.Mounted()) {
+            std::cout << c.what << " skipped: " << disk.Refusal().toStdString() << "\n";
+            continue;
+        }
+        for (const bool throughStop : {false, true}) {
+            const std::string what = std::string(c.what) + (throughStop ? ", saved at STOP" : "");
+            messages.Clear();
+            GraphingFunctions::ChartHoldsPlot = false;
+            {
+                const std::shared_ptr<void> trouble = c.trouble();
+                dialogs.Choose(c.fileName);
+                if (throughStop) {
+                    messages.Answer(MsgAnswer::Yes);
+                    ChartCommands::OfferToSavePlot();
+                } else {
+                    ChartCommands::SavePlotToFile();
+                }
+            }
+            ASSERT_EQ(messages.CountWithTitle(PlotFileMessages::NotSavedTitle), 1) << what;
+            const ShownMessageBox &told = messages.Last();
+            EXPECT_TRUE(told.text.startsWith(QStringLiteral("THE PLOT COULD NOT BE SAVED TO ") + c.fileName))
+                << what << ": " << told.text.toStdString();
+            EXPECT_TRUE(told.text.contains(QLatin1String(c.reason))) << what << ": " << told.text.toStdString();
+            EXPECT_EQ(told.style, MsgStyle::Exclamation) << what;
+            EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot) << what << ": nothing holds the plot";
+            EXPECT_FALSE(QFileInfo::exists(c.fileName)) << what;
+            EXPECT_FALSE(host.PointerBusy()) << what;
+        }
+    }
+    EXPECT_EQ(host.Chart().PointCount(1), 4);
 }
 
 TEST_F(PlotFiles, ASpecialFileChosenAsAPlotIsRefusedWithoutWaiting)
@@ -432,6 +527,7 @@ TEST_F(PlotFiles, ACancelledSaveOrLoadLeavesTheFileTheChartAndTheFlag)
     EXPECT_EQ(Series1(), shown);
     EXPECT_FALSE(GraphingFunctions::ChartHoldsPlot);
     EXPECT_EQ(FolderEntries(), entries);
+    EXPECT_EQ(messages.Count(), 1) << "the overwrite question only: a cancel is no failure to tell";
     // The file still holds the first plot.
     progress.cancelUnit.clear();
     LoadPlotFile(folder.File("first.rec"));

@@ -13,6 +13,7 @@
 #include "export/SheetRows.h"
 #include "export/SpreadsheetExport.h"
 #include "export/WorkbookFile.h"
+#include "platform/FileNotSaved.h"
 #include "platform/MsgBox.h"
 #include "support/WatchedProgress.h"
 #include "support/FileSizeLimit.h"
@@ -123,7 +124,7 @@ TEST_P(ExportProgressTest, CancelKeepsTheOldFileAndLeavesNoTemporaryFile)
     }
 }
 
-TEST_P(ExportProgressTest, AFullDiskInTheWorkerEndsQuietlyAndKeepsTheOldFile)
+TEST_P(ExportProgressTest, AFileTooLargeInTheWorkerIsToldAndKeepsTheOldFile)
 {
     KeepOldFile();
     const QStringList entries = FolderEntries();
@@ -133,8 +134,15 @@ TEST_P(ExportProgressTest, AFullDiskInTheWorkerEndsQuietlyAndKeepsTheOldFile)
     }
     EXPECT_EQ(ReadFile(QFileInfo(target).fileName()), OldContent);
     EXPECT_EQ(FolderEntries(), entries);
-    EXPECT_EQ(messages.Count(), 1);
+    EXPECT_EQ(messages.Count(), 2);
     EXPECT_EQ(messages.CountWithTitle(QStringLiteral("DUPLICATE FILE FOUND")), 1);
+    // The reason the worker met is told on the window's thread, once the work has ended.
+    ASSERT_EQ(messages.CountWithTitle(FileNotSaved::Title), 1);
+    EXPECT_TRUE(messages.Last().text.startsWith(QStringLiteral("THE WORKBOOK COULD NOT BE SAVED TO ") + target))
+        << messages.Last().text.toStdString();
+    // The .xlsx library passes over the refused write and leaves an incomplete package, found only afterwards.
+    const char *reason = QByteArray(GetParam()) == ".xls" ? "File too large" : "could not be written completely";
+    EXPECT_TRUE(messages.Last().text.contains(QLatin1String(reason))) << messages.Last().text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothFormats, ExportProgressTest, ::testing::Values(".xls", ".xlsx"),

@@ -38,7 +38,7 @@ check_installed_files() {
   expect_executable "$root/bin/ir-simulator"
   expect_executable "$root/bin/korvanex-launch"
   expect_same "$root/share/korvanex/Settings.dat" "$source/dist/Settings.dat"
-  expect_same "$root/share/korvanex/Web Manual/Index.html" "$source/dist/Web Manual/Index.html"
+  expect_same "$root/share/doc/korvanex/html/Index.html" "$source/dist/Web Manual/Index.html"
   expect_same "$root/share/applications/korvanex.desktop" "$source/dist/korvanex.desktop"
   expect_same "$root/share/icons/hicolor/scalable/apps/korvanex.svg" "$source/dist/korvanex.svg"
   # The user's README, not the developers' one.
@@ -49,8 +49,13 @@ check_installed_files() {
   expect_line "$desktop" 'Exec=korvanex-launch'
   expect_line "$desktop" 'Icon=korvanex'
   expect_line "$desktop" 'Type=Application'
-  if command -v desktop-file-validate >/dev/null 2>&1; then
-    if desktop-file-validate "$desktop"; then pass "desktop entry validates"; else fail "desktop entry does not validate"; fi
+  # desktop-file-utils is a test package: without it the entry would go unchecked.
+  if ! command -v desktop-file-validate >/dev/null 2>&1; then
+    fail "desktop-file-validate is not installed (desktop-file-utils)"
+  elif desktop-file-validate "$desktop"; then
+    pass "desktop entry validates"
+  else
+    fail "desktop entry does not validate"
   fi
 
   # The shipped settings: 23 lines, each ended by CR LF.
@@ -61,17 +66,17 @@ check_installed_files() {
 
   # The manual stands alone: nothing fetched from elsewhere, and every picture
   # it shows is installed beside it.
-  manual="$root/share/korvanex/Web Manual/Index.html"
+  manual="$root/share/doc/korvanex/html/Index.html"
   if grep -Eiq '(src|href)="(https?:)?//' "$manual" || grep -Eiq '<(script|link|iframe)[ >]' "$manual"; then
     fail "the manual refers to external resources"
   else
     pass "the manual needs no external resources"
   fi
   for file in "$source/dist/Web Manual"/*; do
-    expect_same "$root/share/korvanex/Web Manual/$(basename "$file")" "$file"
+    expect_same "$root/share/doc/korvanex/html/$(basename "$file")" "$file"
   done
   for picture in $(grep -o '<img [^>]*src="[^"]*"' "$manual" | sed 's/.*src="\([^"]*\)"/\1/'); do
-    if [ -f "$root/share/korvanex/Web Manual/$picture" ]; then pass "the manual's $picture is installed"; else fail "the manual's $picture is missing"; fi
+    if [ -f "$root/share/doc/korvanex/html/$picture" ]; then pass "the manual's $picture is installed"; else fail "the manual's $picture is missing"; fi
   done
   if grep -o '<img [^>]*>' "$manual" | grep -vq 'alt="[^"][^"]*"'; then
     fail "a picture of the manual has no alt text"
@@ -186,17 +191,22 @@ check_package() {
   pass "made $(basename "$deb")"
   dpkg-deb -c "$deb" >"$work/contents"
   for path in ./usr/bin/korvanex ./usr/bin/ir-simulator ./usr/bin/korvanex-launch \
-      ./usr/share/korvanex/Settings.dat "./usr/share/korvanex/Web Manual/Index.html" \
+      ./usr/share/korvanex/Settings.dat ./usr/share/doc/korvanex/html/Index.html \
       ./usr/share/applications/korvanex.desktop ./usr/share/icons/hicolor/scalable/apps/korvanex.svg \
       ./usr/share/doc/korvanex/README; do
     if grep -qF " $path" "$work/contents"; then pass "package holds $path"; else fail "package lacks $path"; fi
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for dep in libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqcustomplot2.1-qt6 libxlsxwriter qt6-qpa-plugins xdg-utils; do
-    case "$depends" in
-      *"$dep"*) pass "package depends on $dep" ;;
-      *) fail "package does not depend on $dep" ;;
-    esac
+  # The package names of the field, one a line, without versions; each of a
+  # group of alternatives on a line of its own.
+  depends_names=$(printf '%s\n' "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/:.*//; s/ //g; /^$/d')
+  for dep in libqt6widgets6 libqt6serialport6 libqt6printsupport6 libqcustomplot2.1-qt6 libxlsxwriter4 qt6-qpa-plugins xdg-utils; do
+    # Whole names: a longer name that contains the one expected is another package.
+    if printf '%s\n' "$depends_names" | grep -qxF "$dep"; then
+      pass "package depends on $dep"
+    else
+      fail "package does not depend on $dep"
+    fi
   done
   # Every library the two programs link directly comes from a package the package depends on.
   if command -v dpkg-query >/dev/null 2>&1 && command -v ldd >/dev/null 2>&1 && command -v objdump >/dev/null 2>&1; then
@@ -210,7 +220,7 @@ check_package() {
         [ -n "$owner" ] || owner=$(dpkg-query -S "$library" 2>/dev/null | head -n 1 | cut -d: -f1)
         if [ -z "$owner" ]; then
           fail "no package owns $library"
-        elif printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g' | grep -qx "$owner"; then
+        elif printf '%s\n' "$depends_names" | grep -qxF "$owner"; then
           pass "$(basename "$library") comes with $owner"
         else
           fail "$(basename "$library") comes with $owner, which the package does not depend on"
@@ -221,16 +231,115 @@ check_package() {
 
   # Every named dependency exists in the package archive known to this machine.
   if command -v apt-cache >/dev/null 2>&1; then
-    for dep in $(printf '%s\n' "$depends" | tr ',' '\n' | sed 's/(.*//; s/ //g'); do
+    for dep in $depends_names; do
       if apt-cache show "$dep" >/dev/null 2>&1; then pass "$dep is a known package"; else fail "$dep is not a known package"; fi
     done
+  fi
+}
+
+# What makes the package a clean Debian one, beyond its contents above: the
+# documents Debian asks for, one version throughout, lintian and AppStream.
+check_package_documents() {
+  [ -n "${deb:-}" ] || return 0
+  for path in ./usr/share/doc/korvanex/copyright ./usr/share/doc/korvanex/changelog.gz \
+      ./usr/share/doc-base/korvanex.korvanex-manual \
+      ./usr/share/metainfo/invalid.korvanex.korvanex.metainfo.xml; do
+    if grep -qF " $path" "$work/contents"; then pass "package holds $path"; else fail "package lacks $path"; fi
+  done
+  if grep -q ' \./usr/share/korvanex/Web Manual' "$work/contents"; then
+    fail "the manual is outside the package's doc folder"
+  else
+    pass "the manual is with the package's documents"
+  fi
+  rm -rf "$work/unpacked"
+  dpkg-deb -x "$deb" "$work/unpacked"
+  unpacked="$work/unpacked/usr"
+
+  # A manual page of section 1 for each command, with what it does and its options.
+  for command in korvanex korvanex-launch ir-simulator; do
+    page="$unpacked/share/man/man1/$command.1.gz"
+    if [ -f "$page" ] && zcat "$page" | grep -qx '\.SH DESCRIPTION' && zcat "$page" | grep -qx '\.SH OPTIONS'; then
+      pass "$command has a manual page with its description and options"
+    else
+      fail "$command has no manual page with a DESCRIPTION and OPTIONS"
+    fi
+  done
+
+  # Each PNG icon is the size its folder says (the width and height of its header).
+  for size in 16 22 24 32 48 64 128 256; do
+    icon="$unpacked/share/icons/hicolor/${size}x${size}/apps/korvanex.png"
+    if [ -f "$icon" ]; then
+      dimensions=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+    else
+      dimensions=missing
+    fi
+    if [ "$dimensions" = "${size}x${size}" ]; then pass "the ${size}x${size} icon"; else fail "the ${size}x${size} icon is $dimensions"; fi
+  done
+
+  # The package, the change log, the metainfo's newest release and the
+  # program itself tell the same version.
+  version=$(dpkg-deb -f "$deb" Version)
+  logged=$(zcat "$unpacked/share/doc/korvanex/changelog.gz" | sed -n '1s/^korvanex (\([^)]*\)).*/\1/p')
+  released=$(grep -o '<release version="[^"]*"' "$unpacked/share/metainfo/invalid.korvanex.korvanex.metainfo.xml" |
+    head -n 1 | sed 's/.*"\(.*\)"/\1/')
+  # A program that does not answer --version would start its window: it is
+  # stopped, and whatever it writes stays in the scratch folder.
+  told=$(cd "$work" && timeout 20 "$build/src/app/korvanex" --version 2>/dev/null || true)
+  if [ "$logged" = "$version" ] && [ "$released" = "$version" ] && [ "$told" = "korvanex $version" ]; then
+    pass "the package, its change log, its metainfo and the program are version $version"
+  else
+    fail "versions differ: package $version, change log '$logged', metainfo '$released', program '$told'"
+  fi
+}
+
+# lintian finds no error and no warning, and AppStream's validator accepts the
+# installed metainfo with its desktop entry. As root (as here) lintian only
+# says on stderr that this is not recommended; it needs no flag for it.
+check_package_lintian() {
+  [ -n "${deb:-}" ] || return 0
+  if ! command -v lintian >/dev/null 2>&1; then
+    fail "lintian is not installed (scripts/common.sh lists it for the tests)"
+  elif lintian --display-info --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1; then
+    cat "$work/lintian.log"
+    pass "lintian finds no error or warning"
+  else
+    cat "$work/lintian.log" >&2
+    fail "lintian finds errors or warnings"
+  fi
+  # An optimised build without the sanitizers is hardened as Debian's are.
+  sanitized=$(sed -n 's/^KORVANEX_SANITIZE:BOOL=//p' "$build/CMakeCache.txt")
+  type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+  case "$sanitized:$type" in
+    OFF:Release | OFF:RelWithDebInfo | OFF:MinSizeRel)
+      if grep -q 'hardening-no-' "$work/lintian.log"; then
+        fail "the $type build lacks hardening"
+      else
+        pass "the $type build is hardened"
+      fi
+      ;;
+  esac
+  if ! command -v appstreamcli >/dev/null 2>&1; then
+    fail "appstreamcli is not installed (scripts/common.sh lists appstream for the tests)"
+    return
+  fi
+  if [ ! -f "$work/unpacked/usr/share/metainfo/invalid.korvanex.korvanex.metainfo.xml" ]; then
+    fail "no AppStream metainfo to validate"
+    return
+  fi
+  status=0
+  appstreamcli validate-tree --no-net "$work/unpacked" >"$work/appstream.log" 2>&1 || status=$?
+  cat "$work/appstream.log"
+  if [ "$status" -eq 0 ] && ! grep -Eq '^ *[EW]: ' "$work/appstream.log"; then
+    pass "AppStream's validator finds no error or warning"
+  else
+    fail "AppStream's validator finds errors or warnings"
   fi
 }
 
 case "$mode" in
   install) install_tree; check_installed_files ;;
   launcher) install_tree; check_launcher ;;
-  package) check_package ;;
+  package) check_package; check_package_documents; check_package_lintian ;;
   *) echo "unknown mode $mode" >&2; exit 2 ;;
 esac
 

@@ -30,19 +30,35 @@ while read -r group; do
   if [ -n "$covered" ]; then pass "run.sh installs $covered"; else fail "run.sh installs none of: $group"; fi
 done < <(field DEPENDS)
 
-# Each recommended group is one of the scripts' groups of alternatives, in the same order.
+# Each recommended group is a package run.sh always installs, or one of the
+# scripts' groups of alternatives, in the same order.
+choices=0
 while read -r group; do
+  case "$run_list" in
+    *" $group "*) pass "run.sh installs the recommended $group"; continue ;;
+  esac
+  choices=$((choices + 1))
   found=""
   for choice in "${KORVANEX_RUN_CHOICES[@]}"; do
     [ "$choice" = "$group" ] && found=yes
   done
   if [ -n "$found" ]; then pass "run.sh offers one of: $group"; else fail "run.sh offers no group: $group"; fi
 done < <(field RECOMMENDS)
-recommended=$(field RECOMMENDS | wc -l)
-if [ "$recommended" -eq "${#KORVANEX_RUN_CHOICES[@]}" ]; then
+if [ "$choices" -eq "${#KORVANEX_RUN_CHOICES[@]}" ]; then
   pass "the package recommends every group run.sh installs from"
 else
-  fail "the package recommends $recommended groups, run.sh installs from ${#KORVANEX_RUN_CHOICES[@]}"
+  fail "the package recommends $choices groups of alternatives, run.sh installs from ${#KORVANEX_RUN_CHOICES[@]}"
 fi
+
+# The other way round: what run.sh installs for the program is what the package
+# depends on or recommends; xvfb and xauth only give ./run.sh a display.
+declared=" $( (field DEPENDS; field RECOMMENDS) | tr '\n' ' ') "
+for pkg in "${KORVANEX_RUN_PACKAGES[@]}"; do
+  case "$pkg" in xvfb | xauth) continue ;; esac
+  case "$declared" in
+    *" $pkg "*) pass "the package declares $pkg" ;;
+    *) fail "run.sh installs $pkg, which the package neither depends on nor recommends" ;;
+  esac
+done
 
 finish

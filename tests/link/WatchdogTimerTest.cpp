@@ -46,7 +46,7 @@ protected:
 
     ManualClock clock{QDateTime(QDate(2026, 3, 4), QTime(10, 0, 0))};
     WatchdogTimer watchdog{nullptr};
-    int32_t last = 0;
+    double last = 0.0;
     QString caption = QStringLiteral("5");
     bool held = false;
     int looks = 0;
@@ -100,15 +100,65 @@ TEST_F(WatchdogTimerTest, LooksOnItsOwnWhenTheArmedTimeComes)
     EXPECT_TRUE(timeouts.isEmpty());
 }
 
-TEST_F(WatchdogTimerTest, AClockSetBackDoesNotTimeOutUntilItCatchesUp)
+// The system time or the time zone set while the thermometer is silent: the
+// silence is still 7 seconds 2 seconds after the change, and times out half a
+// second later, as it would have without the change.
+TEST_F(WatchdogTimerTest, SettingTheClockNeitherFiresEarlyNorKeepsItFromFiring)
 {
+    const QDateTime start = clock.Now();
+    for (const qint64 shift : {-13 * 3600, -3600, -60, 60, 3600, 13 * 3600}) {
+        SCOPED_TRACE(shift);
+        clock.Set(start);
+        last = TransmissionWatchdog::Now();
+        timeouts.clear();
+        watchdog.Start();
+        LetItLook();
+        Advance(5);
+        clock.Set(clock.Now().addSecs(shift));
+        LetItLook();
+        EXPECT_TRUE(timeouts.isEmpty()) << "5 seconds after the last character";
+        Advance(2.4);
+        EXPECT_TRUE(timeouts.isEmpty()) << "7 seconds after the last character";
+        Advance(0.1);
+        EXPECT_EQ(timeouts.size(), 1);
+        watchdog.Stop();
+    }
+}
+
+// The machine suspended with the thermometer silent: the first look after
+// the resume times out, once.
+TEST_F(WatchdogTimerTest, AResumeAfterALongSuspendTimesOutOnce)
+{
+    for (const double hours : {0.5, 12.5, 13.0, 23.99, 30.0}) {
+        SCOPED_TRACE(hours);
+        last = TransmissionWatchdog::Now();
+        timeouts.clear();
+        watchdog.Start();
+        LetItLook();
+        Advance(hours * 3600);
+        EXPECT_EQ(timeouts.size(), 1);
+        clock.AdvanceSeconds(100);
+        SpinEventLoop(20);
+        EXPECT_EQ(timeouts.size(), 1) << "one silence, one timeout";
+    }
+}
+
+// Silent from two seconds before midnight, and the clock set back an hour
+// (the time zone's change) just after it: the timeout comes 7.5 seconds on.
+TEST_F(WatchdogTimerTest, TheSilenceRunsOnOverMidnightAndAClockSetBackThere)
+{
+    clock.Set(QDateTime(QDate(2026, 3, 4), QTime(23, 59, 58)));
+    last = TransmissionWatchdog::Now();
     watchdog.Start();
     LetItLook();
-    Advance(-60);
-    Advance(67);
+    Advance(4);
+    clock.Set(clock.Now().addSecs(-3600));
+    LetItLook();
+    Advance(3.4);
     EXPECT_TRUE(timeouts.isEmpty()) << "7 seconds after the last character";
-    Advance(0.5);
-    EXPECT_EQ(timeouts.size(), 1);
+    Advance(0.1);
+    ASSERT_EQ(timeouts.size(), 1);
+    EXPECT_DOUBLE_EQ(timeouts.front(), 23 * 3600 + 5.5);
 }
 
 TEST_F(WatchdogTimerTest, AHeldLookIsTakenOnceTheReceivingSideIsDone)

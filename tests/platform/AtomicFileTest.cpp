@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 
 #include <functional>
+#include <iostream>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include "platform/Failure.h"
 #include "support/FileSizeLimit.h"
 #include "support/QtPrinting.h"
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -219,6 +221,101 @@ TEST_F(AtomicFile, AFailedReplacementLeavesTheOldFileExactlyAsItWas)
     EXPECT_THROW(ReplaceThroughTemporary(folder.File(QStringLiteral("data.dat")), throwing), Failure);
     EXPECT_EQ(folder.Read(QStringLiteral("data.dat")), "old content");
     EXPECT_EQ(Entries(), (QStringList{"data.dat", "folder.dat", "loop.a", "loop.b"}));
+}
+
+TEST_F(AtomicFile, OnlyARegularFileIsEverReplacedWhereverTheLinksLead)
+{
+    // Every way of putting a file in place, the reading log's included.
+    struct Way {
+        const char *name;
+        std::function<bool(const QString &path, QString *error)> put;
+    };
+    const Way ways[] = {
+        {"bytes", [](const QString &path, QString *error) { return WriteFileAtomically(path, "new", error); }},
+        {"by file name",
+         [](const QString &path, QString *error) {
+             return ReplaceThroughTemporary(
+                 path,
+                 [](const QString &tempPath) {
+                     QFile file(tempPath);
+                     return file.open(QIODevice::WriteOnly) && file.write("new") == 3 && file.flush();
+                 },
+                 error);
+         }},
+        {"empty and open",
+         [](const QString &path, QString *error) {
+             QFile file;
+             return ReplaceWithEmptyFile(file, path, QIODevice::Unbuffered, error);
+         }},
+        {"copy", [this](const QString &path, QString *error) {
+             return CopyFileAtomically(folder.File(QStringLiteral("elsewhere/source")), path, error);
+         }}};
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("elsewhere")));
+    folder.Write(QStringLiteral("elsewhere/source"), "new");
+    for (const SpecialKind &kind : SpecialKinds()) {
+        const QString thing = folder.File(QStringLiteral("elsewhere/thing"));
+        if (!kind.make(thing)) {
+            std::cout << "(left out: " << kind.name << " cannot be made here)\n";
+            continue;
+        }
+        const Standing before = StandingAt(thing);
+        // The thing named itself, through a link, and through a link to a link.
+        const QString direct = thing;
+        const QString linked = folder.File(QStringLiteral("Settings.dat"));
+        const QString twice = folder.File(QStringLiteral("plot.rec"));
+        ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/thing"), linked));
+        ASSERT_TRUE(QFile::link(QStringLiteral("Settings.dat"), twice));
+        for (const Way &way : ways) {
+            for (const QString &name : {direct, linked, twice}) {
+                SCOPED_TRACE(std::string(kind.name) + ", " + way.name + ", " + name.toStdString());
+                QString error;
+                EXPECT_FALSE(way.put(name, &error));
+                EXPECT_EQ(StandingAt(thing), before);
+                EXPECT_TRUE(error.contains(name)) << error.toStdString();
+                EXPECT_TRUE(error.contains(QString::fromLatin1(kind.name) + QStringLiteral(", not a regular file")))
+                    << error.toStdString();
+                if (name != direct) {
+                    EXPECT_TRUE(error.contains(QStringLiteral("it leads to ") + thing)) << error.toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(QFileInfo(linked).isSymLink());
+        EXPECT_EQ(Entries(), (QStringList{"Settings.dat", "elsewhere", "plot.rec"}));
+        EXPECT_EQ(Entries(QStringLiteral("elsewhere")), (QStringList{"source", "thing"}));
+        QFile::remove(linked);
+        QFile::remove(twice);
+        if (!QFile::remove(thing))
+            QDir().rmdir(thing);
+    }
+}
+
+TEST_F(AtomicFile, ACopyReplacesTheFileWithTheWholeSourceOrLeavesItAsItWas)
+{
+    // Larger than one piece of the copy, and not a multiple of it.
+    QByteArray source(200 * 1024 + 7, '\0');
+    for (qsizetype i = 0; i < source.size(); ++i)
+        source[i] = static_cast<char>(i * 131);
+    folder.Write(QStringLiteral("source.dat"), source);
+    folder.Write(QStringLiteral("copy.dat"), "old content");
+    ASSERT_TRUE(CopyFileAtomically(folder.File(QStringLiteral("source.dat")), folder.File(QStringLiteral("copy.dat"))));
+    EXPECT_EQ(folder.Read(QStringLiteral("copy.dat")), source);
+
+    folder.Write(QStringLiteral("copy.dat"), "old content");
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("folder.dat")));
+    QString error;
+    EXPECT_FALSE(CopyFileAtomically(folder.File(QStringLiteral("missing.dat")), folder.File(QStringLiteral("copy.dat")),
+                                    &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(
+        CopyFileAtomically(folder.File(QStringLiteral("folder.dat")), folder.File(QStringLiteral("copy.dat"))));
+    bool copied = true;
+    {
+        const FileSizeLimit full(64 * 1024);
+        copied = CopyFileAtomically(folder.File(QStringLiteral("source.dat")), folder.File(QStringLiteral("copy.dat")));
+    }
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(folder.Read(QStringLiteral("copy.dat")), "old content");
+    EXPECT_EQ(Entries(), (QStringList{"copy.dat", "folder.dat", "source.dat"}));
 }
 
 TEST_F(AtomicFile, AFailureGivesItsReason)

@@ -19,6 +19,31 @@ TEST(ManualClock, StandsStillAndMovesWhenTold)
     EXPECT_DOUBLE_EQ(clock.SecondsSinceMidnight(), 8 * 3600.0);
 }
 
+// The boot clock moves as time passes, a suspend included, and not when the
+// date and time are set.
+TEST(ManualClock, TheBootClockMovesOnlyAsTimePasses)
+{
+    ManualClock clock(QDateTime(QDate(2026, 3, 1), QTime(23, 0, 0)));
+    const double boot = clock.SecondsSinceBoot();
+    clock.AdvanceSeconds(13 * 3600.0);
+    EXPECT_DOUBLE_EQ(clock.SecondsSinceBoot(), boot + 13 * 3600.0);
+    clock.Set(QDateTime(QDate(2025, 1, 1), QTime(1, 0, 0)));
+    EXPECT_DOUBLE_EQ(clock.SecondsSinceBoot(), boot + 13 * 3600.0);
+    clock.AdvanceSeconds(0.25);
+    EXPECT_DOUBLE_EQ(clock.SecondsSinceBoot(), boot + 13 * 3600.0 + 0.25);
+}
+
+TEST(SystemClock, TheBootClockRunsOnAndNeverGoesBack)
+{
+    SetClock(nullptr);
+    const double first = CurrentClock().SecondsSinceBoot();
+    EXPECT_GT(first, 0.0);
+    double later = first;
+    for (int i = 0; i < 1000; ++i)
+        later = CurrentClock().SecondsSinceBoot();
+    EXPECT_GE(later, first);
+}
+
 TEST(CurrentClock, IsTheInstalledClockUntilTheSystemClockIsRestored)
 {
     ManualClock manual(QDateTime(QDate(2026, 1, 1), QTime(12, 0, 0)));

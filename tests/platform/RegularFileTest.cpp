@@ -2,15 +2,19 @@
 // Only ordinary files are opened: special files are refused at once instead of blocking.
 #include "platform/RegularFile.h"
 
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
+#include <atomic>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
+#include "support/SpecialFiles.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -21,20 +25,25 @@ protected:
     {
         folder.Write(QStringLiteral("plain.txt"), "72\r\n");
         QFile::link(folder.File(QStringLiteral("plain.txt")), folder.File(QStringLiteral("link.txt")));
-        ::mkfifo(QFile::encodeName(folder.File(QStringLiteral("fifo"))).constData(), 0600);
-        QDir(folder.Path()).mkdir(QStringLiteral("folder"));
-        QFile::link(folder.File(QStringLiteral("fifo")), folder.File(QStringLiteral("link-to-fifo")));
-        socketFd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray socketName = QFile::encodeName(folder.File(QStringLiteral("socket")));
-        std::snprintf(address.sun_path, sizeof address.sun_path, "%s", socketName.constData());
-        ::bind(socketFd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        // Each kind there is, itself and through a link; the null device
+        // stands for the devices where they cannot be made.
+        for (const SpecialKind &kind : SpecialKinds()) {
+            const QString name = QStringLiteral("special-%1").arg(special.size() / 2);
+            if (!kind.make(folder.File(name)))
+                continue;
+            QFile::link(folder.File(name), folder.File(QStringLiteral("link-to-") + name));
+            special.push_back({folder.File(name), kind.name});
+            special.push_back({folder.File(QStringLiteral("link-to-") + name), kind.name});
+        }
+        special.push_back({QStringLiteral("/dev/null"), "a character device"});
     }
-    ~RegularFiles() override { ::close(socketFd); }
 
+    struct Special {
+        QString path;
+        const char *kind;
+    };
     TempFolder folder;
-    int socketFd = -1;
+    std::vector<Special> special;
 };
 
 } // namespace
@@ -64,21 +73,12 @@ TEST_F(RegularFiles, OrdinaryFilesAndLinksToThemOpenForReadingAndAppending)
 
 TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
 {
-    const struct {
-        QString path;
-        const char *reason;
-    } cases[] = {
-        {folder.File(QStringLiteral("fifo")), "not a regular file"},
-        {folder.File(QStringLiteral("link-to-fifo")), "not a regular file"},
-        {folder.File(QStringLiteral("folder")), "not a regular file"},
-        {folder.File(QStringLiteral("socket")), "not a regular file"},
-        {QStringLiteral("/dev/null"), "not a regular file"},
-    };
     QFile missing;
     QString reason;
     EXPECT_FALSE(OpenRegularFile(missing, folder.File(QStringLiteral("missing.txt")), QIODevice::ReadOnly, &reason));
     EXPECT_TRUE(reason.contains(QLatin1String("No such file"))) << reason.toStdString();
-    for (const auto &c : cases) {
+    ASSERT_GE(special.size(), 5u) << "a named pipe, a folder and a socket at the least";
+    for (const Special &c : special) {
         for (const QIODevice::OpenMode mode :
              {QIODevice::OpenMode(QIODevice::ReadOnly), QIODevice::WriteOnly | QIODevice::Append}) {
             QFile file;
@@ -86,7 +86,49 @@ TEST_F(RegularFiles, SpecialAndMissingFilesAreRefusedAtOnceWithTheReason)
             EXPECT_FALSE(OpenRegularFile(file, c.path, mode, &error)) << c.path.toStdString();
             EXPECT_FALSE(file.isOpen()) << c.path.toStdString();
             EXPECT_TRUE(error.contains(c.path)) << error.toStdString();
-            EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+            EXPECT_TRUE(error.contains(QString::fromLatin1(c.kind) + QStringLiteral(", not a regular file")))
+                << error.toStdString();
         }
     }
+}
+
+// The name's link is turned between a file and a FIFO that has a reader, so
+// that an open of the name for writing that a turn meets between the look and
+// the open would connect to the FIFO: the reader would then see its writer
+// come and go.
+TEST_F(RegularFiles, ALinkTurnedToAFifoBetweenTheLookAndTheOpenOpensNothingThere)
+{
+    const QByteArray pipe = QFile::encodeName(folder.File(QStringLiteral("turned-pipe")));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    const int reader = ::open(pipe.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    const QString name = folder.File(QStringLiteral("turned.txt"));
+    const QByteArray nameBytes = QFile::encodeName(name);
+    const QByteArray turning = QFile::encodeName(folder.File(QStringLiteral("turning")));
+    const QByteArray targets[] = {QFile::encodeName(folder.File(QStringLiteral("plain.txt"))), pipe};
+    ASSERT_EQ(::symlink(targets[0].constData(), nameBytes.constData()), 0);
+
+    std::atomic<bool> done{false};
+    std::thread turner([&] {
+        for (unsigned turn = 1; !done; ++turn) {
+            ::unlink(turning.constData());
+            if (::symlink(targets[turn % 2].constData(), turning.constData()) == 0)
+                ::rename(turning.constData(), nameBytes.constData());
+        }
+    });
+    int opened = 0;
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        QFile file;
+        if (OpenRegularFile(file, name, QIODevice::WriteOnly | QIODevice::Append))
+            ++opened;
+    }
+    done = true;
+    turner.join();
+
+    pollfd look{reader, POLLIN, 0};
+    ASSERT_GE(::poll(&look, 1, 0), 0);
+    EXPECT_EQ(look.revents & POLLHUP, 0) << "a writer was connected to the FIFO";
+    EXPECT_GT(opened, 0) << "the file was never there to open";
+    EXPECT_EQ(folder.Read(QStringLiteral("plain.txt")), QByteArray("72\r\n"));
+    ::close(reader);
 }

@@ -250,7 +250,11 @@ TEST(SerialPortDevice, AVanishedDeviceClosesThePortAndIsReportedOnce)
     SerialPort port;
     port.SetDeviceFolder(folder.Path());
     QStringList failed;
-    QObject::connect(&port, &SerialPort::DeviceError, &port, [&](const QString &reason) { failed << reason; });
+    QStringList reasons;
+    QObject::connect(&port, &SerialPort::DeviceError, &port, [&](const QString &lost, const QString &reason) {
+        failed << lost;
+        reasons << reason;
+    });
     port.Open();
     ASSERT_TRUE(pty->Write("12"));
 
@@ -259,7 +263,10 @@ TEST(SerialPortDevice, AVanishedDeviceClosesThePortAndIsReportedOnce)
     SpinEventLoop(100);
     EXPECT_EQ(failed.size(), 1);
     EXPECT_FALSE(port.IsOpen());
-    EXPECT_TRUE(failed.front().contains(device)) << failed.front().toStdString();
+    EXPECT_EQ(failed.front(), device);
+    // The system's own words, without the program's.
+    EXPECT_FALSE(reasons.front().isEmpty());
+    EXPECT_FALSE(reasons.front().contains(device)) << reasons.front().toStdString();
 }
 
 TEST(SerialPortDevice, OpenFailuresNameTheDeviceAndTheReason)

@@ -57,8 +57,10 @@ TEST_F(Accessibility, ValueBoxesReadAsTheValueTheyShowAndKeepTheirCaption)
     window->ReceiveLink().ShowLiveReading(72);
     EXPECT_EQ(Name(readout), readout->text());
     EXPECT_TRUE(readout->text().contains(QLatin1String("72")));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(readout)->text(QAccessible::Description),
-              QStringLiteral("CURRENT TEMP"));
+    // The caption first, then the alarm in words (heard over the bus in tests/atspi).
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(readout)
+                    ->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("CURRENT TEMP - ")));
 }
 
 TEST_F(Accessibility, EveryWindowIsAWindowOrADialogUnderItsTitle)

@@ -132,6 +132,56 @@ TEST(ControlColors, EveryKindOfControlPaintsItsBackAndForeColours)
     }
 }
 
+TEST(ControlColors, AColourGivenAloneGetsBlackOrWhiteToGoWithIt)
+{
+    const QColor black(0, 0, 0), white(255, 255, 255), yellow(255, 255, 0), navy(0, 0, 128);
+    struct Case {
+        const char *what;
+        std::function<QWidget *(QWidget *)> make;
+        std::function<void(QWidget *)> colour;
+        QColor back, fore;
+    };
+    auto label = [](QWidget *p) -> QWidget * { return new QLabel(QStringLiteral("MAX"), p); };
+    auto button = [](QWidget *p) -> QWidget * { return new QPushButton(QStringLiteral("OK"), p); };
+    const Case cases[] = {
+        {"a yellow label", label, [&](QWidget *c) { SetBackColor(c, yellow); }, yellow, black},
+        {"a navy button", button, [&](QWidget *c) { SetBackColor(c, navy); }, navy, white},
+        {"a button with yellow text", button, [&](QWidget *c) { SetForeColor(c, yellow); }, black, yellow},
+        {"both given, text first", button,
+         [&](QWidget *c) {
+             SetForeColor(c, navy);
+             SetBackColor(c, yellow);
+         },
+         yellow, navy},
+        {"both given, then a new face", label,
+         [&](QWidget *c) {
+             SetBackColor(c, black);
+             SetForeColor(c, yellow);
+             SetBackColor(c, navy);
+         },
+         navy, yellow},
+        {"a face changed alone", button,
+         [&](QWidget *c) {
+             SetBackColor(c, yellow);
+             SetBackColor(c, navy);
+         },
+         navy, white},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget owner;
+        QWidget *control = c.make(&owner);
+        c.colour(control);
+        EXPECT_EQ(BackColor(control), c.back);
+        EXPECT_EQ(ForeColor(control), c.fore);
+    }
+    // A frame's text colour goes to the labels on it that have none of their own.
+    QWidget frame;
+    auto *onFrame = new QLabel(QStringLiteral("UNITS"), &frame);
+    SetBackColor(&frame, navy);
+    EXPECT_EQ(ForeColor(onFrame), white);
+}
+
 TEST(ControlColors, ColouredButtonShowsItsKeyboardFocusAsAClearRing)
 {
     const QColor faces[] = {QColor(255, 0, 0), QColor(128, 255, 128), QColor(0, 0, 128), QColor(255, 255, 0)};

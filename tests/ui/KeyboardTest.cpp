@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartUiFixture.h"
+#include "ShownWindows.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "platform/ColourContrast.h"
@@ -21,6 +22,7 @@
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmMarkerData.h"
 #include "ui/frmProgramParameters.h"
+#include "ui/frmSystStatus.h"
 #include "ui/frmTempBar.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -33,14 +35,6 @@ QString KnownAs(const QWidget *control)
     if (const auto *pair = qobject_cast<const UpDownButtons *>(control->parentWidget()))
         return pair->objectName() + (control == pair->UpButton() ? QStringLiteral(" up") : QStringLiteral(" down"));
     return control->objectName();
-}
-
-bool MadeActive(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
 }
 
 // The controls the focus visits when Tab is pressed again and again from
@@ -63,44 +57,6 @@ QStringList TabWalk(QWidget *window, const QString &first)
     return walked;
 }
 
-// The tool windows, shown as their commands show them.
-QWidget *ShownGraphSettings()
-{
-    GraphSettingsWindow().ShowWindow();
-    return &GraphSettingsWindow();
-}
-
-QWidget *ShownTempBar()
-{
-    TempBarWindow().ShowWindow();
-    return &TempBarWindow();
-}
-
-QWidget *ShownTempBarSettings()
-{
-    ShownTempBar();
-    ControlOf<QAction>(&TempBarWindow(), "mnuConfigure")->trigger();
-    return &TempBarSettingsWindow();
-}
-
-QWidget *ShownStoredDataPoints()
-{
-    AcquiredPointsWindow().ShowWindow();
-    return &AcquiredPointsWindow();
-}
-
-QWidget *ShownProgramParameters()
-{
-    ProgramParametersWindow().show();
-    return &ProgramParametersWindow();
-}
-
-QWidget *ShownAbout()
-{
-    AboutWindow().show();
-    return &AboutWindow();
-}
-
 class Keyboard : public ChartUiTest {
 protected:
     QWidget *MainWithResetChart()
@@ -110,10 +66,7 @@ protected:
     }
     void TearDown() override
     {
-        if (AcquiredPointsWindow.Loaded())
-            AcquiredPointsWindow().CloseWindow();
-        MarkerDataWindow.Close();
-        GraphSettingsWindow.Close();
+        CloseToolWindows();
         ChartUiTest::TearDown();
     }
 };
@@ -164,9 +117,9 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
          {"txtDataPointsDisplay", "cmdStartDownload", "cmdClearAcqPts", "cmdSaveToTxtFile", "cmdSaveToExcel"}},
         {"PROGRAM PARAMETERS",
          ShownProgramParameters,
-         {"comCommPort", "chkReconnectAutomatically", "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2",
-          "cmdRefreshDevices", "txtMqttBroker", "txtMqttTopic", "txtMqttUser", "txtMqttPasswordFile", "txtMqttCaFile",
-          "chkMqttDiscovery"}},
+         {"comCommPort", "chkReconnectAutomatically", "chkJournal", "txtJournalFolder", "chkNotifyOnAlarm",
+          "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2", "cmdRefreshDevices", "txtMqttBroker", "txtMqttTopic",
+          "txtMqttUser", "txtMqttPasswordFile", "txtMqttCaFile", "chkMqttDiscovery"}},
         {"ABOUT KORVANEX", ShownAbout, {"cmdOK", "cmdSysInfo"}},
     };
     for (const Case &c : cases) {
@@ -213,6 +166,96 @@ TEST_F(Keyboard, EscapeClosesProgramParametersAsItsCloseBoxDoes)
     QTest::keyClick(list, Qt::Key_Escape);
     EXPECT_FALSE(parameters.isVisible());
     EXPECT_FALSE(ProgramParametersWindow.Loaded());
+}
+
+// What closing a window can change, as text, so that two ways of closing
+// can be compared: the windows shown and loaded, the modes and the menu
+// items they govern, the cursor, and the shutdowns run.
+QStringList ProgramState(frmMain *main, int shutdowns)
+{
+    auto shown = [](const QWidget *w) { return w && w->isVisible() ? QStringLiteral("shown") : QStringLiteral("-"); };
+    auto yes = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+    QStringList state;
+    state << "KORVANEX " + shown(main) << "shutdowns " + QString::number(shutdowns)
+          << "ABOUT KORVANEX " + shown(AboutWindow.Existing())
+          << "STORED DATA POINTS " + shown(AcquiredPointsWindow.Existing()) + " loaded " +
+                 yes(Globals::AcquiredPointsWindowOpen)
+          << "GRAPH SETTINGS " + shown(GraphSettingsWindow.Existing()) + " loaded " +
+                 yes(Globals::GraphSettingsWindowOpen)
+          << "CURSOR DATA " + shown(MarkerDataWindow.Existing()) + " loaded " + yes(MarkerDataWindow.Loaded())
+          << "PROGRAM PARAMETERS " + shown(ProgramParametersWindow.Existing()) + " loaded " +
+                 yes(ProgramParametersWindow.Loaded())
+          << "IR-SYSTEM STATUS " + shown(SystStatusWindow.Existing()) + " loaded " +
+                 yes(Globals::SystemStatusWindowOpen)
+          << "TEMP BAR " + shown(TempBarWindow.Existing()) + " loaded " + yes(Globals::TempBarWindowOpen)
+          << "TEMPERATURE BAR SETTINGS " + shown(TempBarSettingsWindow.Existing()) + " loaded " +
+                 yes(TempBarSettingsWindow.Loaded())
+          << "cursor button " + ControlOf<QPushButton>(main, "cmdMarkers")->text();
+    for (const char *item : {"mnuDownloadData", "mnuSenseTemperature", "mnuViewTempBar", "mnuFile", "mnuCharting",
+                             "mnuAbout", "mnuSystemSetup"}) {
+        const QAction *action = ItemOf(main, item);
+        state << QString::fromLatin1(item) + " checked " + yes(action->isChecked()) + " enabled " +
+                     yes(action->isEnabled());
+    }
+    return state;
+}
+
+TEST_F(Keyboard, EscapeInEveryWindowDoesWhatItsCloseBoxDoes)
+{
+    int shutdowns = 0;
+    window->ShutDownProgram = [&shutdowns] { ++shutdowns; };
+    struct Case {
+        const char *window;
+        std::function<QWidget *()> open;
+    };
+    // Each opened by its own command; the main window last, since closing it ends the program.
+    const Case cases[] = {
+        {"ABOUT KORVANEX", ShownAbout},
+        {"STORED DATA POINTS",
+         [this] {
+             ItemOf(window, "mnuDownloadData")->trigger();
+             return static_cast<QWidget *>(&AcquiredPointsWindow());
+         }},
+        {"GRAPH SETTINGS", ShownGraphSettings},
+        {"CURSOR DATA",
+         [this] {
+             ControlOf<QPushButton>(window, "cmdMarkers")->click();
+             return static_cast<QWidget *>(&MarkerDataWindow());
+         }},
+        {"PROGRAM PARAMETERS", ShownProgramParameters},
+        {"IR-SYSTEM STATUS", ShownSystemStatus},
+        {"TEMP BAR",
+         [this] {
+             ItemOf(window, "mnuViewTempBar")->trigger();
+             return static_cast<QWidget *>(&TempBarWindow());
+         }},
+        {"TEMPERATURE BAR SETTINGS", ShownTempBarSettings},
+        {"KORVANEX",
+         [this] {
+             window->show();
+             return static_cast<QWidget *>(window);
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.window);
+        QStringList after[2];
+        for (const bool escape : {false, true}) {
+            const QPointer<QWidget> shown = c.open();
+            ASSERT_TRUE(shown && shown->isVisible());
+            if (escape) {
+                // Where the focus is in the window, as the user presses it.
+                QWidget *focus = shown->focusWidget();
+                QTest::keyClick(focus ? focus : shown.data(), Qt::Key_Escape);
+            } else {
+                shown->close();
+            }
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(shown.isNull() || !shown->isVisible()) << (escape ? "Esc" : "close box");
+            after[escape] = ProgramState(window, shutdowns);
+            shutdowns = 0;
+        }
+        EXPECT_EQ(after[true], after[false]);
+    }
 }
 
 TEST_F(Keyboard, TheArrowsStepTheChartFromTheKeyboard)

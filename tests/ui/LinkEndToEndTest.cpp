@@ -255,12 +255,43 @@ TEST_F(WatchdogTest, MeasuresTheSilenceAcrossMidnight)
     clock.Set(QDateTime(QDate(2026, 3, 4), QTime(23, 59, 58)));
     StartSensing();
     Send(simulator::ParameterBlock(parameters));
-    clock.Set(QDateTime(QDate(2026, 3, 5), QTime(0, 0, 5)));
-    Settle();
+    AdvanceClock(7);
     EXPECT_TRUE(Sensing());
-    clock.Set(QDateTime(QDate(2026, 3, 5), QTime(0, 0, 6)));
+    AdvanceClock(1);
     ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::SilenceTitle) == 1; }));
     EXPECT_FALSE(Sensing());
+}
+
+// The clock or the time zone set by hours during a run: the silence is
+// measured as if nothing had happened.
+TEST_F(WatchdogTest, ASetClockNeitherStopsTheRunNorKeepsItGoing)
+{
+    for (const qint64 hours : {-13, -1, 1, 13}) {
+        SCOPED_TRACE(hours);
+        boxes.Clear();
+        StartSensing();
+        Send(simulator::ParameterBlock(parameters));
+        AdvanceClock(3);
+        clock.Set(clock.Now().addSecs(hours * 3600));
+        Settle();
+        AdvanceClock(4);
+        EXPECT_TRUE(Sensing());
+        EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 0);
+        AdvanceClock(1);
+        ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+        EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    }
+}
+
+TEST_F(WatchdogTest, AResumeAfterALongSuspendWithASilentThermometerGivesOneMessage)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    AdvanceClock(13 * 3600);
+    ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+    Settle();
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
 }
 
 TEST_F(WatchdogTest, WithoutAnIntervalTheLimitIs1999Seconds)

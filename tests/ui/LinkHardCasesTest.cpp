@@ -14,6 +14,7 @@
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
+#include "support/SmallDisk.h"
 #include "support/NamedControls.h"
 #include "support/WaitUntil.h"
 #include "ui/MainReceiveLink.h"
@@ -221,8 +222,9 @@ TEST_F(LinkHardCasesTest, APortLostDuringARunEndsItWithOneMessage)
     line.reset();
     ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
     Settle();
-    ASSERT_EQ(Boxes(LinkMessages::PortOpenFailedTitle), 1);
-    EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
+    ASSERT_EQ(Boxes(LinkMessages::DeviceLostTitle), 1);
+    EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE THERMOMETER'S DEVICE ")));
+    EXPECT_TRUE(LastBoxButTheSaveOffer().text.contains(QStringLiteral("\r\nDATA LOGGING HAS BEEN HALTED.\r\n")));
     EXPECT_FALSE(ControlOf<SerialPort>(window, "IR_Comm")->IsOpen());
     EXPECT_FALSE(window->ReceiveLink().Log.IsOpen());
     EXPECT_EQ(BoxesButTheSaveOffer(), 1);
@@ -234,7 +236,8 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
     Globals::LastReceptionTime = 0;
     boxes.WhileShown([](const ShownMessageBox &) { SpinEventLoop(50); });
     StartSensing();
-    ASSERT_EQ(Boxes(ReadingLogFailedTitle), 1);
+    // Shown once the command has started the run, not inside it.
+    ASSERT_TRUE(WaitUntil([this] { return Boxes(ReadingLogFailedTitle) == 1; }));
     EXPECT_TRUE(boxes.Last().text.contains(folder->File(ReadingLogFileName)));
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
@@ -245,9 +248,11 @@ TEST_F(LinkHardCasesTest, ALogThatCannotBeCreatedIsReportedOnceAndReadingsAreSti
 
 TEST_F(LinkHardCasesTest, AFullDiskIsReportedOnceAndReadingsAreStillShown)
 {
-    if (!QFile::exists(QStringLiteral("/dev/full")))
-        GTEST_SKIP() << "no /dev/full here";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder->File(ReadingLogFileName)));
+    SmallDisk disk(folder->Path());
+    if (!disk.Mounted())
+        GTEST_SKIP() << disk.Refusal().toStdString();
+    disk.Fill();
+    ASSERT_TRUE(QFile::link(disk.File(ReadingLogFileName), folder->File(ReadingLogFileName)));
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     EXPECT_EQ(Boxes(ReadingLogFailedTitle), 1);

@@ -184,6 +184,66 @@ TEST_P(Reconnect, TheRunWaitsForTheLostDeviceAndGoesOnWhereItWas)
     EXPECT_FALSE(Sensing());
 }
 
+// The folder watcher, not the regular look, brings the device back: with the
+// regular look put off for an hour the device is still opened, by the one
+// look its folder's change brings (and one more when a by-id folder comes
+// back first).
+TEST_P(Reconnect, AReturningDeviceIsOpenedByTheChangeInItsFolder)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    PullCable();
+    // A look after the pull watches the folders as they are now, a by-id
+    // folder gone with its device.
+    const qint64 looksAtPull = Wait().Looks();
+    ASSERT_TRUE(WaitUntil([&] { return Wait().Looks() > looksAtPull; }));
+    ControlOf<ReconnectWait>(window, "deviceWait")->SetLookIntervalMs(3600 * 1000);
+
+    const qint64 looksAtReturn = Wait().Looks();
+    PutCableBack();
+    ASSERT_TRUE(WaitUntil([this] { return Port().IsOpen(); }));
+    EXPECT_LE(Wait().Looks() - looksAtReturn, 2);
+    EXPECT_FALSE(Wait().Waiting());
+    ASSERT_TRUE(cable->Line().WaitForListener(5000));
+    Send(Reading("73"));
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QStringLiteral("73"));
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+// After a long suspend the watchdog may look before the port has read
+// again: it checks the device first. One still there gets the silence's one
+// message; one that went with the sleep is waited for, as any lost device.
+TEST_P(Reconnect, AfterALongSuspendTheDeviceIsCheckedBeforeTheSilenceIsReported)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("72"));
+    boxes.Answer(MsgAnswer::No);
+    AdvanceClock(13 * 3600);
+    ASSERT_TRUE(WaitUntil([this] { return !Sensing(); }));
+    Settle();
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    EXPECT_EQ(BoxesButTheSaveOffer(), 1);
+    EXPECT_FALSE(Wait().Waiting());
+    boxes.Clear();
+
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("73"));
+    cable->Unplug();
+    clock.AdvanceSeconds(13 * 3600);
+    // The watchdog's look comes before the port's own news of the failure.
+    emit ControlOf<WatchdogTimer>(window, "tmrCheckTransmission")->Look();
+    ASSERT_TRUE(WaitUntil([this] { return Wait().Waiting(); }));
+    Settle();
+    EXPECT_TRUE(Sensing());
+    EXPECT_EQ(boxes.Count(), 0);
+    PlugBackIn();
+    AdvanceClock(7);
+    EXPECT_EQ(boxes.Count(), 0);
+    AdvanceClock(1);
+    EXPECT_EQ(Boxes(LinkMessages::SilenceTitle), 1);
+    EXPECT_FALSE(Sensing());
+}
+
 TEST_P(Reconnect, AHalfRecordBeforeTheUnplugIsDroppedNotGluedToTheNext)
 {
     StartSensing();
@@ -267,9 +327,18 @@ TEST_P(Reconnect, WithoutTheOptionOrInADownloadALostDeviceEndsTheRunWithOneMessa
                       : simulator::ParameterBlock(parameters) + Reading("72"));
         boxes.Answer(MsgAnswer::No);
         cable->Unplug();
-        ASSERT_TRUE(WaitUntil([this] { return Boxes(LinkMessages::PortOpenFailedTitle) == 1; }));
+        ASSERT_TRUE(WaitUntil([this] { return Boxes(QStringLiteral("THERMOMETER DISCONNECTED")) == 1; }));
         Settle();
-        EXPECT_TRUE(LastBoxButTheSaveOffer().text.startsWith(QStringLiteral("THE SERIAL PORT HAS FAILED.")));
+        // In the program's words: which device went, what stopped, what would
+        // have waited for it; the system's reason last, as a detail.
+        const QStringList lines = LastBoxButTheSaveOffer().text.split(QStringLiteral("\r\n"));
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[0], "THE THERMOMETER'S DEVICE " + Vanishing() + " HAS BEEN DISCONNECTED.");
+        EXPECT_EQ(lines[1], download ? QStringLiteral("THE DOWNLOAD HAS BEEN HALTED.")
+                                     : QStringLiteral("DATA LOGGING HAS BEEN HALTED."));
+        EXPECT_EQ(lines.filter(QStringLiteral("RECONNECT AUTOMATICALLY")).size(), download ? 0 : 1);
+        EXPECT_TRUE(lines.last().startsWith(QStringLiteral("DETAIL: "))) << lines.last().toStdString();
+        EXPECT_GT(lines.last().size(), QStringLiteral("DETAIL: ").size());
         EXPECT_EQ(BoxesButTheSaveOffer(), 1);
         EXPECT_FALSE(Sensing());
         EXPECT_FALSE(Wait().Waiting());

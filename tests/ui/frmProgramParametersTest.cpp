@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -210,6 +211,34 @@ TEST_F(ProgramParameters, TheReconnectBoxShowsTheSavedOptionAndSavesEachChange)
     EXPECT_EQ(folder.Read(ProgramOptions::FileName), "ReconnectAutomatically=0\n");
     EXPECT_FALSE(ProgramOptions::ReconnectAutomatically());
     EXPECT_FALSE(QFile::exists(folder.File("Settings.dat")));
+    EXPECT_EQ(boxes.Count(), 0);
+}
+
+TEST_F(ProgramParameters, TheJournalAndNoticeControlsShowTheSavedOptionsAndSaveEachChange)
+{
+    folder.Write(ProgramOptions::FileName, "Journal=1\nJournalFolder=/data/runs\n");
+    ProgramOptions::Load();
+    Open();
+    auto *journal = ControlOf<QCheckBox>(&window, "chkJournal");
+    auto *notices = ControlOf<QCheckBox>(&window, "chkNotifyOnAlarm");
+    auto *journalFolder = ControlOf<QLineEdit>(&window, "txtJournalFolder");
+    EXPECT_EQ(ControlOf<QGroupBox>(&window, "fraRunRecords")->title(), "JOURNAL AND NOTICES");
+    EXPECT_EQ(journal->text(), "TIMESTAMPED JOURNAL");
+    EXPECT_EQ(notices->text(), "NOTIFY ON ALARM");
+    EXPECT_EQ(ControlOf<QLabel>(&window, "lblJournalFolder")->text(), "JOURNAL FOLDER");
+    EXPECT_TRUE(journal->isChecked());
+    EXPECT_FALSE(notices->isChecked());
+    EXPECT_EQ(journalFolder->text(), "/data/runs");
+
+    journal->click();
+    notices->click();
+    journalFolder->setText(QString());
+    emit journalFolder->editingFinished();
+    EXPECT_EQ(folder.Read(ProgramOptions::FileName), "Journal=0\nJournalFolder=\nNotifyOnAlarm=1\n");
+    EXPECT_FALSE(ProgramOptions::Journal());
+    EXPECT_TRUE(ProgramOptions::NotifyOnAlarm());
+    // An empty folder is the working folder.
+    EXPECT_EQ(ProgramOptions::JournalFolder(), folder.Path());
     EXPECT_EQ(boxes.Count(), 0);
 }
 

@@ -191,6 +191,7 @@ void DescribeSimulatorOptions(QCommandLineParser &parser)
         "closed and starts over on the next open. Nothing is sent while no program listens. On exit (Ctrl+C, "
         "SIGTERM) the link is removed, and a link it replaced is put back.");
     parser.addHelpOption();
+    parser.addVersionOption();
     for (const SimulatorOption &row : rows) {
         QCommandLineOption option = row.valueName ? QCommandLineOption(row.name, row.help, row.valueName)
                                                   : QCommandLineOption(row.name, row.help);

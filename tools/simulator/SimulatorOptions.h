@@ -42,7 +42,7 @@ struct SimulatorOption {
     QString (*apply)(const QString &value, SimulatorSettings &settings);
 };
 
-// Gives parser the description, --help and every row's option.
+// Gives parser the description, --help, --version and every row's option.
 void DescribeSimulatorOptions(QCommandLineParser &parser);
 
 // Applies what parser read to a fresh set of settings. The problem with the

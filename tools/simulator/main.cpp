@@ -17,6 +17,7 @@
 #include "simulator/PluggableLine.h"
 #include "simulator/PseudoTerminal.h"
 #include "simulator/SimulatorOptions.h"
+#include "version/ProgramVersion.h"
 
 using namespace simulator;
 
@@ -130,6 +131,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("ir-simulator");
+    QCoreApplication::setApplicationVersion(ProgramVersion);
     QCommandLineParser parser;
     const SimulatorSettings settings = ReadOptions(parser);
     const SessionOptions &options = settings.session;

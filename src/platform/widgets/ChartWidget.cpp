@@ -14,6 +14,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/ChartDataFile.h"
+#include "platform/ChartSummary.h"
 #include "platform/widgets/ChartPolyline.h"
 #include "platform/widgets/ChartReadingsLayer.h"
 #include "platform/widgets/ChartSeriesData.h"
@@ -89,6 +90,7 @@ ChartWidget::ChartWidget(QWidget *parent) : QCustomPlot(parent)
     SetPlotAreaBackground(plotArea_);
 
     band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    band_->setAccessibleName(QStringLiteral("Zoom rectangle"));
     band_->hide();
     // The first showing draws all of it.
     stale_ = Stale::Nothing;
@@ -161,6 +163,7 @@ void ChartWidget::FlushRedraw()
     if (what == Stale::ReadingsLine && area.isEmpty())
         return;
     sinceRedraw_.start();
+    DescribeSummary();
     if (what == Stale::Everything || hasInvalidatedPaintBuffers() || !readingsLayer_->RedrawPicture(area))
         replot(rpQueuedRefresh);
     else
@@ -183,7 +186,17 @@ void ChartWidget::RedrawNow()
     stale_ = Stale::Nothing;
     readingsArea_ = QRect();
     sinceRedraw_.start();
+    DescribeSummary();
     replot(rpRefreshHint);
+}
+
+// Told with each redraw, so at most once a frame however fast the points
+// come; Qt announces a changed description, so an unchanged one is not set.
+void ChartWidget::DescribeSummary()
+{
+    const QString summary = ChartSummary(*this);
+    if (summary != accessibleDescription())
+        setAccessibleDescription(summary);
 }
 
 // Series -------------------------------------------------------------------

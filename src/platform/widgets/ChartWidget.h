@@ -196,6 +196,8 @@ private:
     QRect AreaAround(const Series &series, int point) const;
     void AddSeries();
     void PlaceMarker();
+    // The accessible description: the chart's summary as last drawn.
+    void DescribeSummary();
 
     // What the scheduled redraw has to draw, from least to most.
     enum class Stale { Nothing, ReadingsLine, Everything };

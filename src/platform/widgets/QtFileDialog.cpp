@@ -2,10 +2,11 @@
 // QFileDialog set up from the common dialog's properties.
 #include "platform/widgets/QtFileDialog.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+#include "platform/widgets/DialogOwner.h"
 
 namespace {
 
@@ -21,32 +22,32 @@ QString StartFolder(const CommonDialog &properties)
 
 QString Choose(const CommonDialog &properties, bool save)
 {
-    QWidget *owner = properties.Owner ? properties.Owner : QApplication::activeWindow();
-    QFileDialog dialog(owner, properties.DialogTitle);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    QWidget *owner = properties.Owner ? properties.Owner : DialogOwner();
+    OwnedDialog<QFileDialog> dialog(owner, properties.DialogTitle);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save)
-        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog->setFileMode(QFileDialog::AnyFile);
     else
-        dialog.setFileMode((properties.Flags & DialogFlags::FileMustExist) ? QFileDialog::ExistingFile
-                                                                           : QFileDialog::AnyFile);
+        dialog->setFileMode((properties.Flags & DialogFlags::FileMustExist) ? QFileDialog::ExistingFile
+                                                                            : QFileDialog::AnyFile);
     if (save && !(properties.Flags & DialogFlags::OverwritePrompt))
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
 
     const QStringList filters = QtNameFilters(properties.Filter);
     if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+        dialog->setNameFilters(filters);
     QString suffix = properties.DefaultExt.trimmed();
     while (suffix.startsWith(QLatin1Char('.')))
         suffix.remove(0, 1);
-    dialog.setDefaultSuffix(suffix);
-    dialog.setDirectory(StartFolder(properties));
+    dialog->setDefaultSuffix(suffix);
+    dialog->setDirectory(StartFolder(properties));
     if (!properties.FileName.isEmpty())
-        dialog.selectFile(QFileInfo(properties.FileName).fileName());
-    dialog.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+        dialog->selectFile(QFileInfo(properties.FileName).fileName());
+    dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog->exec() != QDialog::Accepted || dialog.Gone())
         return QString();
-    return dialog.selectedFiles().value(0);
+    return dialog->selectedFiles().value(0);
 }
 
 } // namespace

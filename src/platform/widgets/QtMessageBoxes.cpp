@@ -4,9 +4,13 @@
 
 #include <map>
 
-#include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
+
+#include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/TitleWidth.h"
 
 namespace {
 
@@ -61,33 +65,40 @@ int EscapeAnswerFor(const std::vector<int> &buttons)
 
 int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
 {
-    QWidget *owner = QApplication::activeModalWidget();
-    if (!owner)
-        owner = QApplication::activeWindow();
-
-    QMessageBox box(IconFor(style), title.isEmpty() ? ProgramTitle : title, QString(), QMessageBox::NoButton, owner);
+    QWidget *owner = DialogOwner();
+    OwnedDialog<QMessageBox> box(IconFor(style), title.isEmpty() ? ProgramTitle : title, QString(),
+                                 QMessageBox::NoButton, owner);
     // Texts are plain 8-bit lines joined by CR LF; CR alone would show as a glyph.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setTextFormat(Qt::PlainText);
-    box.setText(shown);
-    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(shown);
+    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 
     const std::vector<int> buttons = MsgStyleButtons(style);
     std::map<QAbstractButton *, int> answers;
     const int defaultAnswer = MsgStyleDefaultAnswer(style);
     const int escapeAnswer = EscapeAnswerFor(buttons);
     for (int answer : buttons) {
-        QPushButton *button = box.addButton(StandardButtonFor(answer));
+        QPushButton *button = box->addButton(StandardButtonFor(answer));
         answers[button] = answer;
         if (answer == defaultAnswer)
-            box.setDefaultButton(button);
+            box->setDefaultButton(button);
         if (answer == escapeAnswer)
-            box.setEscapeButton(button);
+            box->setEscapeButton(button);
     }
 
-    box.exec();
-    const auto found = answers.find(box.clickedButton());
+    // The box sizes itself to its text; a spacer as wide as the title needs
+    // under the window manager keeps the title whole above a short text.
+    if (auto *grid = qobject_cast<QGridLayout *>(box->layout()))
+        grid->addItem(new QSpacerItem(WidthForTitle(box.operator->(), box->windowTitle()), 0, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+
+    box->exec();
+    // Gone with its owner, the box was answered by nobody: it changes nothing.
+    if (box.Gone())
+        return escapeAnswer ? escapeAnswer : defaultAnswer;
+    const auto found = answers.find(box->clickedButton());
     return found != answers.end() ? found->second : defaultAnswer;
 }

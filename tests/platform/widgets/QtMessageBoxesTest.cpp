@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -26,9 +27,12 @@ struct SeenBox {
     std::set<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool modal = false;
+    int width = 0;
+    QFont font;
 };
 
-SeenBox ShowAndClick(int style, const QString &title, QMessageBox::StandardButton click, int &answer)
+SeenBox ShowAndClick(int style, const QString &title, QMessageBox::StandardButton click, int &answer,
+                     const QString &text = QStringLiteral("LINE ONE\r\nLINE TWO"))
 {
     SeenBox seen;
     QTimer poll;
@@ -45,10 +49,12 @@ SeenBox ShowAndClick(int style, const QString &title, QMessageBox::StandardButto
         if (box->defaultButton())
             seen.defaultButton = box->standardButton(box->defaultButton());
         seen.modal = box->isModal();
+        seen.width = box->width();
+        seen.font = box->font();
         box->button(click)->click();
     });
     poll.start(5);
-    answer = QtMessageBoxes().Show("LINE ONE\r\nLINE TWO", style, title);
+    answer = QtMessageBoxes().Show(text, style, title);
     return seen;
 }
 
@@ -102,3 +108,18 @@ TEST(QtMessageBoxes, MsgBoxWithoutATitleShowsTheProgramTitle)
 }
 
 } // namespace
+
+TEST(QtMessageBoxes, AreWideEnoughForTheirWholeTitle)
+{
+    // Short texts under long titles: the window manager shows the title in
+    // bold beside the frame's icon and buttons, each about a title line wide.
+    for (const char *title : {"IR SYSTEM HAS HALTED DATA TRANSMISSION", "THE READING LOG COULD NOT BE WRITTEN TO"}) {
+        SCOPED_TRACE(title);
+        int answer = 0;
+        const SeenBox seen = ShowAndClick(48, QString::fromLatin1(title), QMessageBox::Ok, answer, "STOPPED.");
+        QFont bold = seen.font;
+        bold.setBold(true);
+        const QFontMetrics metrics(bold);
+        EXPECT_GE(seen.width, metrics.horizontalAdvance(QString::fromLatin1(title)) + 3 * metrics.height());
+    }
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a write to one of the program's files failed, in words for the user.
+#include "platform/WriteFailure.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <QFileInfo>
+
+QString WriteFailureReason(int code, const QString &path)
+{
+    const QString reason = QString::fromLocal8Bit(std::strerror(code));
+    if (code == ENOSPC || code == EDQUOT)
+        return reason + QStringLiteral(" (the disk holding ") + QFileInfo(path).absolutePath() +
+               QStringLiteral(" is full)");
+    return reason;
+}

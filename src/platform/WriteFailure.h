@@ -1,0 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Why a write to one of the program's files failed, in words for the user.
+#pragma once
+
+#include <QString>
+
+// The system's reason for the error code, with the folder when its disk is full.
+QString WriteFailureReason(int code, const QString &path);
