@@ -20,7 +20,6 @@
 #include "platform/ChartComponent.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
-#include "publish/BrokerPublishing.h"
 #include "settings/ProgramOptions.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/CommandBinding.h"
@@ -114,10 +113,9 @@ void LoadMainWindow()
     RunCommand([] { SettingsFileIO::LoadSettings(); });
     ShutDown::SetSettingsLoaded(true);
     RunCommand([] { TellDamagedSettings(); });
-    // The program's own options, from their file beside Settings.dat.
+    // The program's own options, from their file beside Settings.dat; the run's
+    // outputs follow them, publishing to the broker among them.
     ProgramOptions::Load();
-    // Publishing to the broker, when one is set; the connection is made on the publisher's own thread.
-    BrokerPublishing::Instance().Apply(ProgramOptions::Mqtt());
     // 2. The chart configured from them, and empty.
     RunCommand([] {
         GraphingFunctions::InitializeChart();

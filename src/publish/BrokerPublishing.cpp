@@ -18,6 +18,17 @@ void BrokerPublishing::Attach(ReadingFanOut &fanOut)
     Wire();
 }
 
+void BrokerPublishing::Detach(ReadingFanOut &fanOut)
+{
+    if (fanOut_ != &fanOut)
+        return;
+    if (publisher_) {
+        fanOut.Unsubscribe(*publisher_);
+        publisher_->TellIncident = nullptr;
+    }
+    fanOut_ = nullptr;
+}
+
 void BrokerPublishing::Wire()
 {
     if (!fanOut_ || !publisher_)

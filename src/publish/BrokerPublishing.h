@@ -19,6 +19,8 @@ public:
 
     // Publishes what fanOut tells from now on (and its incidents go back to it).
     void Attach(ReadingFanOut &fanOut);
+    // Publishes nothing more of fanOut, which is about to go; another fan-out is left as it is.
+    void Detach(ReadingFanOut &fanOut);
     // A publisher for options, replacing the one there was (the same options
     // leave it as it is); none while MqttBroker is empty.
     void Apply(const ProgramOptions::MqttOptions &options);

@@ -99,7 +99,6 @@ void BrokerPanel::MqttOptions_Change()
     QString error;
     if (!ProgramOptions::SetMqtt(entered, &error))
         TellOptionNotSaved(error);
-    BrokerPublishing::Instance().Apply(ProgramOptions::Mqtt());
 }
 
 void BrokerPanel::ShowState(const QString &text)

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // PROGRAM PARAMETERS' broker group: options typed in are saved (the password
 // never) and the connection's state line follows the publisher's thread.
-#include "ui/frmProgramParameters.h"
-
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,32 +8,22 @@
 
 #include <gtest/gtest.h>
 
-#include "MosquittoBroker.h"
-#include "platform/Globals.h"
-#include "platform/SerialPort.h"
+#include "../ui/ProgramParametersFixture.h"
+#include "broker/MosquittoBroker.h"
+#include "acquisition/ReadingLog.h"
+#include "link/ReadingOutput.h"
 #include "publish/BrokerPublishing.h"
 #include "settings/ProgramOptions.h"
-#include "support/FakeSystemInfo.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
-#include "support/ScriptedMessageBoxes.h"
-#include "support/TempFolder.h"
 #include "support/WaitUntil.h"
+#include "ui/RunOutputs.h"
 
 namespace {
 
-class BrokerGroup : public ::testing::Test {
+class BrokerGroup : public ProgramParametersFixture {
 protected:
-    void SetUp() override
-    {
-        Globals::ProjectPath = folder.Path();
-        ProgramOptions::Load();
-    }
-    void TearDown() override
-    {
-        BrokerPublishing::Instance().Apply({});
-        ProgramOptions::Load();
-    }
+    void TearDown() override { BrokerPublishing::Instance().Apply({}); }
     // Types text into the box and leaves it, as the user does.
     void Enter(const char *box, const QString &text)
     {
@@ -46,12 +34,10 @@ protected:
     }
     QString StateLine() const { return ControlOf<QLabel>(&window, "lblMqttState")->text(); }
 
-    TempFolder folder;
-    FakeSystemInfo machine{33554432, 512000, 586};
-    ScriptedMessageBoxes boxes;
-    QWidget owner;
-    SerialPort port{&owner};
-    frmProgramParameters window{&owner, &port};
+    // The run's outputs follow what the group saves, the broker's publisher among them.
+    ReadingFanOut fanOut;
+    ReadingLog log{[](const ReadingLogEvent &) {}};
+    RunOutputs outputs{fanOut, log, nullptr};
 };
 
 TEST_F(BrokerGroup, OffUntilABrokerIsEnteredThenConnectedAndSaved)

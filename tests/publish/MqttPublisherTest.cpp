@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "MosquittoBroker.h"
-#include "MqttSubscriber.h"
+#include "broker/MosquittoBroker.h"
+#include "broker/MqttSubscriber.h"
 #include "support/QtPrinting.h"
 #include "support/WaitUntil.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A subscriber on the test's broker that keeps everything it receives, as a
 // user's own program would see the published readings.
-#include "MqttSubscriber.h"
+#include "broker/MqttSubscriber.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A real Mosquitto broker for one test, on 127.0.0.1 and a free port, with a
 // configuration the test chooses; and the certificates and password file it needs.
-#include "MosquittoBroker.h"
+#include "broker/MosquittoBroker.h"
 
 #include <QHostAddress>
 #include <QTcpServer>
