@@ -2,11 +2,11 @@
 // What the broker is sent: topics under the prefix and their JSON payloads.
 #include "publish/MqttMessages.h"
 
-#include <cstdlib>
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include "publish/ReadingText.h"
 
 namespace MqttMessages {
 
@@ -29,39 +29,6 @@ void AddReading(QJsonObject &object, const ReadingFields &reading)
 
 } // namespace
 
-QString IsoTime(int64_t msecsSinceEpoch, int offsetSeconds)
-{
-    // Written out by hand: Qt writes a zero offset as "Z" and a local time
-    // without any offset, and a reader needs the offset the reading was seen at.
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).addSecs(offsetSeconds);
-    const int minutes = std::abs(offsetSeconds) / 60;
-    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
-           (offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString IsoTime(const QDateTime &time)
-{
-    if (!time.isValid())
-        return QString();
-    return IsoTime(time.toMSecsSinceEpoch(), time.offsetFromUtc());
-}
-
-QString AlarmName(AlarmState alarm)
-{
-    switch (alarm) {
-    case AlarmState::OverLimit:
-        return QStringLiteral("high");
-    case AlarmState::UnderLimit:
-        return QStringLiteral("low");
-    case AlarmState::WithinLimits:
-        break;
-    }
-    return QStringLiteral("none");
-}
-
 QString StatusName(Status status)
 {
     switch (status) {
@@ -77,8 +44,8 @@ QString StatusName(Status status)
 
 ReadingFields FieldsOf(const LiveReading &reading)
 {
-    return {reading.seq,  IsoTime(reading.time),    reading.value,
-            reading.unit, AlarmName(reading.alarm), IsoTime(reading.runStarted)};
+    return {reading.seq,  ReadingText::IsoTime(reading.time),    reading.value,
+            reading.unit, ReadingText::AlarmName(reading.alarm), ReadingText::IsoTime(reading.runStarted)};
 }
 
 QByteArray ReadingPayload(const ReadingFields &reading)
@@ -102,7 +69,7 @@ QByteArray ParametersPayload(const ParameterReport &report)
     QJsonObject object;
     for (const auto &[caption, value] : report.values)
         object.insert(caption, value);
-    object.insert(QStringLiteral("time"), IsoTime(report.time));
+    object.insert(QStringLiteral("time"), ReadingText::IsoTime(report.time));
     return Compact(object);
 }
 

@@ -13,15 +13,6 @@
 
 namespace MqttMessages {
 
-// ISO 8601 in local time with its offset and milliseconds:
-// "2027-01-03T10:15:02.123+01:00". Empty for an invalid time.
-QString IsoTime(const QDateTime &time);
-// The same from a moment and the offset from UTC it was seen with.
-QString IsoTime(int64_t msecsSinceEpoch, int offsetSeconds);
-
-// "high", "low" or "none".
-QString AlarmName(AlarmState alarm);
-
 // What a run is doing, as the state topic tells it.
 enum class Status { Sensing, WaitingForDevice, Stopped };
 // "sensing", "waiting for device", "stopped".

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "publish/ReadingText.h"
+
 QString PublishQueue::Outgoing::TopicSuffix() const
 {
     switch (kind) {
@@ -48,7 +50,7 @@ std::size_t PublishQueue::Push(const LiveReading &reading)
     held.alarm = reading.alarm;
     held.kind = Kind::Reading;
     // Rendered before the lock is taken; only the table look-up is under it.
-    const QString run = MqttMessages::IsoTime(reading.runStarted);
+    const QString run = ReadingText::IsoTime(reading.runStarted);
     std::lock_guard lock(mutex_);
     held.unit = static_cast<uint16_t>(Intern(units_, reading.unit));
     held.run = Intern(runs_, run);
@@ -101,10 +103,10 @@ std::optional<PublishQueue::Outgoing> PublishQueue::TakeNext(std::size_t maxInFl
     outgoing.kind = held.kind;
     if (held.kind == Kind::Reading) {
         const MqttMessages::ReadingFields fields{held.seq,
-                                                 MqttMessages::IsoTime(held.msecs, held.offsetSeconds),
+                                                 ReadingText::IsoTime(held.msecs, held.offsetSeconds),
                                                  held.value,
                                                  unit,
-                                                 MqttMessages::AlarmName(held.alarm),
+                                                 ReadingText::AlarmName(held.alarm),
                                                  run};
         outgoing.payload = MqttMessages::ReadingPayload(fields);
     } else {

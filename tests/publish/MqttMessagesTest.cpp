@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "publish/ReadingText.h"
 #include "support/QtPrinting.h"
 
 namespace {
@@ -41,17 +42,17 @@ TEST(MqttMessages, TimesCarryTheirOffsetAndMilliseconds)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.iso);
         const QDateTime time = At(c.local, c.offset);
-        EXPECT_EQ(MqttMessages::IsoTime(time), QString::fromLatin1(c.iso));
-        EXPECT_EQ(MqttMessages::IsoTime(time.toMSecsSinceEpoch(), c.offset), QString::fromLatin1(c.iso));
+        EXPECT_EQ(ReadingText::IsoTime(time), QString::fromLatin1(c.iso));
+        EXPECT_EQ(ReadingText::IsoTime(time.toMSecsSinceEpoch(), c.offset), QString::fromLatin1(c.iso));
     }
-    EXPECT_EQ(MqttMessages::IsoTime(QDateTime()), QString());
+    EXPECT_EQ(ReadingText::IsoTime(QDateTime()), QString());
 }
 
 TEST(MqttMessages, AlarmAndStatusNames)
 {
-    EXPECT_EQ(MqttMessages::AlarmName(AlarmState::OverLimit), QStringLiteral("high"));
-    EXPECT_EQ(MqttMessages::AlarmName(AlarmState::UnderLimit), QStringLiteral("low"));
-    EXPECT_EQ(MqttMessages::AlarmName(AlarmState::WithinLimits), QStringLiteral("none"));
+    EXPECT_EQ(ReadingText::AlarmName(AlarmState::OverLimit), QStringLiteral("high"));
+    EXPECT_EQ(ReadingText::AlarmName(AlarmState::UnderLimit), QStringLiteral("low"));
+    EXPECT_EQ(ReadingText::AlarmName(AlarmState::WithinLimits), QStringLiteral("none"));
     EXPECT_EQ(MqttMessages::StatusName(MqttMessages::Status::Sensing), QStringLiteral("sensing"));
     EXPECT_EQ(MqttMessages::StatusName(MqttMessages::Status::WaitingForDevice), QStringLiteral("waiting for device"));
     EXPECT_EQ(MqttMessages::StatusName(MqttMessages::Status::Stopped), QStringLiteral("stopped"));

@@ -13,6 +13,7 @@
 
 #include "broker/MosquittoBroker.h"
 #include "broker/MqttSubscriber.h"
+#include "publish/ReadingText.h"
 #include "support/QtPrinting.h"
 #include "support/WaitUntil.h"
 
@@ -113,7 +114,7 @@ TEST(MqttPublisher, ASubscriberReceivesEachReadingWithItsFieldsAndTheRetainedSta
         EXPECT_EQ(object.value(QStringLiteral("value")).toInt(), readings[i].value);
         EXPECT_EQ(object.value(QStringLiteral("unit")).toString(), QString::fromLatin1(readings[i].unit));
         EXPECT_EQ(object.value(QStringLiteral("alarm")).toString(), QString::fromLatin1(readings[i].alarmName));
-        EXPECT_EQ(object.value(QStringLiteral("time")).toString(), MqttMessages::IsoTime(ReadingNumber(i + 1).time));
+        EXPECT_EQ(object.value(QStringLiteral("time")).toString(), ReadingText::IsoTime(ReadingNumber(i + 1).time));
         EXPECT_EQ(object.value(QStringLiteral("run")).toString(), QStringLiteral("2027-01-03T10:00:00.000+01:00"));
     }
     ASSERT_TRUE(WaitUntil([&] { return subscriber.On(Topic("stored")).size() == 1; }, Generous));
