@@ -2,11 +2,13 @@
 // The thermometer-bar control: one temperature against a scale, alarm limits and a blinking caption.
 #include "tempbar/TempBar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTimer>
 
 #include "platform/Desktop.h"
 #include "platform/FocusRing.h"
+#include "tempbar/TempBarAccessible.h"
 #include "tempbar/TempBarArtwork.h"
 #include "tempbar/TempBarGeometry.h"
 
@@ -30,6 +32,7 @@ TempBar::TempBar(QWidget *parent) : QWidget(parent), tmrBlinker(new QTimer(this)
     tmrBlinker->setObjectName(QStringLiteral("tmrBlinker"));
     tmrBlinker->setInterval(BlinkIntervalMs);
     connect(tmrBlinker, &QTimer::timeout, this, &TempBar::tmrBlinker_Timer);
+    InstallTempBarAccessible();
     setAccessibleName(QStringLiteral("Temperature bar"));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -166,8 +169,16 @@ void TempBar::SyncDisplay()
         tmrBlinker->start();
     else if (!model_.BlinkerRunning() && tmrBlinker->isActive())
         tmrBlinker->stop();
+    // Qt announces a changed description; the value is announced here, each
+    // only when it changed.
     const QString description = model_.Description();
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
+    const QVariant value = TempBarAccessibleValue(model_);
+    if (value != announcedValue_) {
+        announcedValue_ = value;
+        QAccessibleValueChangeEvent changed(this, value);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
