@@ -16,13 +16,14 @@
 
 #include "link/PortControl.h"
 #include "platform/Globals.h"
-#include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
 #include "settings/ProgramOptions.h"
+#include "ui/BrokerPanel.h"
 #include "ui/DesignNames.h"
 #include "ui/ElidedLabel.h"
 #include "ui/EscapeKey.h"
+#include "ui/OptionNotSaved.h"
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 #include "ui/TabOrder.h"
@@ -86,10 +87,14 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     pc->addWidget(lblAvailiableRamCaption, 2, 0);
     pc->addWidget(lblAvailiableRam, 2, 1);
 
+    // Publishing the readings to an MQTT broker.
+    fraBroker = new BrokerPanel(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
     layout->addWidget(BuildRunRecordsGroup());
     layout->addWidget(fraSerialDevices);
+    layout->addWidget(fraBroker);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
     CloseOnEscape(this);
@@ -101,6 +106,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {lblDeviceCom1, "lblDeviceCom1"},
         {lblDeviceCom2, "lblDeviceCom2"},
         {fraSerialDevices, "fraSerialDevices"},
+        {fraBroker, "fraBroker"},
         {chkReconnectAutomatically, "chkReconnectAutomatically"},
         {fraPcParameters, "fraPcParameters"},
         {lblProcessorCaption, "lblProcessorCaption"},
@@ -150,6 +156,7 @@ void frmProgramParameters::Form_Load()
     chkReconnectAutomatically->blockSignals(true);
     chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());
     chkReconnectAutomatically->blockSignals(false);
+    fraBroker->ShowOptions();
     LoadRunRecordOptions();
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
@@ -183,12 +190,5 @@ void frmProgramParameters::chkReconnectAutomatically_Click()
 {
     QString error;
     if (!ProgramOptions::SetReconnectAutomatically(chkReconnectAutomatically->isChecked(), &error))
-        ReportUnsavedOption(error);
-}
-
-void ReportUnsavedOption(const QString &error)
-{
-    MsgBox(QStringLiteral("THE OPTION COULD NOT BE SAVED IN %1:\r\n%2\r\nIT HOLDS UNTIL THE PROGRAM ENDS.")
-               .arg(ProjectFile(ProgramOptions::FileName), error),
-           MsgStyle::Exclamation, QStringLiteral("PROGRAM PARAMETERS"));
+        TellOptionNotSaved(error);
 }

@@ -119,7 +119,8 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
         {"PROGRAM PARAMETERS",
          ShownProgramParameters,
          {"comCommPort", "chkReconnectAutomatically", "chkJournal", "txtJournalFolder", "chkNotifyOnAlarm",
-          "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2", "cmdRefreshDevices"}},
+          "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2", "cmdRefreshDevices", "txtMqttBroker", "txtMqttTopic",
+          "txtMqttUser", "txtMqttPasswordFile", "txtMqttCaFile", "chkMqttDiscovery"}},
         {"ABOUT KORVANEX", ShownAbout, {"cmdOK", "cmdSysInfo"}},
     };
     for (const Case &c : cases) {

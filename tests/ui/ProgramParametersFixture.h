@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PROGRAM PARAMETERS in a scratch working folder, with a made-up computer and scripted message boxes.
+// A PROGRAM PARAMETERS window on a machine of known size, its options in a temporary working folder.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -14,7 +15,21 @@
 #include "support/TempFolder.h"
 #include "ui/frmProgramParameters.h"
 
-class ProgramParameters : public ::testing::Test {
+// COM1 chosen; message boxes are scripted. The working folder and the
+// options it held come back after each test.
+class ProgramParametersFixture : public ::testing::Test {
+private:
+    // Put back only once the window has gone: a box that loses its focus as
+    // the window closes saves what it holds, into the test's own folder.
+    struct ProjectPathScope {
+        QString saved = Globals::ProjectPath;
+        ~ProjectPathScope()
+        {
+            Globals::ProjectPath = saved;
+            ProgramOptions::Load();
+        }
+    } projectPath_;
+
 protected:
     void SetUp() override
     {
@@ -22,7 +37,7 @@ protected:
         Globals::CommPortNumber = 1;
         ProgramOptions::Load();
     }
-    void TearDown() override { ProgramOptions::Load(); }
+
     void Open() { window.show(); }
 
     TempFolder folder;
@@ -32,3 +47,6 @@ protected:
     SerialPort port{&owner};
     frmProgramParameters window{&owner, &port};
 };
+
+// The window's own tests and its layout's share one name.
+using ProgramParameters = ProgramParametersFixture;

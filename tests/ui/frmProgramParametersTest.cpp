@@ -16,18 +16,14 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeSystemInfo.h"
+#include "ProgramParametersFixture.h"
 #include "platform/Globals.h"
-#include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/ProgramOptions.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
-#include "support/TempFolder.h"
 #include "ui/SerialDevicesPanel.h"
-
-#include "ProgramParametersFixture.h"
 
 namespace {
 
