@@ -53,8 +53,9 @@ KORVANEX_TEST_PACKAGES=(
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
-# scripts/manual-screenshots.sh) need besides the build.
-KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng)
+# scripts/manual-screenshots.sh, scripts/wayland-screenshots.sh) need besides
+# the build.
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

@@ -116,7 +116,13 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     CloseOnEscape(this);
 }
 
-frmAcquiredPoints::~frmAcquiredPoints() = default;
+frmAcquiredPoints::~frmAcquiredPoints()
+{
+    // The dialog hides itself only once this part of it is gone, and an input
+    // method commits its text into the focused box as the window goes (Qt's
+    // Wayland platform does): that change must not reach the text kept here.
+    txtDataPointsDisplay->disconnect(this);
+}
 
 bool frmAcquiredPoints::IsLoaded() const
 {

@@ -74,7 +74,10 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     box->setTextFormat(Qt::PlainText);
     box->setText(shown);
-    box->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    // QMessageBox's own setWindowModality makes a box modal to its window a
+    // Qt::Sheet, which Qt's Wayland platform opens without a title bar: the
+    // widget's modality alone keeps it a dialog, with its title and frame.
+    box->QWidget::setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 
     const std::vector<int> buttons = MsgStyleButtons(style);
     std::map<QAbstractButton *, int> answers;

@@ -10,9 +10,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include "platform/widgets/DialogOwner.h"
 #include "support/QtPrinting.h"
 
 namespace {
@@ -27,6 +29,10 @@ struct SeenBox {
     std::set<QMessageBox::StandardButton> buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     bool modal = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowType type = Qt::Widget;
+    Qt::WindowFlags flags;
+    QWidget *owner = nullptr;
     int width = 0;
     QFont font;
 };
@@ -49,6 +55,10 @@ SeenBox ShowAndClick(int style, const QString &title, QMessageBox::StandardButto
         if (box->defaultButton())
             seen.defaultButton = box->standardButton(box->defaultButton());
         seen.modal = box->isModal();
+        seen.modality = box->windowModality();
+        seen.type = box->windowType();
+        seen.flags = box->windowFlags();
+        seen.owner = box->parentWidget();
         seen.width = box->width();
         seen.font = box->font();
         box->button(click)->click();
@@ -105,6 +115,23 @@ TEST(QtMessageBoxes, MsgBoxWithoutATitleShowsTheProgramTitle)
     poll.start(5);
     EXPECT_EQ(MsgBox("System Information Is Unavailable At This Time"), OK);
     EXPECT_EQ(title, "KORVANEX");
+}
+
+TEST(QtMessageBoxes, OverTheWindowThatAskedAreDialogsWithATitleBar)
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    const CommandWindowScope asking(&window);
+    int answer = 0;
+    const SeenBox seen = ShowAndClick(MsgStyle::YesNo, QStringLiteral("TITLE"), QMessageBox::Yes, answer);
+    EXPECT_EQ(seen.owner, &window);
+    EXPECT_EQ(seen.modality, Qt::WindowModal) << "the box holds only the window that asked";
+    // A sheet, or a frameless window, is opened without a title bar on Wayland.
+    EXPECT_EQ(seen.type, Qt::Dialog);
+    EXPECT_FALSE(seen.flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(seen.flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(answer, Yes);
 }
 
 } // namespace
