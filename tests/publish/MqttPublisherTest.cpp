@@ -136,18 +136,23 @@ TEST(MqttPublisher, ASubscriberReceivesEachReadingWithItsFieldsAndTheRetainedSta
     ASSERT_TRUE(
         WaitUntil([&] { return lastState().value(QStringLiteral("status")) == QStringLiteral("stopped"); }, Generous));
 
-    // Announced as a temperature sensor in the unit of the readings.
+    // Announced as a temperature sensor in the unit of the latest reading: the
+    // state may leave out readings that came together, so the announcement
+    // may skip a unit on its way, but it ends at the last one.
     const auto discovery = [](const MqttSubscriber &on) {
+        MqttSubscriber::Message last;
         for (const MqttSubscriber::Message &message : on.Messages()) {
             if (message.topic.startsWith(QStringLiteral("homeassistant/sensor/")))
-                return message;
+                last = message;
         }
-        return MqttSubscriber::Message{};
+        return last;
     };
-    ASSERT_TRUE(WaitUntil([&] { return !discovery(subscriber).topic.isEmpty(); }, Generous));
+    const auto announcedUnit = [&] {
+        return discovery(subscriber).Json().value(QStringLiteral("unit_of_measurement")).toString();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return announcedUnit() == QStringLiteral("\u00B0C"); }, Generous))
+        << announcedUnit().toStdString();
     EXPECT_EQ(discovery(subscriber).Json().value(QStringLiteral("state_topic")).toString(), Topic("state"));
-    EXPECT_EQ(discovery(subscriber).Json().value(QStringLiteral("unit_of_measurement")).toString(),
-              QStringLiteral("\u00B0F"));
 
     // A clean end says "offline" itself.
     publisher.Stop();
