@@ -21,9 +21,10 @@
 #
 # Prints each run's line, then a table: rate, outputs, CPU in percent of one
 # core, wake-ups a second and readings a second (medians of the rounds) and
-# the ratio of on to off; then the fastest run's readings a second logged and
-# at the broker, and how many of the logged readings the broker did not get;
-# and the machine's load average at the start and end.
+# the ratio of on to off; the readings each fixed-rate run with the outputs on
+# got to the broker; then the fastest run's readings a second logged and at the
+# broker, and how many of the logged readings the broker did not get; and the
+# machine's load average at the start and end.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/common.sh
@@ -169,6 +170,21 @@ awk '
         (w["off"] > 0 ? sprintf("%.2f", w["on"] / w["off"]) : "-")
     }
   }' "$scratch/rows"
+
+# Each fixed-rate run with the outputs on: the readings the broker passed on
+# and whether any seq up to the highest is missing.
+awk -v prefix="$prefix/" '
+  index($2, prefix) == 1 && $2 !~ /\/max\/reading$/ && match($0, /"seq": *[0-9]+/) {
+    seq = substr($0, RSTART, RLENGTH); sub(/.*: */, "", seq)
+    run = substr($2, length(prefix) + 1); sub(/\/reading$/, "", run)
+    if (!(run in n)) order[++runs] = run
+    n[run]++; if (seq + 0 > top[run]) top[run] = seq + 0
+  }
+  END {
+    if (runs) printf "\nat the broker (run: readings, highest seq):"
+    for (i = 1; i <= runs; i++) printf " %s: %d, %d;", order[i], n[order[i]], top[order[i]]
+    if (runs) printf "\n"
+  }' "$scratch/received"
 
 # The fastest run: the readings that reached the broker against those logged,
 # seq 1 to the last logged, each once.
