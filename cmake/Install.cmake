@@ -55,7 +55,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://korvanex.invalid/")
 # xdg-open for the online manual and the font of the readout. scripts/common.sh installs the same
 # for ./run.sh (tests/install checks that the two agree).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libopengl0, libglx0, libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6dbus6 (>= 6.4), libqcustomplot2.1-qt6 (>= 2.1), libxlsxwriter4 (>= 1.1), zlib1g, qt6-qpa-plugins, xdg-utils, fonts-dejavu-core")
+    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libopengl0, libglx0, libqt6widgets6 (>= 6.4), libqt6serialport6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6dbus6 (>= 6.4), libqcustomplot2.1-qt6 (>= 2.1), libxlsxwriter4 (>= 1.1), zlib1g, libmosquitto1 (>= 2.0), qt6-qpa-plugins, xdg-utils, fonts-dejavu-core")
 # Qt's platform plugin for Wayland sessions, a text viewer for the reading log, a system-information
 # program for the about box and a web browser for the manual.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS

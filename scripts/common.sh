@@ -7,6 +7,8 @@ KORVANEX_BUILD_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-serialport-dev libqcustomplot-dev libxlsxwriter-dev zlib1g-dev
   help2man librsvg2-bin
+  # Publishing readings to an MQTT broker.
+  libmosquitto-dev
 )
 
 # What the program needs when it runs (the Debian package depends on the same):
@@ -20,6 +22,8 @@ KORVANEX_RUN_PACKAGES=(
   libqcustomplot2.1-qt6 libxlsxwriter4 zlib1g qt6-qpa-plugins
   xdg-utils fonts-dejavu-core qt6-wayland
   xvfb xauth
+  # The MQTT client library that publishes the readings.
+  libmosquitto1
 )
 
 # Programs the commands start, as groups of alternatives (the Debian package
@@ -44,6 +48,8 @@ KORVANEX_TEST_PACKAGES=(
   # The accessibility tests and the alarm notices' tests: a private session
   # bus and the AT-SPI bus; the journal's: named time zones.
   dbus dbus-daemon at-spi2-core tzdata
+  # The publishing tests start a real broker, with certificates made on the spot.
+  mosquitto mosquitto-clients openssl
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,

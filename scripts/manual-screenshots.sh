@@ -129,8 +129,8 @@ shoot "$(wait_for_window '^GRAPH SETTINGS$')" graph-settings.png
 xdotool key Escape
 sleep 0.5
 
-# CONFIGURE is clicked: in a tool window Alt+C reaches its owner's CHART menu.
-xdotool mousemove --window "$bar" 40 10 click 1
+# CONFIGURE is a command on the TEMP BAR window's own menu bar.
+press "$bar" alt+c
 shoot "$(wait_for_window '^TEMPERATURE BAR SETTINGS$')" temperature-bar-settings.png
 xdotool key Escape
 sleep 0.5

@@ -13,6 +13,7 @@
 #include "platform/Failure.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
+#include "publish/BrokerPublishing.h"
 #include "settings/SettingsFileIO.h"
 #include "ui/frmMain.h"
 
@@ -137,5 +138,7 @@ void ShutDownProgram(ShutDown::FailureReport report)
         }
         SaveAtTheEnd(report);
     }
+    // The broker told "offline" and left cleanly, within a bounded wait.
+    BrokerPublishing::Instance().Stop();
     programEnd();
 }

@@ -113,7 +113,8 @@ void LoadMainWindow()
     RunCommand([] { SettingsFileIO::LoadSettings(); });
     ShutDown::SetSettingsLoaded(true);
     RunCommand([] { TellDamagedSettings(); });
-    // The program's own options, from their file beside Settings.dat.
+    // The program's own options, from their file beside Settings.dat; the run's
+    // outputs follow them, publishing to the broker among them.
     ProgramOptions::Load();
     // 2. The chart configured from them, and empty.
     RunCommand([] {

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include "publish/ReadingText.h"
+
 namespace JournalRows {
 
 namespace {
@@ -27,26 +29,7 @@ QString FileName(const QDate &day)
 
 QString TimeText(const QDateTime &time)
 {
-    const QDateTime local = time.toLocalTime();
-    const int offset = local.offsetFromUtc();
-    const int minutes = (offset < 0 ? -offset : offset) / 60;
-    return local.toString(u"yyyy-MM-dd'T'HH:mm:ss.zzz") + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
-}
-
-QString AlarmText(AlarmState state)
-{
-    switch (state) {
-    case AlarmState::OverLimit:
-        return QStringLiteral("high");
-    case AlarmState::UnderLimit:
-        return QStringLiteral("low");
-    case AlarmState::WithinLimits:
-        break;
-    }
-    return QStringLiteral("none");
+    return ReadingText::IsoTime(time.toLocalTime());
 }
 
 QString Field(const QString &text)
@@ -61,8 +44,8 @@ QString Field(const QString &text)
 
 QByteArray ReadingRow(const LiveReading &reading)
 {
-    return Row(
-        {TimeText(reading.time), QString::number(reading.value), reading.unit, AlarmText(reading.alarm), QString()});
+    return Row({TimeText(reading.time), QString::number(reading.value), reading.unit,
+                ReadingText::AlarmName(reading.alarm), QString()});
 }
 
 QByteArray EventRow(const QDateTime &time, const QString &event)

@@ -20,8 +20,6 @@ QString FileName(const QDate &day);
 // ISO 8601 in local time with milliseconds and the offset from UTC:
 // "2027-01-03T10:15:02.123+01:00".
 QString TimeText(const QDateTime &time);
-// "high", "low" or "none".
-QString AlarmText(AlarmState state);
 // A field as RFC 4180 has it: quoted, inner quotes doubled, when it holds a
 // comma, a quote or a line break; as it is otherwise.
 QString Field(const QString &text);

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QList>
+#include <utility>
 
 #include "platform/AtomicFile.h"
 #include "platform/Globals.h"
@@ -22,6 +23,7 @@ bool reconnectAutomatically = false;
 bool journal = false;
 QString journalFolder;
 bool notifyOnAlarm = false;
+MqttOptions mqtt;
 
 QString OptionsPath()
 {
@@ -53,13 +55,21 @@ QList<QByteArray> LinesOf(const QByteArray &text)
     return lines;
 }
 
-// The file with key's line set to value, written at once; every option
-// that follows the change is told, written or not.
-bool Store(const QString &key, const QString &value, QString *error)
+// The file with each key's line set to its value, written at once; every
+// option that follows the change is told, written or not.
+bool Store(const QList<std::pair<QString, QString>> &values, QString *error)
 {
-    const bool written = WriteFileAtomically(OptionsPath(), WithValue(ReadOptionsFile(), key, value), error);
+    QByteArray text = ReadOptionsFile();
+    for (const auto &[key, value] : values)
+        text = WithValue(text, key, value);
+    const bool written = WriteFileAtomically(OptionsPath(), text, error);
     emit Changes().Changed();
     return written;
+}
+
+bool Store(const QString &key, const QString &value, QString *error)
+{
+    return Store({{key, value}}, error);
 }
 
 } // namespace
@@ -98,6 +108,12 @@ void Load()
 {
     const QByteArray text = ReadOptionsFile();
     reconnectAutomatically = ValueIn(text, ReconnectKey) == Settings::FlagText(true);
+    mqtt.broker = ValueIn(text, MqttBrokerKey);
+    mqtt.topic = ValueIn(text, MqttTopicKey);
+    mqtt.user = ValueIn(text, MqttUserKey);
+    mqtt.passwordFile = ValueIn(text, MqttPasswordFileKey);
+    mqtt.caFile = ValueIn(text, MqttCaFileKey);
+    mqtt.discovery = ValueIn(text, MqttDiscoveryKey) == Settings::FlagText(true);
     journal = ValueIn(text, JournalKey) == Settings::FlagText(true);
     journalFolder = ValueIn(text, JournalFolderKey);
     notifyOnAlarm = ValueIn(text, NotifyOnAlarmKey) == Settings::FlagText(true);
@@ -157,6 +173,38 @@ OptionEvents &Changes()
 {
     static OptionEvents events;
     return events;
+}
+
+namespace {
+
+// A value is one line of the file: a line break typed or pasted into it would
+// make a line of its own.
+QString OneLine(const QString &value)
+{
+    QString line = value;
+    line.remove(QLatin1Char('\r'));
+    line.remove(QLatin1Char('\n'));
+    return line.trimmed();
+}
+
+} // namespace
+
+MqttOptions Mqtt()
+{
+    return mqtt;
+}
+
+bool SetMqtt(const MqttOptions &options, QString *error)
+{
+    mqtt = {OneLine(options.broker),       OneLine(options.topic),  OneLine(options.user),
+            OneLine(options.passwordFile), OneLine(options.caFile), options.discovery};
+    return Store({{MqttBrokerKey, mqtt.broker},
+                  {MqttTopicKey, mqtt.topic},
+                  {MqttUserKey, mqtt.user},
+                  {MqttPasswordFileKey, mqtt.passwordFile},
+                  {MqttCaFileKey, mqtt.caFile},
+                  {MqttDiscoveryKey, Settings::FlagText(mqtt.discovery)}},
+                 error);
 }
 
 } // namespace ProgramOptions

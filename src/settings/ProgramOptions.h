@@ -64,4 +64,28 @@ signals:
 };
 OptionEvents &Changes();
 
+// Publishing to an MQTT broker. An empty MqttBroker leaves publishing off.
+// The broker's password is never kept here: MqttPasswordFile names a file
+// whose first line is the password.
+inline const QString MqttBrokerKey = QStringLiteral("MqttBroker");
+inline const QString MqttTopicKey = QStringLiteral("MqttTopic");
+inline const QString MqttUserKey = QStringLiteral("MqttUser");
+inline const QString MqttPasswordFileKey = QStringLiteral("MqttPasswordFile");
+inline const QString MqttCaFileKey = QStringLiteral("MqttCaFile");
+inline const QString MqttDiscoveryKey = QStringLiteral("MqttDiscovery");
+
+// The broker's options as the file holds them; empty texts and false when absent.
+struct MqttOptions {
+    QString broker;
+    QString topic;
+    QString user;
+    QString passwordFile;
+    QString caFile;
+    bool discovery = false;
+    bool operator==(const MqttOptions &) const = default;
+};
+MqttOptions Mqtt();
+// Takes the options at once and rewrites the file, as SetReconnectAutomatically does.
+bool SetMqtt(const MqttOptions &options, QString *error = nullptr);
+
 } // namespace ProgramOptions

@@ -2,11 +2,13 @@
 // The thermometer-bar control: one temperature against a scale, alarm limits and a blinking caption.
 #include "tempbar/TempBar.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <QTimer>
 
 #include "platform/Desktop.h"
 #include "platform/FocusRing.h"
+#include "tempbar/TempBarAccessible.h"
 #include "tempbar/TempBarArtwork.h"
 #include "tempbar/TempBarGeometry.h"
 
@@ -30,6 +32,7 @@ TempBar::TempBar(QWidget *parent) : QWidget(parent), tmrBlinker(new QTimer(this)
     tmrBlinker->setObjectName(QStringLiteral("tmrBlinker"));
     tmrBlinker->setInterval(BlinkIntervalMs);
     connect(tmrBlinker, &QTimer::timeout, this, &TempBar::tmrBlinker_Timer);
+    InstallTempBarAccessible();
     setAccessibleName(QStringLiteral("Temperature bar"));
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -149,7 +152,13 @@ void TempBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(width() / double(TempBarGeometry::ControlWidth), height() / double(TempBarGeometry::ControlHeight));
+    // A window wider or taller than the bar (for its title) shows the
+    // artwork at its design proportions, centred on the artwork's black.
+    painter.fillRect(rect(), TempBarColours::Black);
+    const QSize artwork = sizeHint().scaled(size(), Qt::KeepAspectRatio);
+    painter.translate((width() - artwork.width()) / 2, (height() - artwork.height()) / 2);
+    painter.scale(artwork.width() / double(TempBarGeometry::ControlWidth),
+                  artwork.height() / double(TempBarGeometry::ControlHeight));
     TempBarArtwork::PaintTempBar(painter, model_);
     if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.resetTransform();
@@ -166,8 +175,16 @@ void TempBar::SyncDisplay()
         tmrBlinker->start();
     else if (!model_.BlinkerRunning() && tmrBlinker->isActive())
         tmrBlinker->stop();
+    // Qt announces a changed description; the value is announced here, each
+    // only when it changed.
     const QString description = model_.Description();
     if (accessibleDescription() != description)
         setAccessibleDescription(description);
+    const QVariant value = TempBarAccessibleValue(model_);
+    if (value != announcedValue_) {
+        announcedValue_ = value;
+        QAccessibleValueChangeEvent changed(this, value);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }

@@ -5,16 +5,17 @@
 #include <cstdint>
 
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 
 #include "tempbar/TempBarModel.h"
 
 class QTimer;
 
-// A vertical thermometer bar laid out in twips (2340 by 4590, scaled to the
-// widget's size). It paints what its TempBarModel holds; every public
+// A vertical thermometer bar laid out in twips (2340 by 4590, scaled to fit
+// the widget's size at those proportions, centred). It paints what its TempBarModel holds; every public
 // operation below forwards to the model and then brings the blink timer,
-// the screen and the accessible description up to date.
+// the screen, the accessible description and the accessible value up to date.
 //
 // Callers (the reading path, the settings dialog) use only these operations.
 // Temperatures are 16-bit whole degrees in the current units. SetTemp,
@@ -72,10 +73,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // Brings the blinker, the accessible description and the screen up to
-    // date after an operation, also when it ended in a Failure.
+    // Brings the blinker, the accessible description and value and the
+    // screen up to date after an operation, also when it ended in a Failure.
     class Refresher;
     void SyncDisplay();
 
     TempBarModel model_;
+    QVariant announcedValue_; // the accessible value last announced
 };

@@ -192,15 +192,14 @@ QString TempBarModel::AlarmOfShownTemp() const
 
 QString TempBarModel::Description() const
 {
-    QString text = caption_;
-    if (showsReading_) {
-        text += QStringLiteral(". Temperature %1").arg(shownTemp_);
-        if (alarmLimitsOn_)
-            text += QStringLiteral(", ") + AlarmOfShownTemp();
-    } else {
-        text += QStringLiteral(". No temperature shown");
-    }
-    text += QStringLiteral(", scale %1 to %2").arg(minTemp_).arg(maxTemp_);
+    // The temperature itself is the bar's accessible value: left out here,
+    // the description changes, and is announced, only with the state.
+    QString text = caption_ + QStringLiteral(". ");
+    if (!showsReading_)
+        text += QStringLiteral("No temperature shown, ");
+    else if (alarmLimitsOn_)
+        text += AlarmOfShownTemp() + QStringLiteral(", ");
+    text += QStringLiteral("scale %1 to %2").arg(minTemp_).arg(maxTemp_);
     if (alarmLimitsOn_)
         text += QStringLiteral(", high alarm limit %1, low alarm limit %2.").arg(highLimit_).arg(lowLimit_);
     else

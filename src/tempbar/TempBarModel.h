@@ -78,7 +78,8 @@ public:
     int16_t ShownTemp() const { return shownTemp_; }
     bool ShowsReading() const { return showsReading_; }
 
-    // The caption, scale, limits and temperature as one sentence, for screen readers.
+    // The caption, the alarm state of the shown temperature, the scale and
+    // the limits as one sentence, for screen readers; not the temperature.
     QString Description() const;
 
 private:

@@ -25,16 +25,18 @@ void KeepCheckMarkForCommand(QAction *item)
 void ConnectCommand(QAction *item, QObject *context, std::function<void()> command)
 {
     KeepCheckMarkForCommand(item);
-    QObject::connect(item, &QAction::triggered, context, [command = std::move(command)] { RunCommand(command); });
+    QObject::connect(item, &QAction::triggered, context,
+                     [context, command = std::move(command)] { RunCommand(context, command); });
 }
 
 void ConnectCommand(QAbstractButton *button, QObject *context, std::function<void()> command)
 {
     QObject::connect(button, &QAbstractButton::clicked, context,
-                     [command = std::move(command)] { RunCommand(command); });
+                     [context, command = std::move(command)] { RunCommand(context, command); });
 }
 
 void ConnectCommand(QTimer *timer, QObject *context, std::function<void()> command)
 {
-    QObject::connect(timer, &QTimer::timeout, context, [command = std::move(command)] { RunCommand(command); });
+    QObject::connect(timer, &QTimer::timeout, context,
+                     [context, command = std::move(command)] { RunCommand(context, command); });
 }

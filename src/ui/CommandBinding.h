@@ -3,8 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/Failure.h"
+#include "platform/widgets/DialogOwner.h"
 
 class QAbstractButton;
 class QAction;
@@ -20,6 +22,14 @@ template <class Command> void RunCommand(Command &&command)
     } catch (const Failure &) {
         // The command's trap: it ends here, quietly, with its state so far kept.
     }
+}
+
+// The same for a command of the window holding `control`: a box the command
+// opens belongs to that window, whichever window is active.
+template <class Command> void RunCommand(const QObject *control, Command &&command)
+{
+    const CommandWindowScope scope(control);
+    RunCommand(std::forward<Command>(command));
 }
 
 // A menu item raises its command on `triggered` only, so setting a check

@@ -5,6 +5,7 @@
 #include "link/ReadingOutput.h"
 #include "platform/MsgBox.h"
 #include "publish/AlarmNotices.h"
+#include "publish/BrokerPublishing.h"
 #include "publish/Journal.h"
 #include "settings/ProgramOptions.h"
 
@@ -12,6 +13,7 @@ RunOutputs::RunOutputs(ReadingFanOut &fanOut, ReadingLog &log, QObject *parent)
     : QObject(parent), fanOut_(fanOut), log_(log)
 {
     fanOut_.Subscribe(log_);
+    BrokerPublishing::Instance().Attach(fanOut_);
     FollowOptions();
     connect(&ProgramOptions::Changes(), &ProgramOptions::OptionEvents::Changed, this, &RunOutputs::FollowOptions);
 }
@@ -22,6 +24,7 @@ RunOutputs::~RunOutputs()
         fanOut_.Unsubscribe(*journal_);
     if (notices_)
         fanOut_.Unsubscribe(*notices_);
+    BrokerPublishing::Instance().Detach(fanOut_);
     fanOut_.Unsubscribe(log_);
 }
 
@@ -46,4 +49,7 @@ void RunOutputs::FollowOptions()
     } else if (notices_) {
         fanOut_.Unsubscribe(*notices_);
     }
+
+    // The same options leave the publisher and its connection as they are.
+    BrokerPublishing::Instance().Apply(ProgramOptions::Mqtt());
 }

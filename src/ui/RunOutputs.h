@@ -15,9 +15,10 @@ class ReadingLog;
 
 // The one place the outputs are made and subscribed: the reading log always
 // and first, the timestamped journal and the desktop's alarm notices while
-// their options are on. A change of an option takes effect at once, in the
-// middle of a run too. A journal switched off is only unsubscribed, so rows
-// a full disk held back are still written once it takes them.
+// their options are on, the broker's publisher while MqttBroker names one. A
+// change of an option takes effect at once, in the middle of a run too. A
+// journal switched off is only unsubscribed, so rows a full disk held back are
+// still written once it takes them.
 class RunOutputs : public QObject {
 public:
     RunOutputs(ReadingFanOut &fanOut, ReadingLog &log, QObject *parent);

@@ -3,14 +3,19 @@
 // at a device by the name that keeps meaning it after re-plugging.
 #include "ui/SerialDevicesPanel.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "link/LinkMessages.h"
 #include "platform/Globals.h"
 #include "platform/MsgBox.h"
+#include "ui/ColumnWidths.h"
 #include "ui/DesignNames.h"
 
 namespace {
@@ -36,7 +41,20 @@ SerialDevicesPanel::SerialDevicesPanel(QWidget *parent) : QGroupBox(QStringLiter
     lstSerialDevices->setHeaderLabels({QStringLiteral("DEVICE"), QStringLiteral("STABLE NAME"),
                                        QStringLiteral("DESCRIPTION"), QStringLiteral("MANUFACTURER"),
                                        QStringLiteral("USB ID"), QStringLiteral("SERIAL NUMBER")});
-    lstSerialDevices->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The columns share the list's width rather than run past it; a stable
+    // name cut short keeps its start and its distinctive end.
+    lstSerialDevices->header()->setStretchLastSection(false);
+    lstSerialDevices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstSerialDevices->setTextElideMode(Qt::ElideMiddle);
+    for (int column = 0; column < lstSerialDevices->columnCount(); ++column)
+        lstSerialDevices->headerItem()->setToolTip(column, lstSerialDevices->headerItem()->text(column));
+    lstSerialDevices->viewport()->installEventFilter(this);
+    // Room for every caption whole, also beside a vertical scroll bar; the
+    // device texts shorten instead.
+    int captions = 2 * lstSerialDevices->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < lstSerialDevices->columnCount(); ++column)
+        captions += lstSerialDevices->header()->sectionSizeHint(column);
+    lstSerialDevices->setMinimumWidth(captions);
     lstSerialDevices->setAccessibleName(QStringLiteral("SERIAL DEVICES"));
     cmdUseForCom1 = PlainButton(QStringLiteral("USE FOR COM 1"), this);
     cmdUseForCom2 = PlainButton(QStringLiteral("USE FOR COM 2"), this);
@@ -77,9 +95,31 @@ void SerialDevicesPanel::ShowDevices(const std::vector<SerialDevice> &devices)
         row->setText(ManufacturerColumn, device.manufacturer);
         row->setText(UsbIdColumn, device.usbId);
         row->setText(SerialColumn, device.serialNumber);
+        for (int column = 0; column < row->columnCount(); ++column)
+            row->setToolTip(column, row->text(column));
     }
+    FitColumns();
     if (!devices_.empty())
         lstSerialDevices->setCurrentItem(lstSerialDevices->topLevelItem(0));
+}
+
+bool SerialDevicesPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lstSerialDevices->viewport() && event->type() == QEvent::Resize)
+        FitColumns();
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void SerialDevicesPanel::FitColumns()
+{
+    QHeaderView *header = lstSerialDevices->header();
+    const QAbstractItemView *view = lstSerialDevices; // where the column's want is public
+    std::vector<int> wanted;
+    for (int column = 0; column < header->count(); ++column)
+        wanted.push_back(std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column)));
+    const std::vector<int> widths = FitColumnWidths(wanted, lstSerialDevices->viewport()->width());
+    for (int column = 0; column < header->count(); ++column)
+        header->resizeSection(column, widths[static_cast<size_t>(column)]);
 }
 
 void SerialDevicesPanel::UseSelectedFor(int portNumber)

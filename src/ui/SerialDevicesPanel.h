@@ -26,11 +26,19 @@ public:
     // message box.
     void UseSelectedFor(int portNumber);
 
+protected:
+    // The list's width changed: its columns are shared out again.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     // A COM<N> link now names another device.
     void PortLinked(int portNumber);
 
 private:
+    // Sizes the columns to their contents within the list's width; a text
+    // cut short shows whole as its tooltip.
+    void FitColumns();
+
     QTreeWidget *lstSerialDevices = nullptr;
     QPushButton *cmdUseForCom1 = nullptr;     // "USE FOR COM 1"
     QPushButton *cmdUseForCom2 = nullptr;     // "USE FOR COM 2"

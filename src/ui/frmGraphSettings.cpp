@@ -188,7 +188,7 @@ void frmGraphSettings::ConnectHandlers()
     using AxisStepping::ArrowControl;
     // Every handler is a command: a failure inside ends it quietly.
     auto command = [this](auto handler) {
-        return [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); };
+        return [this, handler] { RunCommand(this, [this, handler] { (this->*handler)(); }); };
     };
 
     // currentIndexChanged and toggled fire on every change of the value, by
@@ -204,7 +204,7 @@ void frmGraphSettings::ConnectHandlers()
     for (const auto &[field, which] : limitFields) {
         const LimitField limit = which;
         connect(field, &QLineEdit::returnPressed, this,
-                [this, limit] { RunCommand([this, limit] { LimitField_Enter(limit); }); });
+                [this, limit] { RunCommand(this, [this, limit] { LimitField_Enter(limit); }); });
     }
     connect(txtYTitle, &QLineEdit::returnPressed, this, command(&frmGraphSettings::txtYTitle_Enter));
 
@@ -215,9 +215,9 @@ void frmGraphSettings::ConnectHandlers()
     for (const auto &[buttons, which] : arrows) {
         const ArrowControl control = which;
         connect(buttons, &UpDownButtons::UpClick, this,
-                [this, control] { RunCommand([this, control] { Arrow_Click(control, Arrow::Up); }); });
+                [this, control] { RunCommand(this, [this, control] { Arrow_Click(control, Arrow::Up); }); });
         connect(buttons, &UpDownButtons::DownClick, this,
-                [this, control] { RunCommand([this, control] { Arrow_Click(control, Arrow::Down); }); });
+                [this, control] { RunCommand(this, [this, control] { Arrow_Click(control, Arrow::Down); }); });
     }
 
     ConnectCommand(cmdAccept, this, &frmGraphSettings::cmdAccept_Click);
@@ -231,15 +231,15 @@ void frmGraphSettings::Form_Load()
     // Each step may run the list's or a box's handler (see the class comment):
     // a unit word in the X title selects that unit, any other title is
     // replaced by the word of the current unit.
-    RunCommand([this] { UpdatePanelWithCurrentChartSettings(); });
-    RunCommand([this] {
+    RunCommand(this, [this] { UpdatePanelWithCurrentChartSettings(); });
+    RunCommand(this, [this] {
         const int index = GraphingFunctions::TimeUnitsIndex;
         if (!GraphSettingsRules::TimeUnitsTitle(index).isEmpty())
             comTimeUnits->setCurrentIndex(index);
     });
     GraphSettingsWindow.SetLoaded(this, true);
     chartFollower_.emplace([this] { UpdatePanelWithCurrentChartSettings(); });
-    RunCommand([this] {
+    RunCommand(this, [this] {
         comTimeUnits->setEnabled(!Sensing());
         chkAutoRange->setChecked(Settings::FlagByValue(SettingsEntry::AutoScale));
         chkDispLimits->setChecked(Settings::FlagByValue(SettingsEntry::LimitMarkers));
@@ -270,7 +270,7 @@ void frmGraphSettings::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloaded_)
-        RunCommand([this] { Form_Activate(); });
+        RunCommand(this, [this] { Form_Activate(); });
 }
 
 void frmGraphSettings::Form_Activate()

@@ -19,14 +19,15 @@ void frmMain::ConnectCommands()
     ConnectCommand(mnuSenseTemperature, this, &frmMain::mnuSenseTemperature_Click);
     ConnectCommand(mnuDownloadData, this, &frmMain::mnuDownloadData_Click);
     connect(tmrCheckTransmission, &WatchdogTimer::Look, this,
-            [this] { RunCommand([this] { tmrCheckTransmission_Timer(); }); });
+            [this] { RunCommand(this, [this] { tmrCheckTransmission_Timer(); }); });
 
     // Receive state machine (frmMainReceive.cpp).
-    connect(IR_Comm, &SerialPort::OnComm, this, [this] { RunCommand([this] { IR_Comm_OnComm(); }); });
+    connect(IR_Comm, &SerialPort::OnComm, this, [this] { RunCommand(this, [this] { IR_Comm_OnComm(); }); });
     connect(IR_Comm, &SerialPort::DeviceError, this, [this](const QString &, const QString &reason) {
-        RunCommand([this, reason] { IR_Comm_DeviceError(reason); });
+        RunCommand(this, [this, reason] { IR_Comm_DeviceError(reason); });
     });
-    connect(deviceWait_, &ReconnectWait::Reconnected, this, [this] { RunCommand([this] { IR_Comm_Reconnected(); }); });
+    connect(deviceWait_, &ReconnectWait::Reconnected, this,
+            [this] { RunCommand(this, [this] { IR_Comm_Reconnected(); }); });
 
     // Live readout and alarm beep (frmMainReadout.cpp).
     ConnectCommand(tmrBeep, this, &frmMain::tmrBeep_Timer);

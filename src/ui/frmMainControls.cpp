@@ -14,6 +14,7 @@
 #include "platform/Desktop.h"
 #include "ui/ControlColors.h"
 #include "ui/DesignNames.h"
+#include "ui/ElidedLabel.h"
 #include "ui/ValueBox.h"
 
 namespace {
@@ -37,9 +38,10 @@ QFrame *MakeFrame(QWidget *parent, const char *name, const QColor &back)
     return frame;
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &fore)
+template <typename Label = QLabel>
+Label *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &fore)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent);
     label->setObjectName(QLatin1String(name));
     SetForeColor(label, fore);
     return label;
@@ -160,7 +162,9 @@ void frmMain::BuildReadoutPanel()
     panel->addWidget(Frame1);
     auto *frame1Layout = new QHBoxLayout(Frame1);
     frame1Layout->setContentsMargins(2, 2, 2, 2);
-    lblStatCurrentTemp = MakeLabel(Frame1, "lblStatCurrentTemp", CurrentTempCaption, Yellow);
+    // One line always: the waiting text is shortened there, not wrapped, so it
+    // cannot push the readout and the parameters down.
+    lblStatCurrentTemp = MakeLabel<ElidedLabel>(Frame1, "lblStatCurrentTemp", CurrentTempCaption, Yellow);
     lblStatCurrentTemp->setFont(QFont(QStringLiteral("Arial"), 9, QFont::Bold));
     lblStatCurrentTemp->setAlignment(Qt::AlignCenter);
     // Keeps its room while hidden, so the readout does not jump when it shows.

@@ -162,11 +162,11 @@ void frmMain::ConnectTempChartEvents()
     ::ChartWidget *chart = TempChart;
     // Each event is handled as a command: a failure ends that handler quietly.
     auto handle = [this](void (frmMain::*handler)()) {
-        return [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); };
+        return [this, handler] { RunCommand(this, [this, handler] { (this->*handler)(); }); };
     };
     auto handleMouse = [this](void (frmMain::*handler)(int, int, float, float)) {
         return [this, handler](int button, int shift, float x, float y) {
-            RunCommand([=, this] { (this->*handler)(button, shift, x, y); });
+            RunCommand(this, [=, this] { (this->*handler)(button, shift, x, y); });
         };
     };
     QObject *receiver = &tempChartEvents_;

@@ -115,10 +115,11 @@ void frmMain::ShowDeviceWait(const QString &device)
     // No reading, no alarm to tell.
     lblCurrentTemp->SetState(QString());
     describedAlarm_.reset();
-    // The narrow panel wraps the text at its blanks; the tip and the title hold it whole.
-    lblStatCurrentTemp->setWordWrap(!device.isEmpty());
+    // The narrow panel shows the text shortened; the tip, the description
+    // read out and the title hold it whole.
     lblStatCurrentTemp->setText(device.isEmpty() ? CurrentTempCaption : text);
     lblStatCurrentTemp->setToolTip(text);
+    lblStatCurrentTemp->setAccessibleDescription(text);
     lblStatCurrentTemp->setVisible(!device.isEmpty());
 }
 

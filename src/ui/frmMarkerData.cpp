@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Desktop.h"
+#include "platform/widgets/TitleWidth.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
@@ -36,6 +37,7 @@ frmMarkerData::frmMarkerData(QWidget *owner, MarkerDataOwner &cursor) : QDialog(
     MarkerDataWindow.Attach(this);
     setObjectName(QStringLiteral("frmMarkerData"));
     setWindowTitle(QStringLiteral("CURSOR DATA"));
+    setMinimumWidth(WidthForTitle(this, windowTitle()));
     // The chart keeps the focus, so its marker stays up when this window appears.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -93,7 +95,7 @@ void frmMarkerData::Form_Unload()
     MarkerDataWindow.Release(this);
     // Closed while the cursor is still on (its close box): switch the cursor off.
     if (cursor_.CursorOn())
-        RunCommand([this] { cursor_.cmdMarkers_Click(); });
+        RunCommand(this, [this] { cursor_.cmdMarkers_Click(); });
 }
 
 void frmMarkerData::closeEvent(QCloseEvent *event)

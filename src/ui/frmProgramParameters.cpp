@@ -3,6 +3,8 @@
 // about the computer.
 #include "ui/frmProgramParameters.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -14,12 +16,14 @@
 
 #include "link/PortControl.h"
 #include "platform/Globals.h"
-#include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
 #include "settings/ProgramOptions.h"
+#include "ui/BrokerPanel.h"
 #include "ui/DesignNames.h"
+#include "ui/ElidedLabel.h"
 #include "ui/EscapeKey.h"
+#include "ui/OptionNotSaved.h"
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 #include "ui/TabOrder.h"
@@ -49,13 +53,17 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     // selection always counts as a choice.
     comCommPort->setCurrentIndex(-1);
     lblCommPort->setBuddy(comCommPort);
-    lblDeviceCom1 = new QLabel(fraCommunications);
-    lblDeviceCom2 = new QLabel(fraCommunications);
+    // A long device name is shortened in its column, never moving the list.
+    lblDeviceCom1 = new ElidedLabel(fraCommunications);
+    lblDeviceCom2 = new ElidedLabel(fraCommunications);
+    lblCommPort->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    comCommPort->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto *comms = new QGridLayout(fraCommunications);
     comms->addWidget(lblCommPort, 0, 0);
     comms->addWidget(comCommPort, 0, 1);
     comms->addWidget(lblDeviceCom1, 0, 2);
     comms->addWidget(lblDeviceCom2, 1, 2);
+    comms->setColumnStretch(2, 1);
     chkReconnectAutomatically = new QCheckBox(QStringLiteral("RECONNECT AUTOMATICALLY"), fraCommunications);
     comms->addWidget(chkReconnectAutomatically, 2, 0, 1, 3);
     fraSerialDevices = new SerialDevicesPanel(this);
@@ -79,10 +87,14 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     pc->addWidget(lblAvailiableRamCaption, 2, 0);
     pc->addWidget(lblAvailiableRam, 2, 1);
 
+    // Publishing the readings to an MQTT broker.
+    fraBroker = new BrokerPanel(this);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(fraCommunications);
     layout->addWidget(BuildRunRecordsGroup());
     layout->addWidget(fraSerialDevices);
+    layout->addWidget(fraBroker);
     layout->addWidget(fraPcParameters);
     OrderTabsAsLaidOut(this);
     CloseOnEscape(this);
@@ -94,6 +106,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {lblDeviceCom1, "lblDeviceCom1"},
         {lblDeviceCom2, "lblDeviceCom2"},
         {fraSerialDevices, "fraSerialDevices"},
+        {fraBroker, "fraBroker"},
         {chkReconnectAutomatically, "chkReconnectAutomatically"},
         {fraPcParameters, "fraPcParameters"},
         {lblProcessorCaption, "lblProcessorCaption"},
@@ -143,6 +156,7 @@ void frmProgramParameters::Form_Load()
     chkReconnectAutomatically->blockSignals(true);
     chkReconnectAutomatically->setChecked(ProgramOptions::ReconnectAutomatically());
     chkReconnectAutomatically->blockSignals(false);
+    fraBroker->ShowOptions();
     LoadRunRecordOptions();
 
     const int wanted = Globals::CommPortNumber == 2 ? 1 : 0;
@@ -166,20 +180,15 @@ void frmProgramParameters::comCommPort_Click()
 
 void frmProgramParameters::ShowPortDevices()
 {
-    lblDeviceCom1->setText(PortDeviceText(1, Globals::ProjectPath));
-    lblDeviceCom2->setText(PortDeviceText(2, Globals::ProjectPath));
+    for (const auto &[label, portNumber] : {std::pair{lblDeviceCom1, 1}, std::pair{lblDeviceCom2, 2}}) {
+        label->setText(PortDeviceText(portNumber, Globals::ProjectPath));
+        label->setToolTip(label->text()); // whole, where the label shortens it
+    }
 }
 
 void frmProgramParameters::chkReconnectAutomatically_Click()
 {
     QString error;
     if (!ProgramOptions::SetReconnectAutomatically(chkReconnectAutomatically->isChecked(), &error))
-        ReportUnsavedOption(error);
-}
-
-void ReportUnsavedOption(const QString &error)
-{
-    MsgBox(QStringLiteral("THE OPTION COULD NOT BE SAVED IN %1:\r\n%2\r\nIT HOLDS UNTIL THE PROGRAM ENDS.")
-               .arg(ProjectFile(ProgramOptions::FileName), error),
-           MsgStyle::Exclamation, QStringLiteral("PROGRAM PARAMETERS"));
+        TellOptionNotSaved(error);
 }

@@ -8,6 +8,7 @@
 
 #include "ui/WindowSlot.h"
 
+class BrokerPanel;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -55,6 +56,8 @@ private:
     SerialDevicesPanel *fraSerialDevices = nullptr;
     // "RECONNECT AUTOMATICALLY": a run waits for a lost device instead of ending.
     QCheckBox *chkReconnectAutomatically = nullptr;
+    // "MQTT BROKER": where the readings are published, and how that stands.
+    BrokerPanel *fraBroker = nullptr;
     QGroupBox *fraPcParameters = nullptr;  // "PC PARAMETERS"
     QLabel *lblProcessorCaption = nullptr; // "PROCESSOR"
     QLabel *lblProcessor = nullptr;
@@ -75,9 +78,6 @@ private:
 
     QPointer<SerialPort> port_;
 };
-
-// The report of an option that could not be saved; it holds for the run all the same.
-void ReportUnsavedOption(const QString &error);
 
 // The text beside a port choice: "COM <n> = <device>", with " - not connected"
 // when COM<n> is a link to a device that is not there, and " (not present)"

@@ -13,6 +13,7 @@
 #include "platform/Globals.h"
 #include "settings/ProgramOptions.h"
 #include "ui/DesignNames.h"
+#include "ui/OptionNotSaved.h"
 
 QGroupBox *frmProgramParameters::BuildRunRecordsGroup()
 {
@@ -57,7 +58,7 @@ void frmProgramParameters::chkJournal_Click()
 {
     QString error;
     if (!ProgramOptions::SetJournal(chkJournal->isChecked(), &error))
-        ReportUnsavedOption(error);
+        TellOptionNotSaved(error);
 }
 
 void frmProgramParameters::txtJournalFolder_Change()
@@ -67,12 +68,12 @@ void frmProgramParameters::txtJournalFolder_Change()
         return;
     QString error;
     if (!ProgramOptions::SetJournalFolder(folder, &error))
-        ReportUnsavedOption(error);
+        TellOptionNotSaved(error);
 }
 
 void frmProgramParameters::chkNotifyOnAlarm_Click()
 {
     QString error;
     if (!ProgramOptions::SetNotifyOnAlarm(chkNotifyOnAlarm->isChecked(), &error))
-        ReportUnsavedOption(error);
+        TellOptionNotSaved(error);
 }

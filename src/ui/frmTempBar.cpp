@@ -11,10 +11,12 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/TitleWidth.h"
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
+#include "ui/MenuLetters.h"
 #include "ui/WindowPlacement.h"
 #include "ui/frmTempBarSettings.h"
 
@@ -49,12 +51,16 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     TempBar1->setObjectName(QStringLiteral("TempBar1"));
     setCentralWidget(TempBar1);
+    // Wide enough for the window manager to show the whole title.
+    TempBar1->setMinimumWidth(WidthForTitle(this, windowTitle()));
 
     mnuConfigure->setObjectName(QStringLiteral("mnuConfigure"));
     menuBar()->addAction(mnuConfigure);
     // The menu bar on the window's grey, with captions that read on it.
     SetBackColor(menuBar(), WindowGrey);
     connect(mnuConfigure, &QAction::triggered, this, &frmTempBar::mnuConfigure_Click);
+    // Alt+C is CONFIGURE here, not the main window's CHART.
+    KeepMenuLettersInWindow(menuBar());
 
     // Fixed single border: the window keeps the bar's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -113,8 +113,13 @@ QDBusMessage AtSpiClient::CallOwn(const AtSpiObject &object, const QString &inte
 
 QVariant AtSpiClient::Property(const AtSpiObject &object, const QString &name)
 {
-    const QDBusMessage reply = CallOwn(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                       {AccessibleInterface, name});
+    return Property(object, AccessibleInterface, name);
+}
+
+QVariant AtSpiClient::Property(const AtSpiObject &object, const QString &interface, const QString &name)
+{
+    const QDBusMessage reply =
+        CallOwn(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"), {interface, name});
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return QStringLiteral("(no answer: %1)").arg(reply.errorMessage());
     return reply.arguments().constFirst().value<QDBusVariant>().variant();
@@ -128,6 +133,11 @@ QString AtSpiClient::Name(const AtSpiObject &object)
 QString AtSpiClient::Description(const AtSpiObject &object)
 {
     return Property(object, QStringLiteral("Description")).toString();
+}
+
+double AtSpiClient::CurrentValue(const AtSpiObject &object)
+{
+    return Property(object, QStringLiteral("org.a11y.atspi.Value"), QStringLiteral("CurrentValue")).toDouble();
 }
 
 QString AtSpiClient::RoleName(const AtSpiObject &object)

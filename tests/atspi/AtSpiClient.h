@@ -33,6 +33,8 @@ public:
     QString Name(const AtSpiObject &object);
     QString Description(const AtSpiObject &object);
     QString RoleName(const AtSpiObject &object);
+    // What the object's value interface holds now.
+    double CurrentValue(const AtSpiObject &object);
     QList<AtSpiObject> Children(const AtSpiObject &object);
 
     // Asks the program to send the description changes, as a screen reader
@@ -48,6 +50,7 @@ private:
     QDBusMessage CallOwn(const AtSpiObject &object, const QString &interface, const QString &method,
                          const QVariantList &arguments = {});
     QVariant Property(const AtSpiObject &object, const QString &name);
+    QVariant Property(const AtSpiObject &object, const QString &interface, const QString &name);
 
     QDBusConnection bus_;
     AtSpiObject app_;

@@ -83,7 +83,7 @@ TEST_F(AtSpi, TheReadoutTellsTheAlarmInWordsAndAnnouncesEachChange)
     EXPECT_EQ(client->DescriptionChanges(readout), heard + 1);
 }
 
-TEST_F(AtSpi, TheTemperatureBarTellsTheAlarmOfItsColumn)
+TEST_F(AtSpi, TheTemperatureBarTellsTheAlarmOfItsColumnAndHoldsTheTemperatureAsItsValue)
 {
     ItemOf(window, "mnuViewTempBar")->trigger();
     auto *bar = ControlOf<TempBar>(&TempBarWindow(), "TempBar1");
@@ -105,10 +105,18 @@ TEST_F(AtSpi, TheTemperatureBarTellsTheAlarmOfItsColumn)
         const int heardBefore = client->DescriptionChanges(shown);
         Send(Reading(QByteArray::number(c.reading).constData()));
         const QString description = client->Description(shown);
-        EXPECT_TRUE(description.contains(QStringLiteral("Temperature %1, ").arg(c.reading) + c.words))
-            << description.toStdString();
+        EXPECT_TRUE(description.contains(c.words)) << description.toStdString();
+        EXPECT_FALSE(description.contains(QStringLiteral("Temperature"))) << description.toStdString();
+        EXPECT_EQ(client->CurrentValue(shown), c.reading);
         EXPECT_TRUE(WaitUntil([&] { return client->DescriptionChanges(shown) > heardBefore; }));
     }
+    // Another reading in the same state changes the value and says nothing new.
+    const int heard = client->DescriptionChanges(shown);
+    Send(Reading(QByteArray::number(bar->GetHighLimit() + 2).constData()));
+    EXPECT_EQ(client->CurrentValue(shown), bar->GetHighLimit() + 2);
+    Send(Reading(QByteArray::number(bar->GetLowLimit() + 2).constData()));
+    EXPECT_TRUE(WaitUntil([&] { return client->DescriptionChanges(shown) > heard; }));
+    EXPECT_EQ(client->DescriptionChanges(shown), heard + 1);
 }
 
 TEST_F(AtSpi, TheChartSumsUpItsLatestReadingAndTheRangesItShows)

@@ -117,4 +117,29 @@ TEST_F(ProgramOptionsFile, AFileThatCannotBeWrittenIsReportedAndTheOptionHoldsFo
     EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
 }
 
+TEST_F(ProgramOptionsFile, TheBrokersOptionsAreKeptAsOneLineEachBesideTheOthers)
+{
+    write("ReconnectAutomatically=1\nMqttDiscovery=yes\n");
+    ProgramOptions::Load();
+    EXPECT_EQ(ProgramOptions::Mqtt(), ProgramOptions::MqttOptions{});
+
+    // A line break pasted into a box cannot make a line of its own.
+    const ProgramOptions::MqttOptions typed{QStringLiteral("mqtts://broker:8883"),
+                                            QStringLiteral("plant/line\n1"),
+                                            QStringLiteral(" logger "),
+                                            QStringLiteral("/etc/korvanex/pw"),
+                                            QStringLiteral("/etc/ssl/ca.crt\r\nMqttUser=x"),
+                                            true};
+    ASSERT_TRUE(ProgramOptions::SetMqtt(typed));
+    EXPECT_EQ(read(), QByteArray("ReconnectAutomatically=1\nMqttDiscovery=1\nMqttBroker=mqtts://broker:8883\n"
+                                 "MqttTopic=plant/line1\nMqttUser=logger\nMqttPasswordFile=/etc/korvanex/pw\n"
+                                 "MqttCaFile=/etc/ssl/ca.crtMqttUser=x\n"));
+    ProgramOptions::Load();
+    EXPECT_EQ(ProgramOptions::Mqtt().broker, QStringLiteral("mqtts://broker:8883"));
+    EXPECT_EQ(ProgramOptions::Mqtt().topic, QStringLiteral("plant/line1"));
+    EXPECT_EQ(ProgramOptions::Mqtt().user, QStringLiteral("logger"));
+    EXPECT_TRUE(ProgramOptions::Mqtt().discovery);
+    EXPECT_TRUE(ProgramOptions::ReconnectAutomatically());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/AlarmWords.h"
 #include "platform/Failure.h"
 #include "tempbar/TempBarGeometry.h"
 
@@ -333,15 +334,34 @@ TEST(TempBarGeometry, ScaleRunsFromBottomToTopAndRefusesAnEmptyRange)
     EXPECT_THROW(ScaleY(32767, -2, 100), Failure);
 }
 
-TEST(TempBarModel, DescriptionReadsOutTheTemperature)
+TEST(TempBarModel, DescriptionTellsTheAlarmStateAndTheLimitsButNotTheTemperature)
 {
     TempBarModel bar;
     EXPECT_TRUE(bar.Description().contains(QStringLiteral("No temperature")));
-    bar.SetTemp(57);
-    const QString text = bar.Description();
-    EXPECT_TRUE(text.startsWith(DegF)) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Temperature 57"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("high alarm limit 85"))) << text.toStdString();
+    // Two readings in each state: the same words for both, so only a change of state is heard.
+    const struct {
+        int16_t first, second;
+        QString words;
+    } cases[] = {
+        {20, 24, AlarmWords::AtOrBelowLow(QStringLiteral("25"))},
+        {56, 57, AlarmWords::Within(QStringLiteral("25"), QStringLiteral("85"))},
+        {90, 96, AlarmWords::AboveHigh(QStringLiteral("85"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.first);
+        bar.SetTemp(c.first);
+        const QString text = bar.Description();
+        EXPECT_TRUE(text.startsWith(DegF)) << text.toStdString();
+        EXPECT_TRUE(text.contains(c.words)) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("high alarm limit 85"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::number(c.first))) << text.toStdString();
+        bar.SetTemp(c.second);
+        EXPECT_EQ(bar.Description(), text);
+    }
+    // A new limit is news.
+    const QString before = bar.Description();
+    bar.SetHighLimit(95);
+    EXPECT_NE(bar.Description(), before);
 }
 
 } // namespace

@@ -102,17 +102,49 @@ TEST_F(TempBarWidget, PaintsTheMarkersWhereTheyAreShown)
     EXPECT_EQ(PixelAt(shaftX, lowShaftY), TempBarColours::Black);
 }
 
-TEST_F(TempBarWidget, ScreenReaderHearsTheTemperature)
+TEST_F(TempBarWidget, AWiderBarShowsTheArtworkAtItsProportionsCentredOnBlack)
 {
+    bar->SetTemp(90);
+    const QImage design = bar->grab().toImage();
+    for (const int extra : {1, 40, ControlWidth / 3}) {
+        SCOPED_TRACE(extra);
+        bar->resize(design.width() + extra, design.height());
+        const QImage wide = bar->grab().toImage();
+        const int left = extra / 2;
+        EXPECT_EQ(wide.copy(left, 0, design.width(), design.height()), design);
+        for (int y = 0; y < wide.height(); y += 10) {
+            EXPECT_EQ(wide.pixelColor(0, y), TempBarColours::Black) << y;
+            EXPECT_EQ(wide.pixelColor(wide.width() - 1, y), TempBarColours::Black) << y;
+        }
+    }
+}
+
+TEST_F(TempBarWidget, ScreenReaderHearsTheTemperatureAsTheValueOnTheScale)
+{
+    // The offscreen platform has no bridge to announce through; what is
+    // announced is heard over the bus in tests/atspi.
     bar->SetTemp(64);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(bar);
     ASSERT_NE(accessible, nullptr);
     EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty());
+    QAccessibleValueInterface *value = accessible->valueInterface();
+    ASSERT_NE(value, nullptr) << "the bar has no accessible value";
+    EXPECT_EQ(value->currentValue(), QVariant(64));
+    EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("64"));
+    EXPECT_EQ(value->minimumValue(), QVariant(bar->GetMinTemp()));
+    EXPECT_EQ(value->maximumValue(), QVariant(bar->GetMaxTemp()));
     const QString description = accessible->text(QAccessible::Description);
-    EXPECT_TRUE(description.contains(QStringLiteral("Temperature 64"))) << description.toStdString();
+    EXPECT_FALSE(description.contains(QStringLiteral("64"))) << description.toStdString();
+
+    // A reading in the same state leaves the description as it was.
+    bar->SetTemp(65);
+    EXPECT_EQ(value->currentValue(), QVariant(65));
+    EXPECT_EQ(accessible->text(QAccessible::Description), description);
 
     bar->SetTemp(150);
     EXPECT_TRUE(accessible->text(QAccessible::Description).startsWith(QStringLiteral("GRAPH SATURATED")));
+    bar->ClearTemp();
+    EXPECT_FALSE(value->currentValue().isValid()) << "no reading shown, no value";
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST_F(DarkPalette, EveryWindowsTextStandsOutFromItsBackground)
         {"GRAPH SETTINGS", ShownGraphSettings},
         {"CURSOR DATA",
          [this] {
-             ControlOf<QPushButton>(window, "cmdMarkers")->click();
+             ShownCursorData(window);
              MarkerDataWindow().ShowValues(QStringLiteral("72"), QStringLiteral("5"));
              return static_cast<QWidget *>(&MarkerDataWindow());
          }},

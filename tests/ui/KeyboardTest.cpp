@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -118,7 +119,8 @@ TEST_F(Keyboard, TabVisitsTheControlsOfEveryWindowInTheOrderTheyAppear)
         {"PROGRAM PARAMETERS",
          ShownProgramParameters,
          {"comCommPort", "chkReconnectAutomatically", "chkJournal", "txtJournalFolder", "chkNotifyOnAlarm",
-          "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2", "cmdRefreshDevices"}},
+          "lstSerialDevices", "cmdUseForCom1", "cmdUseForCom2", "cmdRefreshDevices", "txtMqttBroker", "txtMqttTopic",
+          "txtMqttUser", "txtMqttPasswordFile", "txtMqttCaFile", "chkMqttDiscovery"}},
         {"ABOUT KORVANEX", ShownAbout, {"cmdOK", "cmdSysInfo"}},
     };
     for (const Case &c : cases) {
@@ -216,11 +218,7 @@ TEST_F(Keyboard, EscapeInEveryWindowDoesWhatItsCloseBoxDoes)
              return static_cast<QWidget *>(&AcquiredPointsWindow());
          }},
         {"GRAPH SETTINGS", ShownGraphSettings},
-        {"CURSOR DATA",
-         [this] {
-             ControlOf<QPushButton>(window, "cmdMarkers")->click();
-             return static_cast<QWidget *>(&MarkerDataWindow());
-         }},
+        {"CURSOR DATA", [this] { return ShownCursorData(window); }},
         {"PROGRAM PARAMETERS", ShownProgramParameters},
         {"IR-SYSTEM STATUS", ShownSystemStatus},
         {"TEMP BAR",
@@ -280,6 +278,41 @@ TEST_F(Keyboard, TheArrowsStepTheChartFromTheKeyboard)
         EXPECT_EQ(chart->AxisMax(ChartAxis::X), 120.0) << "one step of 20 %";
         EXPECT_EQ(field->text(), QStringLiteral("120."));
         EXPECT_TRUE(GraphSettingsWindow.Loaded()) << "the key pressed the arrow and nothing else";
+    }
+}
+
+TEST_F(Keyboard, AMenuLetterInTheTempBarWindowOpensItsOwnMenu)
+{
+    struct Case {
+        const char *keys;
+        std::function<void(QWidget *)> press;
+    };
+    const Case cases[] = {
+        {"Alt+C", [](QWidget *at) { QTest::keyClick(at, Qt::Key_C, Qt::AltModifier); }},
+        {"Alt, then C",
+         [](QWidget *at) {
+             QTest::keyClick(at, Qt::Key_Alt, Qt::AltModifier);
+             QWidget *focus = QApplication::focusWidget();
+             QTest::keyClick(focus ? focus : at, Qt::Key_C);
+         }},
+    };
+    const auto *chartMenu = ControlOf<QMenu>(window, "mnuCharting");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        // The main window stays shown behind its tool window, its CHART menu on the same letter.
+        QWidget *bar = ShownTempBar();
+        ASSERT_TRUE(MadeActive(bar));
+        QWidget *focus = bar->focusWidget();
+        c.press(focus ? focus : bar);
+        QApplication::processEvents();
+        EXPECT_TRUE(TempBarSettingsWindow.Existing() && TempBarSettingsWindow.Existing()->isVisible())
+            << "CONFIGURE opens TEMPERATURE BAR SETTINGS";
+        EXPECT_FALSE(chartMenu->isVisible()) << "the main window's CHART menu stays shut";
+        if (QMenu *open = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+            open->close();
+        if (TempBarSettingsWindow.Existing())
+            TempBarSettingsWindow.Existing()->close();
+        bar->close();
     }
 }
 

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The real message box over a tool window that closes and discards itself while the box is open.
+// The real message box: over the window whose command opened it, the focus back there once it closes,
+// and over a tool window that closes and discards itself while the box is open.
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 #include "ChartUiFixture.h"
 #include "platform/widgets/QtMessageBoxes.h"
+#include "ui/frmTempBar.h"
 
 namespace {
 
@@ -49,6 +54,59 @@ TEST_F(MessageBoxOwnerTest, ABoxWhoseOwnerIsDiscardedGoesWithItAndAnswersWithout
     EXPECT_TRUE(discarded.isNull()) << "GRAPH SETTINGS was discarded while the box was open";
     EXPECT_TRUE(seen.isNull()) << "the box went with it";
     EXPECT_EQ(answer, MsgAnswer::Cancel) << "a box nobody answered changes nothing";
+}
+
+// The real boxes in place of the fixture's scripted ones, while it lives.
+class RealBoxes {
+public:
+    RealBoxes() : replaced_(&CurrentMessageBoxService()) { SetMessageBoxService(&real_); }
+    ~RealBoxes() { SetMessageBoxService(replaced_); }
+    RealBoxes(const RealBoxes &) = delete;
+    RealBoxes &operator=(const RealBoxes &) = delete;
+
+private:
+    QtMessageBoxes real_;
+    MessageBoxService *replaced_;
+};
+
+TEST_F(MessageBoxOwnerTest, ABoxOfGraphSettingsBelongsToItAndHandsTheFocusBackToItBesideTheTempBar)
+{
+    frmGraphSettings &dialog = GraphSettingsWindow();
+    dialog.ShowWindow();
+    // TEMP BAR open beside it and active, as a compositor may leave it.
+    frmTempBar &bar = TempBarWindow();
+    bar.ShowWindow();
+    bar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar.isActiveWindow(); }));
+    const RealBoxes real;
+
+    bool seen = false;
+    QWidget *parent = nullptr;
+    QWindow *transientParent = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (seen || !box || !box->isVisible())
+            return;
+        seen = true;
+        parent = box->parentWidget();
+        transientParent = box->windowHandle()->transientParent();
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(5);
+
+    // OK refuses a limit that is no number, in a box.
+    ControlOf<QLineEdit>(&dialog, "txtMaxX")->setText(QStringLiteral("abc"));
+    ControlOf<QPushButton>(&dialog, "cmdAccept")->click();
+    poll.stop();
+
+    ASSERT_TRUE(seen) << "OK showed a box";
+    EXPECT_EQ(parent, &dialog) << "the box belongs to GRAPH SETTINGS, whose command opened it";
+    EXPECT_EQ(transientParent, dialog.windowHandle());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }))
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle().toStdString() : "none");
+    EXPECT_EQ(QGuiApplication::focusWindow(), dialog.windowHandle());
 }
 
 } // namespace

@@ -2,10 +2,14 @@
 // RECONNECT AUTOMATICALLY end to end: the cable pulled and plugged in again during a run, through the real port.
 #include <memory>
 #include <ostream>
+#include <vector>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QLayout>
+#include <QRect>
 #include <QLabel>
 
 #include "LinkFixture.h"
@@ -113,6 +117,16 @@ protected:
     const ChartWidget &Chart() const { return *ControlOf<::ChartWidget>(window, "TempChart"); }
     QString StatusText() const { return ControlOf<QLabel>(&SystStatusWindow(), "lblStatus")->text(); }
     QString MainWindowText() const { return ControlOf<QLabel>(window, "lblStatCurrentTemp")->text(); }
+    // Where the parameter panel and each of its controls are laid out.
+    std::vector<QRect> PanelGeometry() const
+    {
+        auto *panel = ControlOf<QFrame>(window, "Frame2");
+        panel->layout()->activate();
+        std::vector<QRect> geometry{panel->geometry()};
+        for (const QWidget *control : panel->findChildren<QWidget *>())
+            geometry.push_back(control->geometry());
+        return geometry;
+    }
     // The readings on the chart, a break as the hole value, the open slot left out.
     std::vector<std::pair<double, double>> ChartPoints() const
     {
@@ -131,9 +145,11 @@ private:
 
 TEST_P(Reconnect, TheRunWaitsForTheLostDeviceAndGoesOnWhereItWas)
 {
+    window->show();
     StartSensing();
     Send(simulator::ParameterBlock(parameters) + Reading("72") + Reading("73"));
     const QByteArray logBefore = LogBytes();
+    const std::vector<QRect> panelWhileSensing = PanelGeometry();
     PullCable();
 
     // Waiting: the run goes on, the device waited for is named in both windows.
@@ -145,6 +161,9 @@ TEST_P(Reconnect, TheRunWaitsForTheLostDeviceAndGoesOnWhereItWas)
     EXPECT_EQ(StatusText(), waiting);
     EXPECT_EQ(MainWindowText(), waiting);
     EXPECT_FALSE(ControlOf<QLabel>(window, "lblStatCurrentTemp")->isHidden());
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblStatCurrentTemp")->accessibleDescription(), waiting);
+    EXPECT_EQ(ControlOf<QLabel>(window, "lblStatCurrentTemp")->toolTip(), waiting);
+    EXPECT_EQ(PanelGeometry(), panelWhileSensing) << "the waiting text leaves the panel as it was";
     EXPECT_TRUE(window->windowTitle().endsWith(waiting));
     EXPECT_EQ(ControlOf<QLabel>(window, "lblCurrentTemp")->text(), QString());
     // The watchdog is held: hours without a character bring no message.

@@ -3,6 +3,7 @@
 #include "ShownWindows.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 
@@ -73,4 +74,10 @@ QWidget *ShownSystemStatus()
 {
     SystStatusWindow().ShowWindow();
     return &SystStatusWindow();
+}
+
+QWidget *ShownCursorData(QWidget *mainWindow)
+{
+    ControlOf<QPushButton>(mainWindow, "cmdMarkers")->click();
+    return &MarkerDataWindow();
 }

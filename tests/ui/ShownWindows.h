@@ -15,6 +15,8 @@ QWidget *ShownStoredDataPoints();
 QWidget *ShownProgramParameters();
 QWidget *ShownAbout();
 QWidget *ShownSystemStatus();
+// CURSOR DATA, opened by the main window's cursor button.
+QWidget *ShownCursorData(QWidget *mainWindow);
 
 // Closes the tool windows that a main window's end would not take with it
 // cleanly: a download window still loaded, the cursor data, the graph settings.

@@ -16,37 +16,16 @@
 
 #include <gtest/gtest.h>
 
-#include "support/FakeSystemInfo.h"
+#include "ProgramParametersFixture.h"
 #include "platform/Globals.h"
-#include "support/ScriptedMessageBoxes.h"
 #include "platform/SerialPort.h"
 #include "settings/ProgramOptions.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
-#include "support/TempFolder.h"
 #include "ui/SerialDevicesPanel.h"
 
 namespace {
-
-class ProgramParameters : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Globals::ProjectPath = folder.Path();
-        Globals::CommPortNumber = 1;
-        ProgramOptions::Load();
-    }
-    void TearDown() override { ProgramOptions::Load(); }
-    void Open() { window.show(); }
-
-    TempFolder folder;
-    FakeSystemInfo machine{33554432, 512000, 586};
-    ScriptedMessageBoxes boxes;
-    QWidget owner;
-    SerialPort port{&owner};
-    frmProgramParameters window{&owner, &port};
-};
 
 TEST_F(ProgramParameters, ShowsItsGroupsCaptionsAndTheTwoPorts)
 {

@@ -11,12 +11,10 @@ int WidthForTitle(const QWidget *window, const QString &title)
     QFont font = window->font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    const Qt::WindowFlags flags = window->windowFlags();
-    int squares = 2; // the icon and the close button
-    if (flags & Qt::WindowMinimizeButtonHint)
-        ++squares;
-    if (flags & Qt::WindowMaximizeButtonHint)
-        ++squares;
+    // The icon, minimise, maximise and close: openbox draws the minimise and
+    // maximise buttons on every framed window, whatever its hints ask, even
+    // on a fixed-size one it will not maximise.
+    const int squares = 4;
     // Every square a title line high with a quarter line of padding each
     // side, and a line's padding at each end of the bar.
     const int square = metrics.height() * 3 / 2;

@@ -8,6 +8,6 @@ class QWidget;
 // The least width of a window's client area whose title bar shows the whole
 // title beside the frame's icon and buttons: the title in the bold font a
 // window manager uses for it, and a square button a title line high, with
-// its padding, for the icon and for each of the buttons (close, and the
-// minimise and maximise buttons when the window has them).
+// its padding, for the icon and for each of the buttons (minimise, maximise
+// and close, which some window managers show on every window).
 int WidthForTitle(const QWidget *window, const QString &title);
