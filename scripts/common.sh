@@ -54,8 +54,10 @@ KORVANEX_TEST_PACKAGES=(
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
 # scripts/manual-screenshots.sh, scripts/wayland-screenshots.sh) need besides
-# the build.
-KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston)
+# the build; the outputs' figures start the program on a private session bus
+# (dbus-run-session) and publish to a broker of their own (mosquitto, counted
+# by mosquitto_sub).
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston dbus-daemon mosquitto mosquitto-clients)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

@@ -24,6 +24,12 @@
 #   --profile F   records where the time goes over the measuring time with
 #                 `perf record --call-graph dwarf` into F (fixed rates only; the figures then
 #                 include perf's own cost, so take them from a run without it)
+#   --options F   lines "key=value" of F added to the scratch folder's ProgramOptions.ini
+#                 before the program starts (the run's outputs, say)
+#   --linger S    keeps the program running S seconds after the figures are taken, for
+#                 outputs that lag behind the reading log to catch up (default 0)
+#   --session-bus starts the program under dbus-run-session, on a private session bus of
+#                 its own (no notification service listens there)
 #
 # Prints one line: rate, CPU in percent of one core, wake-ups a second,
 # readings a second, CPU milliseconds per reading, resident memory and the
@@ -41,6 +47,9 @@ readings=1000000
 display=""
 simulator=""
 profile=""
+options=""
+session_bus=""
+linger=0
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build="$2"; shift 2 ;;
@@ -50,6 +59,9 @@ while [ $# -gt 0 ]; do
     --display) display="$2"; shift 2 ;;
     --simulator) simulator="$(realpath "$2")"; shift 2 ;;
     --profile) profile="$(realpath -m "$2")"; shift 2 ;;
+    --options) options="$(realpath "$2")"; shift 2 ;;
+    --session-bus) session_bus=1; shift ;;
+    --linger) linger="$2"; shift 2 ;;
     -h|--help) print_usage scripts/measure-sensing.sh; exit 0 ;;
     *) usage_error scripts/measure-sensing.sh "unknown option: $1" ;;
   esac
@@ -74,9 +86,18 @@ case "$rate" in
     ;;
   *) sim_options+=(--speedup "$rate") ;;
 esac
+[ -z "$options" ] || cat "$options" >>"$work/ProgramOptions.ini"
 start_simulator "$simulator" "${sim_options[@]}"
-(cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
-pid=$!
+if [ -n "$session_bus" ]; then
+  # The bus ends with the program; the figures are the program's alone.
+  (cd "$work" && exec dbus-run-session -- sh -c 'echo $$ >program.pid; exec "$0"' "$program" >"$work/program.log" 2>&1) &
+  after_started_processes+=($!)
+  for _ in $(seq 50); do [ -s "$work/program.pid" ] && break; sleep 0.1; done
+  pid=$(cat "$work/program.pid")
+else
+  (cd "$work" && exec "$program" >"$work/program.log" 2>&1) &
+  pid=$!
+fi
 pids+=("$pid")
 
 window=$(wait_for_window '^KORVANEX$') || { echo "the main window did not come up" >&2; exit 1; }
@@ -152,6 +173,8 @@ awk -v rate="$rate" -v t0="$t0" -v t1="$t1" -v c="$((c1 - c0))" -v w="$(wakeups 
     printf "rate %s: CPU %.2f %% of a core, %.1f wake-ups/s, %.1f readings/s, %s ms CPU/reading, RSS %.1f MB, load %s -> %s\n",
       rate, 100 * cpu / s, w / s, r / s, (r > 0 ? sprintf("%.3f", 1000 * cpu / r) : "-"), rss / 1024, l0, l1
   }'
+
+sleep "$linger"
 
 if [ "$rate" = max ]; then
   echo "readings sent $readings, logged $r1, lost $((readings - r1))"

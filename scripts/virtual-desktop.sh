@@ -3,13 +3,17 @@
 # (scripts/measure-sensing.sh, scripts/manual-screenshots.sh, scripts/check-chart-picture.sh).
 
 # A scratch working folder in `work`, and `pids`, the processes to end on exit
-# (each script adds what it starts); KEEP=1 keeps the folder for a look.
+# (each script adds what it starts), and `after_started_processes`, those that
+# end by themselves once those have ended (waited for, not signalled: a
+# dbus-run-session signalled would leave its bus behind); KEEP=1 keeps the
+# folder for a look.
 work=$(mktemp -d)
 pids=()
+after_started_processes=()
 end_started_processes() {
   local pid
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}" "${after_started_processes[@]}"; do wait "$pid" 2>/dev/null || true; done
   [ -n "${KEEP:-}" ] && echo "kept $work" >&2 || rm -rf "$work"
 }
 trap end_started_processes EXIT
