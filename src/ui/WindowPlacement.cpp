@@ -19,17 +19,6 @@ bool Covers(const QRect &place, const QList<QRect> &others)
     return std::any_of(others.begin(), others.end(), [&place](const QRect &other) { return place.intersects(other); });
 }
 
-// The place moved up or left as far as needed to end on the screen, and
-// down or right to start on it.
-QRect OnScreen(QRect place, const QRect &screen)
-{
-    place.moveRight(std::min(place.right(), screen.right()));
-    place.moveBottom(std::min(place.bottom(), screen.bottom()));
-    place.moveLeft(std::max(place.left(), screen.left()));
-    place.moveTop(std::max(place.top(), screen.top()));
-    return place;
-}
-
 QRect AtChartCorner(QSize frame, const QRect &chart, ChartCorner corner)
 {
     QRect place(QPoint(0, 0), frame);
@@ -51,6 +40,15 @@ QRect AtChartCorner(QSize frame, const QRect &chart, ChartCorner corner)
 }
 
 } // namespace
+
+QRect OnScreen(QRect place, const QRect &screen)
+{
+    place.moveRight(std::min(place.right(), screen.right()));
+    place.moveBottom(std::min(place.bottom(), screen.bottom()));
+    place.moveLeft(std::max(place.left(), screen.left()));
+    place.moveTop(std::max(place.top(), screen.top()));
+    return place;
+}
 
 QPoint ToolWindowPosition(QSize frame, const ToolWindowSurroundings &around, ChartCorner corner)
 {

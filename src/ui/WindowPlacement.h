@@ -29,6 +29,10 @@ struct ToolWindowSurroundings {
 // beside the main window; Centre puts it over the middle of the chart.
 enum class ChartCorner { TopLeft, TopRight, BottomRight, Centre };
 
+// The place moved up or left as far as needed to end on the screen, and
+// down or right to start on it.
+QRect OnScreen(QRect place, const QRect &screen);
+
 // The top-left corner of a tool window's frame of the given size, wholly on
 // the screen when it fits there. In order of preference: beside the main
 // window; over the main window but clear of what must stay in view and of the

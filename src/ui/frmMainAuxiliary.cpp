@@ -11,8 +11,10 @@ void frmMain::mnuSystemSetup_Click()
 {
     // Modal to the main window: its commands wait until the window is closed.
     frmProgramParameters &parameters = ProgramParametersWindow();
-    if (!parameters.isVisible())
+    if (!parameters.isVisible()) {
+        parameters.FitToScreen();
         PlaceToolWindow(&parameters, ChartCorner::Centre);
+    }
     parameters.show();
     parameters.raise();
     parameters.activateWindow();

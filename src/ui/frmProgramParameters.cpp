@@ -10,7 +10,11 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -27,6 +31,7 @@
 #include "ui/SerialDevicesPanel.h"
 #include "ui/SystemMemory.h"
 #include "ui/TabOrder.h"
+#include "ui/WindowPlacement.h"
 
 QString PortDeviceText(int portNumber, const QString &folder)
 {
@@ -90,13 +95,31 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     // Publishing the readings to an MQTT broker.
     fraBroker = new BrokerPanel(this);
 
+    // Read down the first column, then the second: the same order whether
+    // the columns stand side by side or one above the other.
+    auto *groups = new QWidget;
+    columns_ = new QBoxLayout(QBoxLayout::LeftToRight, groups);
+    auto *first = new QVBoxLayout;
+    first->addWidget(fraCommunications);
+    first->addWidget(BuildRunRecordsGroup());
+    first->addWidget(fraSerialDevices);
+    first->addStretch();
+    auto *second = new QVBoxLayout;
+    second->addWidget(fraBroker);
+    second->addWidget(fraPcParameters);
+    second->addStretch();
+    columns_->addLayout(first, 1);
+    columns_->addLayout(second, 1);
+    scrParameters = new QScrollArea(this);
+    scrParameters->setFrameShape(QFrame::NoFrame);
+    scrParameters->setWidgetResizable(true);
+    // Tab goes from control to control, each scrolled into view as it takes the focus.
+    scrParameters->setFocusPolicy(Qt::NoFocus);
+    scrParameters->setWidget(groups);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(fraCommunications);
-    layout->addWidget(BuildRunRecordsGroup());
-    layout->addWidget(fraSerialDevices);
-    layout->addWidget(fraBroker);
-    layout->addWidget(fraPcParameters);
-    OrderTabsAsLaidOut(this);
+    layout->setContentsMargins(QMargins());
+    layout->addWidget(scrParameters);
+    OrderTabsAsLaidOut(groups);
     CloseOnEscape(this);
 
     SetDesignNames({
@@ -115,11 +138,44 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
         {lblRamSize, "lblRamSize"},
         {lblAvailiableRamCaption, "lblAvailiableRamCaption"},
         {lblAvailiableRam, "lblAvailiableRam"},
+        {scrParameters, "scrParameters"},
     });
 
     connect(comCommPort, &QComboBox::currentIndexChanged, this, &frmProgramParameters::comCommPort_Click);
     connect(chkReconnectAutomatically, &QCheckBox::toggled, this,
             &frmProgramParameters::chkReconnectAutomatically_Click);
+    FitToScreen();
+}
+
+void frmProgramParameters::FitToScreen()
+{
+    const QWidget *shownBeside = parentWidget() ? parentWidget()->window() : this;
+    const QScreen *shownOn = shownBeside->screen() ? shownBeside->screen() : QGuiApplication::primaryScreen();
+    if (shownOn)
+        FitWithin(shownOn->availableGeometry());
+}
+
+void frmProgramParameters::FitWithin(const QRect &available)
+{
+    const QMargins frame = FrameMargins(this);
+    const QSize room = available.size().shrunkBy(frame);
+    QWidget *groups = scrParameters->widget();
+    // Side by side where that fits across the screen, else one above the other.
+    columns_->setDirection(QBoxLayout::LeftToRight);
+    columns_->activate();
+    if (groups->sizeHint().width() > room.width())
+        columns_->setDirection(QBoxLayout::TopToBottom);
+    columns_->activate();
+    QSize wanted = groups->sizeHint();
+    // Cut short one way, the window makes room for the scroll bar the other way.
+    const int bar = scrParameters->verticalScrollBar()->sizeHint().width();
+    if (wanted.height() > room.height())
+        wanted.rwidth() += bar;
+    if (wanted.width() > room.width())
+        wanted.rheight() += scrParameters->horizontalScrollBar()->sizeHint().height();
+    // Kept within the area: moved up or left as far as it runs past it.
+    const QRect placed = OnScreen(QRect(geometry().topLeft(), wanted.boundedTo(room)).marginsAdded(frame), available);
+    setGeometry(placed.marginsRemoved(frame));
 }
 
 frmProgramParameters::~frmProgramParameters() = default;

@@ -13,7 +13,10 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QBoxLayout;
 class QLineEdit;
+class QRect;
+class QScrollArea;
 class SerialPort;
 class SerialDevicesPanel;
 
@@ -35,6 +38,13 @@ public:
     // A change of chkReconnectAutomatically: the option taken and saved.
     void chkReconnectAutomatically_Click();
 
+    // Sizes the window to its groups, in two columns where the screen is wide
+    // enough, never larger than the free area of the screen it opens on (its
+    // frame included); what does not fit is scrolled to within the window.
+    void FitToScreen();
+    // The same against a free area in screen coordinates, the frame kept within it.
+    void FitWithin(const QRect &available);
+
     // ----- The run's journal and the desktop's notices (frmProgramParametersRecords.cpp)
     // Each change takes its option at once and saves it.
     void chkJournal_Click();
@@ -46,6 +56,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The groups, scrolled within the window when the screen is too small for them.
+    QScrollArea *scrParameters = nullptr;
+    // The two columns of groups, side by side or one above the other.
+    QBoxLayout *columns_ = nullptr;
     QGroupBox *fraCommunications = nullptr; // "COMMUNICATIONS"
     QLabel *lblCommPort = nullptr;          // "COMM PORT"
     QComboBox *comCommPort = nullptr;       // "COM 1", "COM 2"

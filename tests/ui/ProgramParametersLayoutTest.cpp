@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// PROGRAM PARAMETERS laid out: the serial device list keeps its columns
-// within its width, and the COMM PORT list stays put whatever device is
-// named beside it.
+// PROGRAM PARAMETERS laid out: the window fits the screen with every control
+// within reach, the serial device list keeps its columns within its width,
+// and the COMM PORT list stays put whatever device is named beside it.
 #include "ui/frmProgramParameters.h"
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRect>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "support/NamedControls.h"
 #include "support/QtPrinting.h"
 #include "ui/SerialDevicesPanel.h"
+#include "ui/WindowPlacement.h"
 
 #include "ProgramParametersFixture.h"
 
@@ -33,6 +35,41 @@ protected:
     // Lets the layouts take a change, as the event loop would.
     static void Settle() { QApplication::processEvents(); }
 };
+
+struct ScreenCase {
+    const char *what;
+    // The screen's free area in logical pixels, a desktop panel left out.
+    QRect available;
+};
+
+const ScreenCase ScreenCases[] = {
+    {"1024x768 with a panel", QRect(0, 32, 1024, 736)},
+    {"1280x800 with a panel", QRect(0, 32, 1280, 768)},
+    {"1280x800 at scale 1.5 with a panel", QRect(0, 22, 853, 511)},
+    {"a wide screen's second half", QRect(1920, 0, 1920, 1080)},
+};
+
+TEST_F(ProgramParametersLayout, TheWindowFitsTheScreenAndEveryControlCanBeScrolledIntoView)
+{
+    auto *scroll = ControlOf<QScrollArea>(&window, "scrParameters");
+    for (const ScreenCase &screen : ScreenCases) {
+        SCOPED_TRACE(screen.what);
+        window.FitWithin(screen.available);
+        Settle();
+        const QRect frame = window.geometry().marginsAdded(FrameMargins(&window));
+        EXPECT_TRUE(screen.available.contains(frame))
+            << ::testing::PrintToString(frame) << " on " << ::testing::PrintToString(screen.available);
+        for (QWidget *control : scroll->widget()->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_")) ||
+                !control->isVisibleTo(&window))
+                continue;
+            SCOPED_TRACE(control->objectName().toStdString());
+            scroll->ensureWidgetVisible(control, 0, 0);
+            Settle();
+            EXPECT_FALSE(control->visibleRegion().isEmpty()) << "cannot be brought into view";
+        }
+    }
+}
 
 struct DeviceListCase {
     const char *what;
