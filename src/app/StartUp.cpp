@@ -116,6 +116,10 @@ void LoadMainWindow()
     // The program's own options, from their file beside Settings.dat; the run's
     // outputs follow them, publishing to the broker among them.
     ProgramOptions::Load();
+    // The outputs are made now, with the receive link that holds them, rather
+    // than by whichever step first needs the link: a broker in the options then
+    // hears "online" from the program's start, before any run.
+    RunCommand([&window] { window.ReceiveLink(); });
     // 2. The chart configured from them, and empty.
     RunCommand([] {
         GraphingFunctions::InitializeChart();

@@ -20,7 +20,8 @@ void Main();
 void InstallTerminateEvent();
 
 // The main window's load, in order: the settings (with the message that
-// names any damaged number and the value used instead), the chart, the memory
+// names any damaged number and the value used instead), the program's options
+// and the run's outputs that follow them (the broker's publisher among them), the chart, the memory
 // check, the serial buffers, the working folder again, the port number from
 // the settings, the port selection, the chart's own mouse and key actions
 // removed, and the chart parameters dialog and the temperature bar window

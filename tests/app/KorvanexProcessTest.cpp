@@ -3,7 +3,8 @@
 // or the Wayland session the weston test runs them in) in a folder of its own, ended
 // by a signal: once it has loaded its settings, SIGTERM writes Settings.dat
 // and ends it normally; during the splash window it ends without touching the
-// file. The start clears what saves cut off by a kill left behind.
+// file. The start clears what saves cut off by a kill left behind. A broker in
+// ProgramOptions.ini hears "online" from the start and "offline" at the end.
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -24,6 +25,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "broker/MosquittoBroker.h"
+#include "broker/MqttSubscriber.h"
 #include "simulator/PseudoTerminal.h"
 #include "support/QtPrinting.h"
 #include "support/TempFolder.h"
@@ -203,6 +206,40 @@ TEST_F(KorvanexProcess, TheStartRemovesOnlyTheLeftoversOfSavesCutOffInItsFolder)
         EXPECT_EQ(folder.Read(name), "bytes") << name.toStdString();
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGTERM), 0);
     ExpectNormalEnd();
+}
+
+TEST_F(KorvanexProcess, ABrokerInTheOptionsHearsOnlineFromTheStartAndOfflineAtTheEnd)
+{
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.Start());
+    const QString status = QStringLiteral("korvanex/start/status");
+    MqttSubscriber watcher(broker.Port(), status);
+    ASSERT_TRUE(watcher.WaitSubscribed());
+    folder.Write("ProgramOptions.ini", "MqttBroker=" + broker.Url().toLatin1() + "\nMqttTopic=korvanex/start\n");
+    const auto last = [&](const MqttSubscriber &subscriber) {
+        const std::vector<MqttSubscriber::Message> messages = subscriber.On(status);
+        return messages.empty() ? QByteArray() : messages.back().payload;
+    };
+    Start();
+    // The splash window takes about 7.5 seconds before the main window loads.
+    ASSERT_TRUE(WaitUntil([&] { return last(watcher) == "online"; }, 120000)) << "the broker never heard online";
+    // Kept by the broker for whoever subscribes later.
+    MqttSubscriber late(broker.Port(), status);
+    ASSERT_TRUE(late.WaitSubscribed());
+    ASSERT_TRUE(WaitUntil([&] { return !late.On(status).empty(); }, 20000));
+    EXPECT_TRUE(late.On(status).front().retained);
+    EXPECT_EQ(late.On(status).front().payload, "online");
+    // No run: the port was never opened.
+    EXPECT_FALSE(terminal.HasListener());
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
+    ExpectNormalEnd();
+    ASSERT_TRUE(WaitUntil([&] { return last(watcher) == "offline"; }, 20000)) << "the broker never heard offline";
+    MqttSubscriber after(broker.Port(), status);
+    ASSERT_TRUE(after.WaitSubscribed());
+    ASSERT_TRUE(WaitUntil([&] { return !after.On(status).empty(); }, 20000));
+    EXPECT_TRUE(after.On(status).back().retained);
+    EXPECT_EQ(after.On(status).back().payload, "offline");
 }
 
 TEST(KorvanexProcessKilled, AKillDuringTheSettingsSaveLeavesTheOldFileOrTheNewOneNeverABrokenOne)
