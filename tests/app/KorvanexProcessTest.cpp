@@ -118,6 +118,16 @@ bool Catches(qint64 pid, int signalNumber)
     return false;
 }
 
+// What the broker keeps on topic, as a subscriber that comes later is sent it;
+// an empty message when nothing comes within the bound.
+MqttSubscriber::Message Retained(int port, const QString &topic)
+{
+    MqttSubscriber subscriber(port, topic);
+    if (!subscriber.WaitSubscribed() || !WaitUntil([&] { return !subscriber.On(topic).empty(); }, 20000))
+        return {};
+    return subscriber.On(topic).front();
+}
+
 class KorvanexProcess : public ::testing::Test {
 protected:
     void SetUp() override
@@ -208,38 +218,40 @@ TEST_F(KorvanexProcess, TheStartRemovesOnlyTheLeftoversOfSavesCutOffInItsFolder)
     ExpectNormalEnd();
 }
 
-TEST_F(KorvanexProcess, ABrokerInTheOptionsHearsOnlineFromTheStartAndOfflineAtTheEnd)
-{
+// Apart from the others: the broker speaks on standard error of its own, which
+// the Wayland session's run of those takes for the program's.
+class KorvanexProcessWithBroker : public KorvanexProcess {
+protected:
     MosquittoBroker broker;
+};
+
+TEST_F(KorvanexProcessWithBroker, ABrokerInTheOptionsHearsOnlineFromTheStartAndOfflineAtTheEnd)
+{
     ASSERT_TRUE(broker.Start());
     const QString status = QStringLiteral("korvanex/start/status");
     MqttSubscriber watcher(broker.Port(), status);
     ASSERT_TRUE(watcher.WaitSubscribed());
     folder.Write("ProgramOptions.ini", "MqttBroker=" + broker.Url().toLatin1() + "\nMqttTopic=korvanex/start\n");
-    const auto last = [&](const MqttSubscriber &subscriber) {
-        const std::vector<MqttSubscriber::Message> messages = subscriber.On(status);
+    const auto last = [&] {
+        const std::vector<MqttSubscriber::Message> messages = watcher.On(status);
         return messages.empty() ? QByteArray() : messages.back().payload;
     };
     Start();
     // The splash window takes about 7.5 seconds before the main window loads.
-    ASSERT_TRUE(WaitUntil([&] { return last(watcher) == "online"; }, 120000)) << "the broker never heard online";
+    ASSERT_TRUE(WaitUntil([&] { return last() == "online"; }, 120000)) << "the broker never heard online";
     // Kept by the broker for whoever subscribes later.
-    MqttSubscriber late(broker.Port(), status);
-    ASSERT_TRUE(late.WaitSubscribed());
-    ASSERT_TRUE(WaitUntil([&] { return !late.On(status).empty(); }, 20000));
-    EXPECT_TRUE(late.On(status).front().retained);
-    EXPECT_EQ(late.On(status).front().payload, "online");
+    const MqttSubscriber::Message online = Retained(broker.Port(), status);
+    EXPECT_TRUE(online.retained);
+    EXPECT_EQ(online.payload, "online");
     // No run: the port was never opened.
     EXPECT_FALSE(terminal.HasListener());
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), SIGTERM), 0);
     ExpectNormalEnd();
-    ASSERT_TRUE(WaitUntil([&] { return last(watcher) == "offline"; }, 20000)) << "the broker never heard offline";
-    MqttSubscriber after(broker.Port(), status);
-    ASSERT_TRUE(after.WaitSubscribed());
-    ASSERT_TRUE(WaitUntil([&] { return !after.On(status).empty(); }, 20000));
-    EXPECT_TRUE(after.On(status).back().retained);
-    EXPECT_EQ(after.On(status).back().payload, "offline");
+    ASSERT_TRUE(WaitUntil([&] { return last() == "offline"; }, 20000)) << "the broker never heard offline";
+    const MqttSubscriber::Message offline = Retained(broker.Port(), status);
+    EXPECT_TRUE(offline.retained);
+    EXPECT_EQ(offline.payload, "offline");
 }
 
 TEST(KorvanexProcessKilled, AKillDuringTheSettingsSaveLeavesTheOldFileOrTheNewOneNeverABrokenOne)
