@@ -93,7 +93,8 @@ void FinishTheLog(ShutDown::FailureReport report)
         if (report == ShutDown::FailureReport::MessageBox)
             MsgBox(text, MsgStyle::OKOnly + MsgStyle::Exclamation, ReadingLogFailedTitle);
         else
-            std::fprintf(stderr, "KORVANEX: %s\n", qUtf8Printable(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "))));
+            std::fprintf(stderr, "KORVANEX: %s\n",
+                         qUtf8Printable(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "))));
     }
 }
 
