@@ -57,6 +57,19 @@ protected:
         ASSERT_GT(Kept(), 0) << "the disk never filled";
         SendReadings(5);
     }
+    // A run whose disk fills, stopped with readings still kept; returns the log
+    // as it was before the disk filled.
+    QByteArray StopWithReadingsKept()
+    {
+        StartSensing();
+        Send(simulator::ParameterBlock(parameters));
+        SendReadings(10);
+        const QByteArray beforeFull = LogBytes();
+        FillUntilKept(beforeFull.size());
+        window->mnuStop_Click();
+        Settle();
+        return beforeFull;
+    }
     // The log's lines of the readings numbered first to before next.
     QByteArray ReadingLines(int first) const
     {
@@ -136,14 +149,8 @@ TEST_P(FullDiskRunTest, ReadingsStillKeptWhenTheRunStopsAreWrittenOnceThereIsRoo
 {
     if (!disk->Ready())
         GTEST_SKIP() << disk->Refusal().toStdString();
-    StartSensing();
-    Send(simulator::ParameterBlock(parameters));
-    SendReadings(10);
-    const QByteArray beforeFull = LogBytes();
-    const int firstAfter = next;
-    FillUntilKept(beforeFull.size());
-    window->mnuStop_Click();
-    Settle();
+    const int firstAfter = next + 10;
+    const QByteArray beforeFull = StopWithReadingsKept();
     ASSERT_GT(Kept(), 0) << "the run's readings stay kept after STOP";
     EXPECT_TRUE(window->ReceiveLink().Log.Retrying());
     EXPECT_EQ(NotLoggedBoxes(), 0) << "nothing is lost yet";
@@ -160,13 +167,7 @@ TEST_P(FullDiskRunTest, ANewRunsLogBeginsWithTheReadingsTheLastRunStillKept)
 {
     if (!disk->Ready())
         GTEST_SKIP() << disk->Refusal().toStdString();
-    StartSensing();
-    Send(simulator::ParameterBlock(parameters));
-    SendReadings(10);
-    const QByteArray beforeFull = LogBytes();
-    FillUntilKept(beforeFull.size());
-    window->mnuStop_Click();
-    Settle();
+    StopWithReadingsKept();
     const qint64 kept = Kept();
     ASSERT_GT(kept, 0);
     const int firstKept = next - static_cast<int>(kept);
@@ -193,12 +194,7 @@ TEST_P(FullDiskRunTest, ReadingsTheDiskStillRefusesAtTheProgramsEndAreCountedOnc
 {
     if (!disk->Ready())
         GTEST_SKIP() << disk->Refusal().toStdString();
-    StartSensing();
-    Send(simulator::ParameterBlock(parameters));
-    SendReadings(10);
-    FillUntilKept(LogBytes().size());
-    window->mnuStop_Click();
-    Settle();
+    StopWithReadingsKept();
     const qint64 kept = Kept();
     ASSERT_GT(kept, 0);
     EXPECT_EQ(NotLoggedBoxes(), 0) << "not told while the readings may still be written";
