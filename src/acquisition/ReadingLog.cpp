@@ -2,6 +2,7 @@
 // The reading log of a sensing run, LAST_OBTAINED_DATA_PTS.dat, and its header.
 #include "acquisition/ReadingLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -60,7 +61,7 @@ QString ReadingLogEventText(const ReadingLogEvent &event)
 }
 
 ReadingLog::ReadingLog(EventHandler onEvent, qsizetype maxKeptBytes, int retryIntervalMs)
-    : onEvent_(std::move(onEvent)), kept_(maxKeptBytes)
+    : onEvent_(std::move(onEvent)), maxKeptBytes_(maxKeptBytes)
 {
     retry_.setInterval(retryIntervalMs);
     retry_.callOnTimeout([this] { WriteKept(); });
@@ -81,18 +82,38 @@ bool ReadingLog::Create(const QString &path, const QString &header)
         ReadingLogEvent event;
         event.kind = ReadingLogEvent::Kind::CannotCreate;
         event.reason = error;
-        Tell(event);
+        Tell(event, path);
         return false;
     }
-    file_ = std::move(file);
-    complete_ = 0;
+    // The lines an earlier run kept for this path lost their file to the new
+    // one: they lead it, ahead of the header, rather than vanish with the old.
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const auto same = std::find_if(targets_.begin(), targets_.end(), [&](const std::unique_ptr<Target> &target) {
+        return QFileInfo(target->path).absoluteFilePath() == absolute;
+    });
+    std::unique_ptr<Target> target;
+    if (same != targets_.end()) {
+        target = std::move(*same);
+        targets_.erase(same);
+        // The new run's refusal is told again.
+        target->failing = false;
+    } else {
+        target = std::make_unique<Target>();
+        target->kept.SetMaxBytes(maxKeptBytes_);
+    }
+    target->file = std::move(file);
+    target->path = path;
+    target->complete = 0;
+    targets_.push_back(std::move(target));
+    open_ = true;
     Write(header);
     return true;
 }
 
 void ReadingLog::Write(const QString &text)
 {
-    if (!file_)
+    Target *run = Run();
+    if (!run)
         return;
     // One buffer for every line: each character is one 8-bit byte (one that
     // is not, which only a header's date could bring, is written as "?").
@@ -108,58 +129,99 @@ void ReadingLog::Write(const QString &text)
     // The lines kept before go first: the log keeps the order of arrival,
     // and a disk with room again empties the store before this line needs
     // room in it. While the disk still refuses them, the line joins them.
-    if (!kept_.IsEmpty())
-        WriteKept();
-    const bool refused = !kept_.IsEmpty();
-    kept_.Keep(line_);
+    if (!run->kept.IsEmpty())
+        WriteKept(*run);
+    const bool refused = !run->kept.IsEmpty();
+    run->kept.Keep(line_);
     if (!refused)
-        WriteKept();
+        WriteKept(*run);
+    LetGoOfWritten();
 }
 
 void ReadingLog::WriteKept()
 {
-    if (!file_)
+    for (const std::unique_ptr<Target> &target : targets_)
+        WriteKept(*target);
+    LetGoOfWritten();
+}
+
+void ReadingLog::WriteKept(Target &target)
+{
+    if (target.kept.IsEmpty() && !target.failing)
         return;
-    const int code = kept_.WriteTo(file_->handle(), complete_);
+    const int code = target.kept.WriteTo(target.file->handle(), target.complete);
     if (code == 0) {
-        retry_.stop();
-        if (failing_) {
-            failing_ = false;
-            TellNotLogged(kept_.TakeDropped());
+        if (target.failing) {
+            target.failing = false;
+            TellNotLogged(target.kept.TakeDropped(), target.path);
         }
         return;
     }
-    // Cheap while it waits: one refused write per retry, and none at all
-    // once everything kept has been written.
-    if (!retry_.isActive())
-        retry_.start();
-    if (failing_)
+    if (target.failing)
         return;
-    failing_ = true;
+    target.failing = true;
     ReadingLogEvent event;
     event.kind = ReadingLogEvent::Kind::WriteFailed;
     event.reason = SystemReason(code);
     event.diskFull = code == ENOSPC || code == EDQUOT;
-    Tell(event);
+    Tell(event, target.path);
+}
+
+void ReadingLog::LetGoOfWritten()
+{
+    const Target *run = Run();
+    bool keeping = false;
+    for (auto it = targets_.begin(); it != targets_.end();) {
+        Target &target = **it;
+        if (&target != run && target.kept.IsEmpty()) {
+            // Past the bound even without a refusal: one line larger than all of it.
+            TellNotLogged(target.kept.TakeDropped(), target.path);
+            it = targets_.erase(it);
+            continue;
+        }
+        keeping = keeping || !target.kept.IsEmpty();
+        ++it;
+    }
+    // Cheap while it waits: one refused write per retry, and none at all
+    // once everything kept has been written.
+    if (!keeping)
+        retry_.stop();
+    else if (!retry_.isActive())
+        retry_.start();
 }
 
 void ReadingLog::Close()
 {
-    if (!file_)
+    Target *run = Run();
+    if (!run)
         return;
-    WriteKept();
+    WriteKept(*run);
+    open_ = false;
+    LetGoOfWritten();
+}
+
+std::vector<ReadingLogEvent> ReadingLog::Finish()
+{
+    open_ = false;
     retry_.stop();
-    const qint64 missing = kept_.Count() + kept_.TakeDropped();
-    kept_.Clear();
-    failing_ = false;
-    file_->close();
-    file_.reset();
-    TellNotLogged(missing);
+    std::vector<ReadingLogEvent> missing;
+    for (const std::unique_ptr<Target> &target : targets_) {
+        if (!target->kept.IsEmpty())
+            target->kept.WriteTo(target->file->handle(), target->complete);
+        ReadingLogEvent event;
+        event.kind = ReadingLogEvent::Kind::NotLogged;
+        event.path = target->path;
+        event.lines = target->kept.Count() + target->kept.TakeDropped();
+        if (event.lines > 0)
+            missing.push_back(event);
+    }
+    targets_.clear();
+    return missing;
 }
 
 bool ReadingLog::IsOpen() const
 {
-    return file_ != nullptr;
+    return open_;
 }
 
 QString ReadingLog::Path() const
@@ -167,24 +229,44 @@ QString ReadingLog::Path() const
     return path_;
 }
 
+qint64 ReadingLog::KeptLines() const
+{
+    qint64 lines = 0;
+    for (const std::unique_ptr<Target> &target : targets_)
+        lines += target->kept.Count();
+    return lines;
+}
+
+void ReadingLog::LimitKept(qsizetype maxBytes)
+{
+    maxKeptBytes_ = maxBytes;
+    for (const std::unique_ptr<Target> &target : targets_)
+        target->kept.SetMaxBytes(maxBytes);
+}
+
 bool ReadingLog::Retrying() const
 {
     return retry_.isActive();
 }
 
-void ReadingLog::Tell(ReadingLogEvent event)
+ReadingLog::Target *ReadingLog::Run() const
 {
-    event.path = path_;
+    return open_ && !targets_.empty() ? targets_.back().get() : nullptr;
+}
+
+void ReadingLog::Tell(ReadingLogEvent event, const QString &path)
+{
+    event.path = path;
     if (onEvent_)
         onEvent_(event);
 }
 
-void ReadingLog::TellNotLogged(qint64 lines)
+void ReadingLog::TellNotLogged(qint64 lines, const QString &path)
 {
     if (lines == 0)
         return;
     ReadingLogEvent event;
     event.kind = ReadingLogEvent::Kind::NotLogged;
     event.lines = lines;
-    Tell(event);
+    Tell(event, path);
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,7 +26,7 @@ struct ReadingLogEvent {
         // soon as the disk takes them. Told once until they have all been written.
         WriteFailed,
         // Lines that are missing from the log: more than could be kept while
-        // the disk refused them, or still kept when the log was closed.
+        // the disk refused them, or still kept when the program ended.
         NotLogged,
     };
     Kind kind = Kind::WriteFailed;
@@ -50,8 +51,11 @@ QString BuildFileHeader(const QDateTime &now);
 // handed to the system at once, so a crash loses at most the line being
 // written. A line the disk refuses is kept, with every line after it, and
 // written with the next line or the next retry (every few seconds, only
-// while lines are kept); the file always ends after a whole line. Failures
-// go to the event handler, each episode once.
+// while lines are kept); the file always ends after a whole line. Lines kept
+// when the run's log closes stay kept and go on being retried into their
+// file after the run; a new log at the same path begins with them, one
+// elsewhere leaves them to their own file. Failures go to the event
+// handler, each episode once.
 class ReadingLog {
 public:
     using EventHandler = std::function<void(const ReadingLogEvent &)>;
@@ -64,37 +68,59 @@ public:
     ReadingLog &operator=(const ReadingLog &) = delete;
 
     // Creates the file (replacing what it held) and writes the header text
-    // as one write. Returns false when the file could not be created.
+    // as one write, after the lines an earlier run left kept for that same
+    // file. Returns false when the file could not be created.
     bool Create(const QString &path, const QString &header);
     // One write: the text and CR LF, after any lines still kept. Nothing
     // happens while no log is open.
     void Write(const QString &text);
     // Writes the lines kept, if the disk takes them now (what the retry does).
     void WriteKept();
-    // Writes what is kept a last time; lines the disk still refuses are told
-    // as not logged. Closing a log that is not open does nothing.
+    // Ends the run's log: no more lines are taken. Its file is let go of once
+    // all it keeps is written, now or by a later retry. Closing a log that is
+    // not open does nothing.
     void Close();
+    // The program's end: writes what is kept a last time and lets go of every
+    // file. What the disks still refused is returned, one NotLogged event a
+    // file, for the caller to tell; nothing is told here.
+    std::vector<ReadingLogEvent> Finish();
     bool IsOpen() const;
     QString Path() const;
-    // Lines waiting for the disk to take them.
-    qint64 KeptLines() const { return kept_.Count(); }
-    // Lines kept from now on are held to this many bytes in all.
-    void LimitKept(qsizetype maxBytes) { kept_.SetMaxBytes(maxBytes); }
+    // Lines waiting for the disk to take them, of this run and of earlier ones.
+    qint64 KeptLines() const;
+    // Lines kept from now on are held to this many bytes in all (a file).
+    void LimitKept(qsizetype maxBytes);
     // The retry runs only while lines are kept.
     bool Retrying() const;
 
 private:
-    void Tell(ReadingLogEvent event);
-    void TellNotLogged(qint64 lines);
+    // One file and the lines it has not taken yet.
+    struct Target {
+        std::unique_ptr<QFile> file;
+        QString path;
+        PendingLines kept;
+        // Bytes of whole lines in the file: where a cut-off line is taken back to.
+        qint64 complete = 0;
+        // A refused write has been told and its lines are not all written yet.
+        bool failing = false;
+    };
+
+    void WriteKept(Target &target);
+    // Lets go of the files of ended runs that keep nothing; the retry runs
+    // while any file keeps lines.
+    void LetGoOfWritten();
+    // The file of the run, while one is open.
+    Target *Run() const;
+    void Tell(ReadingLogEvent event, const QString &path);
+    void TellNotLogged(qint64 lines, const QString &path);
 
     EventHandler onEvent_;
-    std::unique_ptr<QFile> file_;
+    qsizetype maxKeptBytes_;
+    // The run's file last while a run's log is open; before it, the files of
+    // ended runs still keeping lines.
+    std::vector<std::unique_ptr<Target>> targets_;
+    bool open_ = false;
     QString path_;
     QByteArray line_;
-    PendingLines kept_;
     QTimer retry_;
-    // Bytes of whole lines in the file: where a cut-off line is taken back to.
-    qint64 complete_ = 0;
-    // A refused write has been told and its lines are not all written yet.
-    bool failing_ = false;
 };

@@ -9,12 +9,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "acquisition/ReadingLog.h"
 #include "platform/CommonDialog.h"
 #include "platform/Failure.h"
 #include "platform/MsgBox.h"
 #include "platform/SerialPort.h"
 #include "publish/BrokerPublishing.h"
 #include "settings/SettingsFileIO.h"
+#include "ui/MainReceiveLink.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -79,6 +81,23 @@ void SaveAtTheEnd(ShutDown::FailureReport report)
         std::fprintf(stderr, "KORVANEX: the settings were not saved: %s\n", qUtf8Printable(error));
 }
 
+// The readings the reading log still keeps get their last try; those the
+// disk refuses even now are told where report says.
+void FinishTheLog(ShutDown::FailureReport report)
+{
+    frmMain *window = MainWindow.Existing();
+    if (!window)
+        return;
+    for (const ReadingLogEvent &event : window->ReceiveLink().FinishLog()) {
+        const QString text = ReadingLogEventText(event);
+        if (report == ShutDown::FailureReport::MessageBox)
+            MsgBox(text, MsgStyle::OKOnly + MsgStyle::Exclamation, ReadingLogFailedTitle);
+        else
+            std::fprintf(stderr, "KORVANEX: %s\n",
+                         qUtf8Printable(QString(text).replace(QLatin1String("\r\n"), QLatin1String(" "))));
+    }
+}
+
 std::function<void()> programEnd = EndTheProgram;
 bool settingsLoaded = false;
 bool started = false;
@@ -138,6 +157,7 @@ void ShutDownProgram(ShutDown::FailureReport report)
         }
         SaveAtTheEnd(report);
     }
+    FinishTheLog(report);
     // The broker told "offline" and left cleanly, within a bounded wait.
     BrokerPublishing::Instance().Stop();
     programEnd();

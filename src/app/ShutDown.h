@@ -40,6 +40,7 @@ void CommitData();
 
 // The common exit sequence of the close box, EXIT PROGRAM, E&XIT and the
 // terminate event: closes the serial port if open, saves the settings (a
-// save that fails is told as report says), and ends the program. Runs once;
-// later calls do nothing.
+// save that fails is told as report says), tries the disk once more with the
+// readings the reading log keeps (those it still refuses are told likewise),
+// and ends the program. Runs once; later calls do nothing.
 void ShutDownProgram(ShutDown::FailureReport report = ShutDown::FailureReport::MessageBox);

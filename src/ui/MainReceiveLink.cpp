@@ -61,6 +61,14 @@ void MainReceiveLink::TellDeviceBack()
     Outputs.DeviceBack(CurrentClock().Now());
 }
 
+std::vector<ReadingLogEvent> MainReceiveLink::FinishLog()
+{
+    std::vector<ReadingLogEvent> missing = Log.Finish();
+    for (const ReadingLogEvent &event : missing)
+        Outputs.Incident(CurrentClock().Now(), ReadingLogIncident(event));
+    return missing;
+}
+
 void MainReceiveLink::StartDownload()
 {
     storedSeq_ = 0;

@@ -90,6 +90,10 @@ public:
     void EndRun();
     void TellDeviceLost();
     void TellDeviceBack();
+    // The program's end: the log's last try at the lines it keeps. What is
+    // still missing is an incident for the other outputs, and is returned
+    // for the end to tell the user.
+    std::vector<ReadingLogEvent> FinishLog();
     // A download starts receiving: its records count from 1.
     void StartDownload();
     // The outputs made and subscribed for the program's options.

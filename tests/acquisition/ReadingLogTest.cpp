@@ -141,12 +141,23 @@ TEST_F(ReadingLogTest, AFullDiskIsReportedOncePerRun)
     EXPECT_TRUE(ReadingLogEventText(failed).contains(QStringLiteral("THE DISK HOLDING ") + disk.Path()))
         << ReadingLogEventText(failed).toStdString();
     log.Close();
-    // What the disk never took is told as missing when the log closes.
-    ASSERT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 1);
-    EXPECT_EQ(Last(ReadingLogEvent::Kind::NotLogged).lines, 3) << "the header and two readings";
-    // The next run reports again.
+    // What the disk never took stays kept after the run, still to be written.
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 0);
+    EXPECT_EQ(log.KeptLines(), 3) << "the header and two readings";
+    EXPECT_TRUE(log.Retrying());
+    // The next run reports again; its log begins with what the last one kept.
     EXPECT_TRUE(log.Create(path, QStringLiteral("H")));
     EXPECT_EQ(Told(ReadingLogEvent::Kind::WriteFailed), 2);
+    EXPECT_EQ(log.KeptLines(), 4);
+    // At the program's end the count is returned for the end to tell, not told here.
+    const std::vector<ReadingLogEvent> missing = log.Finish();
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0].kind, ReadingLogEvent::Kind::NotLogged);
+    EXPECT_EQ(missing[0].lines, 4);
+    EXPECT_EQ(missing[0].path, path);
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 0);
+    EXPECT_FALSE(log.Retrying());
+    EXPECT_TRUE(log.Finish().empty()) << "told once";
 }
 
 TEST_F(ReadingLogTest, ALineCutOffByAFullFileIsTakenBackToTheLastCompleteLine)
@@ -160,11 +171,17 @@ TEST_F(ReadingLogTest, ALineCutOffByAFullFileIsTakenBackToTheLastCompleteLine)
         log.Write(QStringLiteral("73"));
         log.Write(QStringLiteral("74"));
         log.Close();
+        EXPECT_EQ(ReadBack(path), QByteArray("H\r\n72\r\n"));
+        EXPECT_EQ(log.KeptLines(), 2);
     }
-    EXPECT_EQ(ReadBack(path), QByteArray("H\r\n72\r\n"));
     ASSERT_EQ(Told(ReadingLogEvent::Kind::WriteFailed), 1);
     EXPECT_TRUE(Last(ReadingLogEvent::Kind::WriteFailed).reason.contains(QLatin1String("too large")));
-    EXPECT_EQ(Last(ReadingLogEvent::Kind::NotLogged).lines, 2);
+    // The closed log's retry writes them once the file may grow again.
+    log.WriteKept();
+    EXPECT_EQ(ReadBack(path), QByteArray("H\r\n72\r\n73\r\n74\r\n"));
+    EXPECT_EQ(log.KeptLines(), 0);
+    EXPECT_FALSE(log.Retrying());
+    EXPECT_EQ(Told(ReadingLogEvent::Kind::NotLogged), 0);
 }
 
 // The lines of one reading each, numbered so that order, loss and doubles show.
