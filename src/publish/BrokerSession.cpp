@@ -25,8 +25,9 @@ constexpr int FirstRetryMs = 1000;
 constexpr int LastRetryMs = 60000;
 // How often the thread looks at a connection not yet accepted.
 constexpr int IdleLookMs = 1000;
-// Connected with nothing out: looked at only as often as the keep-alive pings need.
-constexpr int KeepAliveLookMs = KeepAliveSeconds * 1000 / 2;
+// Connected with nothing out: looked at only as often as the keep-alive pings
+// need, so that one is sent well before the broker gives up at one and a half times.
+constexpr int KeepAliveLookMs = KeepAliveSeconds * 1000 / 3;
 // With messages out and nothing else to do, their acknowledgements are read at
 // the next wake-up, or by then at the latest.
 constexpr int AckLookMs = 2000;
