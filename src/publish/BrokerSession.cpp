@@ -348,6 +348,12 @@ void BrokerSession::Serve(mosquitto *mosq)
                 }
             }
         }
+        // A backlog (a broker back after a while, readings faster than a burst
+        // holds) is not held to the window: more goes as soon as acknowledgements make room.
+        if (connected_ && queueOut_.size() >= MaxInFlight && queue_.Waiting() > 0) {
+            gatherUntil_.reset();
+            lastSent_ = {};
+        }
         const bool out = !queueOut_.empty() || stateMid_ != 0;
         bool heldBack = queue_.Waiting() > 0 && queueOut_.size() >= MaxInFlight;
         {
