@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -46,9 +48,12 @@ public:
     BrokerSession(const BrokerSession &) = delete;
     BrokerSession &operator=(const BrokerSession &) = delete;
 
-    // The window's side: never waits for the broker.
+    // The window's side: never waits for the broker. A reading or message is
+    // queued, the thread woken only when nothing else was waiting; each returns
+    // how many waiting messages were dropped for it.
     PublishQueue &Queue() { return queue_; }
-    void SetLatest(const LiveReading &reading);
+    std::size_t Add(const LiveReading &reading);
+    std::size_t Add(PublishQueue::Kind kind, const QByteArray &payload);
     void SetStatus(MqttMessages::Status status);
     // Something changed for the thread to send.
     void Wake();
@@ -71,6 +76,8 @@ private:
     bool Configure(mosquitto *mosq);
     void Serve(mosquitto *mosq);
     void Pump(mosquitto *mosq);
+    // Whether Pump has something it may send now.
+    bool HasToSend();
     void PublishOnline(mosquitto *mosq);
     void PublishDiscovery(mosquitto *mosq, const QString &unit);
     void SayGoodbye(mosquitto *mosq);
@@ -83,6 +90,8 @@ private:
     const BrokerSettings settings_;
     PublishQueue queue_;
     int wakeFd_ = -1;
+    // Watched even while a burst is gathered, so that the end is not held up.
+    int stopFd_ = -1;
     std::atomic<bool> stopping_{false};
     std::atomic<int> stopWithinMs_{0};
 
@@ -98,8 +107,13 @@ private:
     bool connected_ = false;
     bool connectedOnce_ = false;
     int refusal_ = 0;
-    // The message ids out with the broker: the queue's, the state's, "offline".
-    std::optional<std::pair<int, uint64_t>> queueOut_;
+    // Sends gathered into bursts: when the last went, and until when the next
+    // waits for more to come.
+    std::chrono::steady_clock::time_point lastSent_;
+    std::optional<std::chrono::steady_clock::time_point> gatherUntil_;
+    // The message ids out with the broker: the queue's (libmosquitto id, queue id)
+    // in the order sent, the state's, "offline".
+    std::deque<std::pair<int, uint64_t>> queueOut_;
     int stateMid_ = 0;
     int offlineMid_ = 0;
     QString announcedUnit_;
