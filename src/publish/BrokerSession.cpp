@@ -23,22 +23,8 @@ constexpr int KeepAliveSeconds = 30;
 constexpr auto AnswerWithin = std::chrono::seconds(10);
 constexpr int FirstRetryMs = 1000;
 constexpr int LastRetryMs = 60000;
-// How often the thread looks at a connection not yet accepted.
+// How often the thread looks at the connection when nothing happens (keep-alive pings).
 constexpr int IdleLookMs = 1000;
-// Connected with nothing out: looked at only as often as the keep-alive pings
-// need, so that one is sent well before the broker gives up at one and a half times.
-constexpr int KeepAliveLookMs = KeepAliveSeconds * 1000 / 3;
-// With messages out and nothing else to do, their acknowledgements are read at
-// the next wake-up, or by then at the latest.
-constexpr int AckLookMs = 2000;
-// Readings reach the broker within a quarter second: what comes meanwhile is
-// gathered and sent in one burst with the latest state, its acknowledgements
-// coming back together.
-constexpr auto SendWindow = std::chrono::milliseconds(250);
-// Ordered messages out unacknowledged at once. libmosquitto sends them, and after
-// a reconnection sends again those still out, in the order published, and the
-// broker passes them on in that order.
-constexpr std::size_t MaxInFlight = 100;
 
 // The connection's own refusal codes of MQTT 3.1.1 that mean the user or password.
 bool IsAuthorisationRefusal(int code)
@@ -63,8 +49,7 @@ std::optional<QByteArray> PasswordFrom(const QString &path)
 } // namespace
 
 BrokerSession::BrokerSession(BrokerSettings settings, std::size_t maxMessages, std::size_t maxBytes)
-    : settings_(std::move(settings)), queue_(maxMessages, maxBytes), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
-      stopFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    : settings_(std::move(settings)), queue_(maxMessages, maxBytes), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
 }
 
@@ -72,56 +57,24 @@ BrokerSession::~BrokerSession()
 {
     if (wakeFd_ >= 0)
         close(wakeFd_);
-    if (stopFd_ >= 0)
-        close(stopFd_);
 }
-
-namespace {
-
-void Signal(int fd)
-{
-    const uint64_t one = 1;
-    // Non-blocking: a counter that is already full still wakes the thread.
-    if (write(fd, &one, sizeof one) < 0) {
-    }
-}
-
-void Drain(int fd)
-{
-    uint64_t count = 0;
-    if (read(fd, &count, sizeof count) < 0) {
-    }
-}
-
-} // namespace
 
 void BrokerSession::Wake()
 {
-    Signal(wakeFd_);
+    const uint64_t one = 1;
+    // Non-blocking: a counter that is already full still wakes the thread.
+    if (write(wakeFd_, &one, sizeof one) < 0) {
+    }
 }
 
-std::size_t BrokerSession::Add(const LiveReading &reading)
+void BrokerSession::SetLatest(const LiveReading &reading)
 {
-    // The latest set first, so that the burst this reading wakes carries it in the state.
     {
         std::lock_guard lock(mutex_);
         latest_ = reading;
         stateChanged_ = true;
     }
-    bool first = false;
-    const std::size_t dropped = queue_.Push(reading, &first);
-    if (first)
-        Wake();
-    return dropped;
-}
-
-std::size_t BrokerSession::Add(PublishQueue::Kind kind, const QByteArray &payload)
-{
-    bool first = false;
-    const std::size_t dropped = queue_.Push(kind, payload, &first);
-    if (first)
-        Wake();
-    return dropped;
+    Wake();
 }
 
 void BrokerSession::SetStatus(MqttMessages::Status status)
@@ -161,7 +114,6 @@ void BrokerSession::RequestStop(int stopWithinMs)
     stopWithinMs_ = stopWithinMs;
     stopping_ = true;
     Wake();
-    Signal(stopFd_);
 }
 
 bool BrokerSession::Sleep(int ms)
@@ -172,8 +124,11 @@ bool BrokerSession::Sleep(int ms)
         if (left <= 0)
             return true;
         pollfd wake{wakeFd_, POLLIN, 0};
-        if (poll(&wake, 1, static_cast<int>(left)) > 0)
-            Drain(wakeFd_);
+        if (poll(&wake, 1, static_cast<int>(left)) > 0) {
+            uint64_t count = 0;
+            if (read(wakeFd_, &count, sizeof count) < 0) {
+            }
+        }
     }
     return false;
 }
@@ -200,11 +155,9 @@ void BrokerSession::OnPublish(mosquitto *, void *self, int mid)
 {
     // The broker has it: only now does it leave the queue.
     auto *session = static_cast<BrokerSession *>(self);
-    std::deque<std::pair<int, uint64_t>> &out = session->queueOut_;
-    const auto sent = std::find_if(out.begin(), out.end(), [mid](const auto &o) { return o.first == mid; });
-    if (sent != out.end()) {
-        session->queue_.Acknowledge(sent->second);
-        out.erase(sent);
+    if (session->queueOut_ && session->queueOut_->first == mid) {
+        session->queue_.Acknowledge(session->queueOut_->second);
+        session->queueOut_.reset();
     }
     if (mid == session->stateMid_)
         session->stateMid_ = 0;
@@ -240,36 +193,10 @@ void BrokerSession::PublishDiscovery(mosquitto *mosq, const QString &unit)
     mosquitto_publish(mosq, nullptr, topic.constData(), static_cast<int>(payload.size()), payload.constData(), 1, true);
 }
 
-bool BrokerSession::HasToSend()
-{
-    if (queue_.Waiting() > 0 && queueOut_.size() < MaxInFlight)
-        return true;
-    std::lock_guard lock(mutex_);
-    return stateChanged_ && stateMid_ == 0;
-}
-
 void BrokerSession::Pump(mosquitto *mosq)
 {
     if (!connected_)
         return;
-    // Everything waiting, up to the bound of what may be out at once.
-    while (queueOut_.size() < MaxInFlight) {
-        std::optional<PublishQueue::Outgoing> next = queue_.TakeNext(MaxInFlight);
-        if (!next)
-            break;
-        int mid = 0;
-        const int rc = Publish(mosq, next->TopicSuffix(), next->payload, next->Retained(), &mid);
-        if (rc == MOSQ_ERR_SUCCESS || rc == MOSQ_ERR_NO_CONN || rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_ERRNO) {
-            // Taken by libmosquitto, though perhaps not yet written: it is sent
-            // again after the reconnection, and acknowledged then.
-            queueOut_.emplace_back(mid, next->id);
-            if (rc != MOSQ_ERR_SUCCESS)
-                break;
-        } else {
-            // Not taken by the library (a payload too large for MQTT): it can never be sent.
-            queue_.Acknowledge(next->id);
-        }
-    }
     std::optional<LiveReading> latest;
     MqttMessages::Status status = MqttMessages::Status::Stopped;
     bool sendState = false;
@@ -294,6 +221,20 @@ void BrokerSession::Pump(mosquitto *mosq)
                     &mid) == MOSQ_ERR_SUCCESS)
             stateMid_ = mid;
     }
+    // One ordered message out at a time: after a reconnection libmosquitto
+    // sends that one again, so the order holds and at most it can come twice,
+    // only when the broker vanished between taking it and acknowledging it.
+    if (queueOut_)
+        return;
+    std::optional<PublishQueue::Outgoing> next = queue_.TakeNext(1);
+    if (!next)
+        return;
+    int mid = 0;
+    if (Publish(mosq, next->TopicSuffix(), next->payload, next->Retained(), &mid) == MOSQ_ERR_SUCCESS)
+        queueOut_ = std::make_pair(mid, next->id);
+    else
+        // Not taken by the library (a payload too large for MQTT): it can never be sent.
+        queue_.Acknowledge(next->id);
 }
 
 bool BrokerSession::Configure(mosquitto *mosq)
@@ -323,60 +264,16 @@ void BrokerSession::Serve(mosquitto *mosq)
 {
     const auto started = Clock::now();
     refusal_ = 0;
-    gatherUntil_.reset();
     while (!Stopping()) {
-        if (connected_) {
-            const auto now = Clock::now();
-            if (gatherUntil_ && now >= *gatherUntil_) {
-                // A burst gathered: sent, and while they keep coming the next is
-                // gathered too; a quiet window ends the gathering.
-                if (HasToSend()) {
-                    Pump(mosq);
-                    lastSent_ = now;
-                    gatherUntil_ = now + SendWindow;
-                } else {
-                    gatherUntil_.reset();
-                }
-            } else if (!gatherUntil_ && HasToSend()) {
-                // The first after a quiet spell goes at once; one soon after
-                // waits for what else comes.
-                if (now - lastSent_ >= SendWindow) {
-                    Pump(mosq);
-                    lastSent_ = now;
-                } else {
-                    gatherUntil_ = lastSent_ + SendWindow;
-                }
-            }
-        }
-        // A backlog (a broker back after a while, readings faster than a burst
-        // holds) is not held to the window: more goes as soon as acknowledgements make room.
-        if (connected_ && queueOut_.size() >= MaxInFlight && queue_.Waiting() > 0) {
-            gatherUntil_.reset();
-            lastSent_ = {};
-        }
-        const bool out = !queueOut_.empty() || stateMid_ != 0;
-        bool heldBack = queue_.Waiting() > 0 && queueOut_.size() >= MaxInFlight;
-        {
-            std::lock_guard lock(mutex_);
-            heldBack = heldBack || (stateChanged_ && stateMid_ != 0);
-        }
-        int timeoutMs = connected_ ? (out ? AckLookMs : KeepAliveLookMs) : IdleLookMs;
-        if (gatherUntil_) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*gatherUntil_ - Clock::now()).count();
-            timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, timeoutMs));
-        }
-        // While a burst is gathered the window's wake-ups wait for its end; with
-        // messages out and nothing held back for them, their acknowledgements
-        // wait in the socket for the next wake-up: only a broker going away is watched.
-        pollfd fds[3] = {{stopFd_, POLLIN, 0}, {mosquitto_socket(mosq), POLLIN, 0}, {-1, 0, 0}};
-        if (connected_ && out && !heldBack)
-            fds[1].events = POLLRDHUP;
+        Pump(mosq);
+        pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {mosquitto_socket(mosq), POLLIN, 0}};
         if (mosquitto_want_write(mosq))
             fds[1].events |= POLLOUT;
-        if (!gatherUntil_)
-            fds[2] = {wakeFd_, POLLIN, 0};
-        if (poll(fds, 3, timeoutMs) > 0 && (fds[2].revents & POLLIN))
-            Drain(wakeFd_);
+        if (poll(fds, 2, IdleLookMs) > 0 && (fds[0].revents & POLLIN)) {
+            uint64_t count = 0;
+            if (read(wakeFd_, &count, sizeof count) < 0) {
+            }
+        }
         // libmosquitto's own step does the reading, writing, TLS handshake and
         // keep-alive; with no wait of its own, as poll has just waited.
         const int rc = mosquitto_loop(mosq, 0, 1);

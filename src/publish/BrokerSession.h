@@ -4,8 +4,6 @@
 #pragma once
 
 #include <atomic>
-#include <chrono>
-#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -48,12 +46,9 @@ public:
     BrokerSession(const BrokerSession &) = delete;
     BrokerSession &operator=(const BrokerSession &) = delete;
 
-    // The window's side: never waits for the broker. A reading or message is
-    // queued, the thread woken only when nothing else was waiting; each returns
-    // how many waiting messages were dropped for it.
+    // The window's side: never waits for the broker.
     PublishQueue &Queue() { return queue_; }
-    std::size_t Add(const LiveReading &reading);
-    std::size_t Add(PublishQueue::Kind kind, const QByteArray &payload);
+    void SetLatest(const LiveReading &reading);
     void SetStatus(MqttMessages::Status status);
     // Something changed for the thread to send.
     void Wake();
@@ -76,8 +71,6 @@ private:
     bool Configure(mosquitto *mosq);
     void Serve(mosquitto *mosq);
     void Pump(mosquitto *mosq);
-    // Whether Pump has something it may send now.
-    bool HasToSend();
     void PublishOnline(mosquitto *mosq);
     void PublishDiscovery(mosquitto *mosq, const QString &unit);
     void SayGoodbye(mosquitto *mosq);
@@ -90,8 +83,6 @@ private:
     const BrokerSettings settings_;
     PublishQueue queue_;
     int wakeFd_ = -1;
-    // Watched even while a burst is gathered, so that the end is not held up.
-    int stopFd_ = -1;
     std::atomic<bool> stopping_{false};
     std::atomic<int> stopWithinMs_{0};
 
@@ -107,13 +98,8 @@ private:
     bool connected_ = false;
     bool connectedOnce_ = false;
     int refusal_ = 0;
-    // Sends gathered into bursts: when the last went, and until when the next
-    // waits for more to come.
-    std::chrono::steady_clock::time_point lastSent_;
-    std::optional<std::chrono::steady_clock::time_point> gatherUntil_;
-    // The message ids out with the broker: the queue's (libmosquitto id, queue id)
-    // in the order sent, the state's, "offline".
-    std::deque<std::pair<int, uint64_t>> queueOut_;
+    // The message ids out with the broker: the queue's, the state's, "offline".
+    std::optional<std::pair<int, uint64_t>> queueOut_;
     int stateMid_ = 0;
     int offlineMid_ = 0;
     QString announcedUnit_;

@@ -40,7 +40,7 @@ uint32_t PublishQueue::Intern(std::vector<QString> &table, const QString &text)
     return static_cast<uint32_t>(table.size() - 1);
 }
 
-std::size_t PublishQueue::Push(const LiveReading &reading, bool *first)
+std::size_t PublishQueue::Push(const LiveReading &reading)
 {
     Held held;
     held.seq = reading.seq;
@@ -54,22 +54,20 @@ std::size_t PublishQueue::Push(const LiveReading &reading, bool *first)
     std::lock_guard lock(mutex_);
     held.unit = static_cast<uint16_t>(Intern(units_, reading.unit));
     held.run = Intern(runs_, run);
-    return Add(std::move(held), first);
+    return Add(std::move(held));
 }
 
-std::size_t PublishQueue::Push(Kind kind, const QByteArray &payload, bool *first)
+std::size_t PublishQueue::Push(Kind kind, const QByteArray &payload)
 {
     Held held;
     held.kind = kind;
     held.payload = payload;
     std::lock_guard lock(mutex_);
-    return Add(std::move(held), first);
+    return Add(std::move(held));
 }
 
-std::size_t PublishQueue::Add(Held held, bool *first)
+std::size_t PublishQueue::Add(Held held)
 {
-    if (first)
-        *first = waiting_.empty();
     bytes_ += BytesOf(held);
     waiting_.push_back(std::move(held));
     std::size_t dropped = 0;
@@ -131,18 +129,6 @@ std::size_t PublishQueue::Count() const
 {
     std::lock_guard lock(mutex_);
     return waiting_.size() + out_.size();
-}
-
-std::size_t PublishQueue::Waiting() const
-{
-    std::lock_guard lock(mutex_);
-    return waiting_.size();
-}
-
-std::size_t PublishQueue::Unacknowledged() const
-{
-    std::lock_guard lock(mutex_);
-    return out_.size();
 }
 
 std::size_t PublishQueue::Bytes() const
