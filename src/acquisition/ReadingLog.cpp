@@ -10,13 +10,9 @@
 #include <QFileInfo>
 
 #include "platform/AtomicFile.h"
+#include "platform/WriteFailure.h"
 
 namespace {
-
-QString SystemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 // The folder the file really is in, a link followed: the one whose disk is full.
 QString FolderOnDisk(const QString &path)
@@ -163,7 +159,7 @@ void ReadingLog::WriteKept(Target &target)
     ReadingLogEvent event;
     event.kind = ReadingLogEvent::Kind::WriteFailed;
     event.reason = SystemReason(code);
-    event.diskFull = code == ENOSPC || code == EDQUOT;
+    event.diskFull = IsDiskFull(code);
     Tell(event, target.path);
 }
 

@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 
 #include "platform/RegularFile.h"
+#include "platform/WriteFailure.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ namespace {
 const QString Marker = QStringLiteral(".korvanex-");
 constexpr int RandomLetters = 6;
 constexpr qsizetype LongestFileName = NAME_MAX;
-// As many links as the system itself follows before it reports a loop.
-constexpr int MostLinksFollowed = 40;
 
 bool IsLetterOrDigit(QChar c)
 {
@@ -320,7 +319,7 @@ private:
     {
         if (error_) {
             const QString text = withPath ? what.arg(path_) : what;
-            *error_ = text + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            *error_ = text + QStringLiteral(": ") + SystemReason(errno);
         }
         return false;
     }
@@ -402,7 +401,7 @@ bool ReplaceSymlinkAtomically(const QString &path, const QString &target, QStrin
 {
     const auto fail = [&](const QString &what) {
         if (error)
-            *error = what.arg(path) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(errno));
+            *error = what.arg(path) + QStringLiteral(": ") + SystemReason(errno);
         return false;
     };
     const QFileInfo info(path);

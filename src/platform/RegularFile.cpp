@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "platform/WriteFailure.h"
+
 namespace {
 
 bool Refuse(const QString &path, const QString &why, QString *error)
@@ -19,11 +21,6 @@ bool Refuse(const QString &path, const QString &why, QString *error)
     if (error)
         *error = QStringLiteral("Cannot open %1: %2").arg(path, why);
     return false;
-}
-
-QString SystemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // The reason for a name whose links end at something else than a regular file.
@@ -37,7 +34,7 @@ QString NotRegular(const QString &path, const struct stat &info)
 bool FindEnd(const QString &path, QByteArray &folder, QByteArray &name)
 {
     QString at = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (int hops = 0; hops <= 40; ++hops) {
+    for (int hops = 0; hops <= MostLinksFollowed; ++hops) {
         const QFileInfo info(at);
         if (!info.isSymLink()) {
             const QString resolved = QFileInfo(info.absolutePath()).canonicalFilePath();

@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QString>
 
+// As many links as the system itself follows before it reports a loop.
+constexpr int MostLinksFollowed = 40;
+
 // Opens path in mode (ReadOnly, or WriteOnly | Append) only when it names a
 // regular file, or a link to one. A FIFO, a device, a directory or a socket
 // is refused at once instead of blocking the window in open() or read(), and

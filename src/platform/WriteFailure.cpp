@@ -7,10 +7,20 @@
 
 #include <QFileInfo>
 
+QString SystemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+bool IsDiskFull(int code)
+{
+    return code == ENOSPC || code == EDQUOT;
+}
+
 QString WriteFailureReason(int code, const QString &path)
 {
-    const QString reason = QString::fromLocal8Bit(std::strerror(code));
-    if (code == ENOSPC || code == EDQUOT)
+    const QString reason = SystemReason(code);
+    if (IsDiskFull(code))
         return reason + QStringLiteral(" (the disk holding ") + QFileInfo(path).absolutePath() +
                QStringLiteral(" is full)");
     return reason;
