@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <QVarLengthArray>
+
 void ReadingFanOut::Subscribe(ReadingOutput &output)
 {
     if (std::find(outputs_.begin(), outputs_.end(), &output) == outputs_.end())
@@ -17,8 +19,9 @@ void ReadingFanOut::Unsubscribe(ReadingOutput &output)
 
 template <typename Tell> void ReadingFanOut::TellAll(Tell tell)
 {
-    // A copy, so an output that unsubscribes while told does not disturb the round.
-    const std::vector<ReadingOutput *> outputs = outputs_;
+    // A copy, so an output that unsubscribes while told does not disturb the
+    // round; on the stack, as this runs several times a reading.
+    const QVarLengthArray<ReadingOutput *, 8> outputs(outputs_.begin(), outputs_.end());
     for (ReadingOutput *output : outputs)
         tell(*output);
 }

@@ -82,7 +82,7 @@ void MainReceiveLink::TellLogEvent(const ReadingLogEvent &event)
     // receive handler: readings go on arriving, showing and being kept
     // while the box waits for the user, who may take long to free space.
     QMetaObject::invokeMethod(
-        this, [text = ReadingLogEventText(event)] { MsgBox(text, MsgStyle::Exclamation, ReadingLogFailedTitle); },
+        this, [this, text = ReadingLogEventText(event)] { ShowReceiveWarning(text, ReadingLogFailedTitle); },
         Qt::QueuedConnection);
 }
 
@@ -194,7 +194,11 @@ void MainReceiveLink::LiveReadingReceived(int16_t reading, const QString &record
     live.seq = ++readingSeq_;
     live.time = CurrentClock().Now();
     live.value = reading;
-    live.unit = window_.UnitsCaption().trimmed();
+    if (const QString caption = window_.UnitsCaption(); caption != unitsCaptionRead_) {
+        unit_ = caption.trimmed();
+        unitsCaptionRead_ = caption;
+    }
+    live.unit = unit_;
     live.alarm = ClassifyReading(reading, recordLimits_);
     live.lowLimit = recordLimits_.low;
     live.highLimit = recordLimits_.high;

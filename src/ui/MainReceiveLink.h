@@ -137,6 +137,10 @@ private:
     float plotInterval_ = 0.0f;
     // The caption plotInterval_ was last read from.
     QString intervalCaptionRead_;
+    // The UNITS caption as last read, and the unit the outputs are told: the
+    // caption changes with a parameter block, not with a reading.
+    QString unitsCaptionRead_;
+    QString unit_;
     // The alarm limits read for the record being handled, shared by the
     // outputs and the readout.
     AlarmLimits recordLimits_;
