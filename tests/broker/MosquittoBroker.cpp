@@ -3,9 +3,10 @@
 // configuration the test chooses; and the certificates and password file it needs.
 #include "broker/MosquittoBroker.h"
 
+#include <QFile>
 #include <QHostAddress>
+#include <QRandomGenerator>
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include <unistd.h>
 
@@ -32,17 +33,21 @@ bool RunTool(const QString &program, const QStringList &arguments, const QString
     return true;
 }
 
-bool Listening(int port)
-{
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
-    return socket.waitForConnected(200);
-}
-
 } // namespace
 
 int FreeLocalPort()
 {
+    // Below the range the system hands out for outgoing connections and for
+    // "any port", so that no other test's socket lands on it between a
+    // broker's stop and its start again.
+    constexpr int First = 20000;
+    constexpr int Count = 12000;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const int port = First + static_cast<int>(QRandomGenerator::global()->bounded(Count));
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
+            return port;
+    }
     QTcpServer server;
     if (!server.listen(QHostAddress::LocalHost, 0))
         return 0;
@@ -50,6 +55,18 @@ int FreeLocalPort()
 }
 
 MosquittoBroker::MosquittoBroker(const Options &options) : options_(options), port_(FreeLocalPort())
+{
+    if (!options_.user.isEmpty())
+        RunTool(QStringLiteral("mosquitto_passwd"),
+                {QStringLiteral("-b"), QStringLiteral("-c"), folder_.File(QStringLiteral("passwd")), options_.user,
+                 options_.password},
+                folder_.Path());
+    if (options_.tls)
+        MakeCertificates();
+    WriteConfig();
+}
+
+void MosquittoBroker::WriteConfig() const
 {
     QString config = QStringLiteral("listener %1 127.0.0.1\n").arg(port_);
     config += QStringLiteral("persistence true\npersistence_location %1/\n").arg(folder_.Path());
@@ -62,15 +79,10 @@ MosquittoBroker::MosquittoBroker(const Options &options) : options_(options), po
     if (options_.user.isEmpty()) {
         config += QStringLiteral("allow_anonymous true\n");
     } else {
-        RunTool(QStringLiteral("mosquitto_passwd"),
-                {QStringLiteral("-b"), QStringLiteral("-c"), folder_.File(QStringLiteral("passwd")), options_.user,
-                 options_.password},
-                folder_.Path());
         config +=
             QStringLiteral("allow_anonymous false\npassword_file %1\n").arg(folder_.File(QStringLiteral("passwd")));
     }
     if (options_.tls) {
-        MakeCertificates();
         config +=
             QStringLiteral("cafile %1\ncertfile %2\nkeyfile %3\n")
                 .arg(CaFile(), folder_.File(QStringLiteral("broker.crt")), folder_.File(QStringLiteral("broker.key")));
@@ -114,11 +126,36 @@ bool MosquittoBroker::Start()
 {
     if (process_.state() != QProcess::NotRunning)
         return true;
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process_.start(QStringLiteral("mosquitto"), {QStringLiteral("-c"), folder_.File(QStringLiteral("mosquitto.conf"))});
-    if (!process_.waitForStarted(10000))
-        return false;
-    return WaitUntil([this] { return process_.state() == QProcess::Running && Listening(port_); }, 20000);
+    constexpr int Attempts = 5;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        // Its own log says when it listens: another test's broker could be
+        // answering on the same port, and a connection would not tell them apart.
+        const qsizetype before = TimesLogged(" running");
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("mosquitto"),
+                       {QStringLiteral("-c"), folder_.File(QStringLiteral("mosquitto.conf"))});
+        if (!process_.waitForStarted(10000))
+            return false;
+        const bool listening =
+            WaitUntil([&] { return process_.state() != QProcess::Running || TimesLogged(" running") > before; }, 20000);
+        if (listening && process_.state() == QProcess::Running) {
+            started_ = true;
+            return true;
+        }
+        Stop();
+        // Clients were told this port: a broker started again must keep it.
+        if (started_)
+            return false;
+        port_ = FreeLocalPort();
+        WriteConfig();
+    }
+    return false;
+}
+
+qsizetype MosquittoBroker::TimesLogged(const char *text) const
+{
+    QFile log(folder_.File(QStringLiteral("mosquitto.log")));
+    return log.open(QIODevice::ReadOnly) ? log.readAll().count(text) : 0;
 }
 
 void MosquittoBroker::Stop()
@@ -137,6 +174,12 @@ QString MosquittoBroker::Url() const
     return QStringLiteral("%1://127.0.0.1:%2")
         .arg(options_.tls ? QStringLiteral("mqtts") : QStringLiteral("mqtt"))
         .arg(port_);
+}
+
+bool MosquittoBroker::WaitLogged(const QString &text, int timeoutMs) const
+{
+    const QByteArray wanted = text.toUtf8();
+    return WaitUntil([&] { return TimesLogged(wanted.constData()) > 0; }, timeoutMs);
 }
 
 QString MosquittoBroker::PasswordFile(const QString &password) const

@@ -37,14 +37,21 @@ public:
     // Writes a password file for the publisher (the password on its first line).
     QString PasswordFile(const QString &password) const;
     QString Folder() const { return folder_.Path(); }
+    // The broker's own log holds a line with text, within the bound: how a test
+    // knows the broker has done something, not only that a client asked for it.
+    bool WaitLogged(const QString &text, int timeoutMs = 20000) const;
 
 private:
     void MakeCertificates() const;
+    void WriteConfig() const;
+    // How many times the broker's log holds text.
+    qsizetype TimesLogged(const char *text) const;
 
     Options options_;
     TempFolder folder_;
     int port_ = 0;
     QProcess process_;
+    bool started_ = false;
 };
 
 // A port on 127.0.0.1 that nothing listens on just now.

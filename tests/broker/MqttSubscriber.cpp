@@ -20,9 +20,9 @@ MqttSubscriber::MqttSubscriber(int port, const QString &pattern) : pattern_(patt
     mosquitto_lib_init();
     // Its own session for each subscriber of the test program.
     static int made = 0;
-    const QByteArray id = QByteArrayLiteral("korvanex-test-subscriber-") +
-                          QByteArray::number(QCoreApplication::applicationPid()) + '-' + QByteArray::number(++made);
-    mosq_ = mosquitto_new(id.constData(), false, this);
+    id_ = QByteArrayLiteral("korvanex-test-subscriber-") + QByteArray::number(QCoreApplication::applicationPid()) +
+          '-' + QByteArray::number(++made);
+    mosq_ = mosquitto_new(id_.constData(), false, this);
     mosquitto_connect_callback_set(mosq_, &MqttSubscriber::OnConnect);
     mosquitto_subscribe_callback_set(mosq_, &MqttSubscriber::OnSubscribe);
     mosquitto_message_callback_set(mosq_, &MqttSubscriber::OnMessage);
@@ -37,6 +37,23 @@ MqttSubscriber::~MqttSubscriber()
     mosquitto_loop_stop(mosq_, false);
     mosquitto_destroy(mosq_);
     mosquitto_lib_cleanup();
+}
+
+void MqttSubscriber::Leave()
+{
+    {
+        std::lock_guard lock(mutex_);
+        subscribed_ = false;
+    }
+    // The acknowledgements already written go out before the DISCONNECT, in order.
+    mosquitto_disconnect(mosq_);
+    mosquitto_loop_stop(mosq_, false);
+}
+
+void MqttSubscriber::Return()
+{
+    mosquitto_reconnect_async(mosq_);
+    mosquitto_loop_start(mosq_);
 }
 
 void MqttSubscriber::OnConnect(mosquitto *mosq, void *self, int code)

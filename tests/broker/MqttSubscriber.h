@@ -25,6 +25,14 @@ public:
     MqttSubscriber(int port, const QString &pattern);
     ~MqttSubscriber();
 
+    // Leaves the broker cleanly, every message received acknowledged first; the
+    // broker keeps the session and queues what comes meanwhile.
+    void Leave();
+    // Back in the kept session, receiving what was queued.
+    void Return();
+    // The client identifier the broker knows this subscriber by.
+    const QByteArray &Id() const { return id_; }
+
     // Connected and subscribed, within the bound.
     bool WaitSubscribed(int timeoutMs = 20000);
     std::vector<Message> Messages() const;
@@ -37,6 +45,7 @@ private:
     static void OnMessage(mosquitto *mosq, void *self, const struct mosquitto_message *message);
 
     QByteArray pattern_;
+    QByteArray id_;
     mosquitto *mosq_ = nullptr;
     mutable std::mutex mutex_;
     std::vector<Message> messages_;

@@ -59,6 +59,15 @@ std::vector<int64_t> SeqsOf(const std::vector<MqttSubscriber::Message> &messages
     return seqs;
 }
 
+// The whole list, where a failure's own print stops at 32.
+std::string Listed(const std::vector<int64_t> &seqs)
+{
+    std::string text;
+    for (const int64_t seq : seqs)
+        text += std::to_string(seq) + ' ';
+    return text;
+}
+
 std::vector<int64_t> OneTo(int64_t last)
 {
     std::vector<int64_t> seqs;
@@ -190,8 +199,15 @@ TEST(MqttPublisher, ABrokerRestartedMidRunLosesNothingAndRepeatsNothing)
     int64_t seq = 0;
     while (seq < 50)
         fanOut.Reading(ReadingNumber(++seq));
-    ASSERT_TRUE(WaitUntil([&] { return subscriber.On(Topic("reading")).size() == 50; }, Generous));
+    WaitUntil([&] { return subscriber.On(Topic("reading")).size() >= 50; }, Generous);
+    const std::vector<int64_t> beforeStop = SeqsOf(subscriber.On(Topic("reading")));
+    ASSERT_EQ(beforeStop, OneTo(50)) << Listed(beforeStop);
 
+    // The subscriber leaves first and the broker has taken all its
+    // acknowledgements: a broker stopped with some still unread would rightly
+    // deliver those readings to it again, which says nothing of the publisher.
+    subscriber.Leave();
+    ASSERT_TRUE(broker.WaitLogged(QStringLiteral("Client %1 disconnected.").arg(QString::fromUtf8(subscriber.Id()))));
     broker.Stop();
     ASSERT_TRUE(WaitUntil([&] { return publisher.State() == BrokerState::NotReachable; }, Generous));
     EXPECT_EQ(publisher.StateText(), QStringLiteral("BROKER NOT REACHABLE - RETRYING"));
@@ -202,6 +218,7 @@ TEST(MqttPublisher, ABrokerRestartedMidRunLosesNothingAndRepeatsNothing)
 
     ASSERT_TRUE(broker.Start());
     ASSERT_TRUE(ConnectedBy(publisher));
+    subscriber.Return();
     while (seq < 200)
         fanOut.Reading(ReadingNumber(++seq));
     ASSERT_TRUE(WaitUntil([&] { return subscriber.On(Topic("reading")).size() >= 200; }, Generous));
@@ -212,7 +229,8 @@ TEST(MqttPublisher, ABrokerRestartedMidRunLosesNothingAndRepeatsNothing)
     ASSERT_TRUE(WaitUntil(
         [&] { return !status.On(Topic("status")).empty() && status.On(Topic("status")).back().payload == "offline"; },
         Generous));
-    EXPECT_EQ(SeqsOf(subscriber.On(Topic("reading"))), OneTo(200));
+    const std::vector<int64_t> received = SeqsOf(subscriber.On(Topic("reading")));
+    EXPECT_EQ(received, OneTo(200)) << Listed(received);
     EXPECT_EQ(publisher.Dropped(), 0);
 }
 
