@@ -96,14 +96,12 @@ void MqttPublisher::RunStarted(const QDateTime &)
 
 void MqttPublisher::Reading(const LiveReading &reading)
 {
-    CountDropped(session_->Queue().Push(reading));
-    session_->SetLatest(reading);
+    CountDropped(session_->Add(reading));
 }
 
 void MqttPublisher::Parameters(const ParameterReport &report)
 {
-    CountDropped(session_->Queue().Push(PublishQueue::Kind::Parameters, MqttMessages::ParametersPayload(report)));
-    session_->Wake();
+    CountDropped(session_->Add(PublishQueue::Kind::Parameters, MqttMessages::ParametersPayload(report)));
 }
 
 void MqttPublisher::RunStopped(const QDateTime &, RunEnd)
@@ -123,8 +121,7 @@ void MqttPublisher::DeviceBack(const QDateTime &)
 
 void MqttPublisher::StoredRecord(int64_t seq, const QString &text)
 {
-    CountDropped(session_->Queue().Push(PublishQueue::Kind::Stored, MqttMessages::StoredPayload(seq, text)));
-    session_->Wake();
+    CountDropped(session_->Add(PublishQueue::Kind::Stored, MqttMessages::StoredPayload(seq, text)));
 }
 
 QString DefaultTopicPrefix()

@@ -40,7 +40,7 @@ uint32_t PublishQueue::Intern(std::vector<QString> &table, const QString &text)
     return static_cast<uint32_t>(table.size() - 1);
 }
 
-std::size_t PublishQueue::Push(const LiveReading &reading)
+std::size_t PublishQueue::Push(const LiveReading &reading, bool *first)
 {
     Held held;
     held.seq = reading.seq;
@@ -54,20 +54,22 @@ std::size_t PublishQueue::Push(const LiveReading &reading)
     std::lock_guard lock(mutex_);
     held.unit = static_cast<uint16_t>(Intern(units_, reading.unit));
     held.run = Intern(runs_, run);
-    return Add(std::move(held));
+    return Add(std::move(held), first);
 }
 
-std::size_t PublishQueue::Push(Kind kind, const QByteArray &payload)
+std::size_t PublishQueue::Push(Kind kind, const QByteArray &payload, bool *first)
 {
     Held held;
     held.kind = kind;
     held.payload = payload;
     std::lock_guard lock(mutex_);
-    return Add(std::move(held));
+    return Add(std::move(held), first);
 }
 
-std::size_t PublishQueue::Add(Held held)
+std::size_t PublishQueue::Add(Held held, bool *first)
 {
+    if (first)
+        *first = waiting_.empty();
     bytes_ += BytesOf(held);
     waiting_.push_back(std::move(held));
     std::size_t dropped = 0;
@@ -129,6 +131,18 @@ std::size_t PublishQueue::Count() const
 {
     std::lock_guard lock(mutex_);
     return waiting_.size() + out_.size();
+}
+
+std::size_t PublishQueue::Waiting() const
+{
+    std::lock_guard lock(mutex_);
+    return waiting_.size();
+}
+
+std::size_t PublishQueue::Unacknowledged() const
+{
+    std::lock_guard lock(mutex_);
+    return out_.size();
 }
 
 std::size_t PublishQueue::Bytes() const
