@@ -84,6 +84,7 @@ private:
     static std::size_t BytesOf(const Held &held);
     std::size_t Add(Held held, bool *first);
     uint32_t Intern(std::vector<QString> &table, const QString &text);
+    uint32_t InternRun(const LocalStamp &run);
 
     const std::size_t maxMessages_;
     const std::size_t maxBytes_;
@@ -92,7 +93,11 @@ private:
     std::deque<Out> out_;
     // The few different units and run starts the readings name, each kept once.
     std::vector<QString> units_;
-    std::vector<QString> runs_;
+    struct Run {
+        LocalStamp stamp;
+        QString text;
+    };
+    std::vector<Run> runs_;
     std::size_t bytes_ = 0;
     uint64_t nextId_ = 1;
     int64_t dropped_ = 0;
