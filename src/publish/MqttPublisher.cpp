@@ -10,6 +10,8 @@
 #include <QMetaObject>
 #include <QSysInfo>
 
+#include <pthread.h>
+
 MqttPublisher::MqttPublisher(const BrokerSettings &settings, QObject *parent, std::size_t maxMessages,
                              std::size_t maxBytes)
     : QObject(parent), hostPort_(settings.broker.HostPort()),
@@ -19,7 +21,11 @@ MqttPublisher::MqttPublisher(const BrokerSettings &settings, QObject *parent, st
         QMetaObject::invokeMethod(
             this, [this, state] { TakeState(state); }, Qt::QueuedConnection);
     });
-    thread_ = std::thread([session = session_] { session->Run(); });
+    thread_ = std::thread([session = session_] {
+        // Named for top, perf and the figures of what each thread costs.
+        pthread_setname_np(pthread_self(), "korvanex-mqtt");
+        session->Run();
+    });
 }
 
 MqttPublisher::~MqttPublisher()
