@@ -41,7 +41,7 @@ struct BrokerSettings {
     // end, so that a steady run costs the publisher one wake-up a window,
     // acknowledgements included. A change of run status or alarm, and the
     // end, send what is gathered at once.
-    std::chrono::milliseconds sendWindow{2000};
+    std::chrono::milliseconds sendWindow{5000};
 };
 
 // Shared by the window's side and the thread; the thread keeps it alive, so a
