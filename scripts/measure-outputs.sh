@@ -164,7 +164,7 @@ awk '
       for (o = 0; o < 2; o++) {
         out = o ? "on" : "off"; key = rate SUBSEP out
         c[out] = median(cpu[key]); w[out] = median(wake[key])
-        printf "%-6s %-8s %8.2f %12.1f %11.1f\n", rate, out, c[out], w[out], median(read[key])
+        printf "%-6s %-8s %8.3f %12.2f %11.1f\n", rate, out, c[out], w[out], median(read[key])
       }
       printf "%-6s %-8s %8s %12s\n", rate, "on/off", (c["off"] > 0 ? sprintf("%.2f", c["on"] / c["off"]) : "-"),
         (w["off"] > 0 ? sprintf("%.2f", w["on"] / w["off"]) : "-")

@@ -180,7 +180,7 @@ fi
 awk -v rate="$rate" -v t0="$t0" -v t1="$t1" -v c="$(growth "$c0" "$c1")" -v w="$(growth "$w0" "$w1")" -v r="$((r1 - r0))" \
   -v rss="$rss" -v l0="$load0" -v l1="$load1" 'BEGIN {
     s = t1 - t0; cpu = c / 1000
-    printf "rate %s: CPU %.2f %% of a core, %.1f wake-ups/s, %.1f readings/s, %s ms CPU/reading, RSS %.1f MB, load %s -> %s\n",
+    printf "rate %s: CPU %.3f %% of a core, %.2f wake-ups/s, %.1f readings/s, %s ms CPU/reading, RSS %.1f MB, load %s -> %s\n",
       rate, 100 * cpu / s, w / s, r / s, (r > 0 ? sprintf("%.3f", 1000 * cpu / r) : "-"), rss / 1024, l0, l1
   }'
 

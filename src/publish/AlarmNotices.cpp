@@ -3,6 +3,7 @@
 #include "publish/AlarmNotices.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -140,6 +141,11 @@ void AlarmNotices::Send(const Notice &notice)
         WarnOnce(QStringLiteral("no session bus"));
         return;
     }
+    const uint64_t order = ++sends_;
+    if (serviceAway_) {
+        KeepForTheService(notice, order);
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(Service, ObjectPath, Service, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(notice.critical ? CriticalUrgency : NormalUrgency));
@@ -148,14 +154,47 @@ void AlarmNotices::Send(const Notice &notice)
     call << AppName << shownId_ << AppIcon << notice.summary << notice.body.toHtmlEscaped() << QStringList() << hints
          << int32_t(-1);
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *finished) {
-        const QDBusPendingReply<uint32_t> reply = *finished;
-        if (reply.isError())
-            WarnOnce(reply.error().message());
-        else
-            shownId_ = reply.value();
-        finished->deleteLater();
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, notice, order](QDBusPendingCallWatcher *finished) {
+                const QDBusPendingReply<uint32_t> reply = *finished;
+                if (reply.isError()) {
+                    WarnOnce(reply.error().message());
+                    if (reply.error().type() == QDBusError::ServiceUnknown)
+                        KeepForTheService(notice, order);
+                } else {
+                    shownId_ = reply.value();
+                }
+                finished->deleteLater();
+            });
+}
+
+void AlarmNotices::KeepForTheService(const Notice &notice, uint64_t order)
+{
+    // Only the latest is worth showing; replies may tell of older ones after it.
+    if (!unshown_ || order > unshownOrder_) {
+        unshown_ = notice;
+        unshownOrder_ = order;
+    }
+    // Nothing is on the desktop.
+    shownState_.clear();
+    serviceAway_ = true;
+    if (!serviceWatcher_) {
+        serviceWatcher_ = new QDBusServiceWatcher(Service, QDBusConnection::sessionBus(),
+                                                  QDBusServiceWatcher::WatchForRegistration, this);
+        connect(serviceWatcher_, &QDBusServiceWatcher::serviceRegistered, this, &AlarmNotices::ServiceCame);
+    }
+}
+
+void AlarmNotices::ServiceCame()
+{
+    serviceAway_ = false;
+    shownId_ = 0;
+    if (!unshown_)
+        return;
+    const Notice notice = *std::exchange(unshown_, std::nullopt);
+    // Not a flap: what the desktop missed goes at once.
+    lastSent_ = QDateTime();
+    Show(notice);
 }
 
 void AlarmNotices::WarnOnce(const QString &why)

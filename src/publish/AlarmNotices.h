@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include <QDBusServiceWatcher>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -34,7 +35,8 @@ Notice DeviceAwaitedNotice(const QDateTime &time);
 // MinimumGapMs (by the program's clock); the latest state waits and is shown
 // when the gap has passed. Every call is asynchronous, so a slow or missing
 // service never holds up the window; without a bus or a service nothing is
-// shown, and one line on stderr says why.
+// shown, and one line on stderr says why. A service found missing is not
+// called again until it comes onto the bus, and then shows the latest state.
 class AlarmNotices : public QObject, public ReadingOutput {
 public:
     explicit AlarmNotices(QObject *parent = nullptr);
@@ -45,6 +47,8 @@ public:
 
     // The desktop's id of the notice shown (0 before the first reply).
     uint32_t ShownId() const { return shownId_; }
+    // The bus said no notification service is there; waiting for one to come.
+    bool ServiceAway() const { return serviceAway_; }
 
     void AlarmChanged(const LiveReading &reading, AlarmState before) override;
     void RunHalted(const QDateTime &time, RunEnd why) override;
@@ -56,6 +60,9 @@ private:
     void SendWaiting();
     void Send(const Notice &notice);
     void WarnOnce(const QString &why);
+    // No service to show the notice: kept for the one that comes.
+    void KeepForTheService(const Notice &notice, uint64_t order);
+    void ServiceCame();
 
     std::optional<Notice> waiting_;
     // The state the notice on the desktop tells of.
@@ -65,4 +72,11 @@ private:
     // The desktop's id of the notice shown, which the next one replaces.
     uint32_t shownId_ = 0;
     bool warned_ = false;
+    bool serviceAway_ = false;
+    // The latest notice no service was there to show.
+    std::optional<Notice> unshown_;
+    // Notices handed to the bus so far, and which of them unshown_ is.
+    uint64_t sends_ = 0;
+    uint64_t unshownOrder_ = 0;
+    QDBusServiceWatcher *serviceWatcher_ = nullptr;
 };

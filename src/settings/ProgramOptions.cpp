@@ -104,19 +104,29 @@ QByteArray WithValue(const QByteArray &text, const QString &key, const QString &
     return out;
 }
 
+namespace {
+
+// A check box's key: on only when it holds the flag written for on.
+bool FlagIn(const QByteArray &text, const QString &key)
+{
+    return ValueIn(text, key) == Settings::FlagText(true);
+}
+
+} // namespace
+
 void Load()
 {
     const QByteArray text = ReadOptionsFile();
-    reconnectAutomatically = ValueIn(text, ReconnectKey) == Settings::FlagText(true);
+    reconnectAutomatically = FlagIn(text, ReconnectKey);
     mqtt.broker = ValueIn(text, MqttBrokerKey);
     mqtt.topic = ValueIn(text, MqttTopicKey);
     mqtt.user = ValueIn(text, MqttUserKey);
     mqtt.passwordFile = ValueIn(text, MqttPasswordFileKey);
     mqtt.caFile = ValueIn(text, MqttCaFileKey);
-    mqtt.discovery = ValueIn(text, MqttDiscoveryKey) == Settings::FlagText(true);
-    journal = ValueIn(text, JournalKey) == Settings::FlagText(true);
+    mqtt.discovery = FlagIn(text, MqttDiscoveryKey);
+    journal = FlagIn(text, JournalKey);
     journalFolder = ValueIn(text, JournalFolderKey);
-    notifyOnAlarm = ValueIn(text, NotifyOnAlarmKey) == Settings::FlagText(true);
+    notifyOnAlarm = FlagIn(text, NotifyOnAlarmKey);
     emit Changes().Changed();
 }
 

@@ -132,6 +132,28 @@ TEST_F(NoticesOnTheBus, WithoutAServiceNothingIsShownAndNothingFails)
     SensingGoesOnWithoutNotices(boxes, window);
 }
 
+TEST_F(NoticesOnTheBus, AServiceThatComesLaterShowsTheLatestStateAndIsCalledFromThenOn)
+{
+    StartSensing();
+    Send(simulator::ParameterBlock(parameters) + Reading("101"));
+    ASSERT_TRUE(WaitUntil([this] { return Notices().ServiceAway(); }));
+    // Changes while it is missing wait for it: the latest is shown when it comes.
+    Send(Reading("49"));
+    clock.AdvanceSeconds(5);
+    Settle();
+    EXPECT_EQ(boxes.Count(), 0);
+
+    RegisterService();
+    WaitForNotices(1);
+    EXPECT_EQ(recorder.notices.front().summary, QStringLiteral("LOW ALARM: 49 DEG F"));
+    EXPECT_EQ(recorder.notices.front().replacesId, 0u);
+    // From then on it is called as usual, the gap counting from the notice it missed.
+    Send(Reading("73"));
+    clock.AdvanceSeconds(5);
+    WaitForNotices(2);
+    EXPECT_EQ(recorder.notices.back().summary, QStringLiteral("WITHIN LIMITS: 73 DEG F"));
+}
+
 TEST_F(NoticesWithoutABus, NothingIsShownAndNothingFails)
 {
     StartSensing();
