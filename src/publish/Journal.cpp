@@ -40,7 +40,13 @@ QString Journal::PathFor(const QDateTime &time) const
 
 QString Journal::PathFor(const QDate &day) const
 {
-    return QDir(folder_).filePath(JournalRows::FileName(day));
+    // Every row asks; the name changes once a day.
+    if (day != pathDay_ || folder_ != pathFolder_) {
+        path_ = QDir(folder_).filePath(JournalRows::FileName(day));
+        pathDay_ = day;
+        pathFolder_ = folder_;
+    }
+    return path_;
 }
 
 qint64 Journal::HeldRowCount() const

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 
+#include <QDate>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -66,6 +67,10 @@ private:
     void WriteHeld();
 
     QString folder_;
+    // The last file name worked out, for its day and folder.
+    mutable QString path_;
+    mutable QDate pathDay_;
+    mutable QString pathFolder_;
     Reporter reporter_;
     RowFile file_;
     qint64 maxHeldRows_;

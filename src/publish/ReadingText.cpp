@@ -2,6 +2,7 @@
 // A reading's time and alarm as the outputs beside the window write them: the journal's rows and the broker's messages.
 #include "publish/ReadingText.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace ReadingText {
@@ -9,14 +10,24 @@ namespace ReadingText {
 QString IsoTime(int64_t msecsSinceEpoch, int offsetSeconds)
 {
     // Written out by hand: Qt writes a zero offset as "Z" and a local time
-    // without any offset, and a reader needs the offset the reading was seen at.
-    const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::UTC).addSecs(offsetSeconds);
+    // without any offset, and a reader needs the offset the reading was seen
+    // at. Digit by digit, as every reading's row and message needs one.
+    constexpr int64_t DayMs = 86400000;
+    const int64_t wall = msecsSinceEpoch + int64_t{offsetSeconds} * 1000;
+    int64_t days = wall / DayMs;
+    int64_t ms = wall % DayMs;
+    if (ms < 0) {
+        ms += DayMs;
+        --days;
+    }
+    const QDate date = QDate(1970, 1, 1).addDays(days);
     const int minutes = std::abs(offsetSeconds) / 60;
-    return local.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")) +
-           (offsetSeconds < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
-           QStringLiteral("%1:%2")
-               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    char text[48];
+    const int length = std::snprintf(
+        text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03d%c%02d:%02d", date.year(), date.month(), date.day(),
+        static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60), static_cast<int>(ms / 1000 % 60),
+        static_cast<int>(ms % 1000), offsetSeconds < 0 ? '-' : '+', minutes / 60, minutes % 60);
+    return QString::fromLatin1(text, length);
 }
 
 QString IsoTime(const QDateTime &time)
