@@ -50,6 +50,9 @@ KORVANEX_TEST_PACKAGES=(
   dbus dbus-daemon at-spi2-core tzdata
   # The publishing tests start a real broker, with certificates made on the spot.
   mosquitto mosquitto-clients openssl
+  # The frames' test reads what a real window manager allows on each window
+  # (xprop, from x11-utils).
+  openbox x11-utils
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,

@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/FixedSizeFrame.h"
 #include "platform/widgets/TitleWidth.h"
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
@@ -41,8 +42,8 @@ WindowSlot<frmTempBarSettings> TempBarSettingsWindow([] {
 
 frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     // A tool window: the desktop keeps it in front of the main window, its owner.
-    : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
+    : QMainWindow(owner, Qt::Tool), TempBar1(new TempBar(this)),
+      mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
 {
     TempBarWindow.Attach(this);
     setObjectName(QStringLiteral("frmTempBar"));
@@ -64,6 +65,7 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     // Fixed single border: the window keeps the bar's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    GiveFixedSizeFrame(this);
     CloseOnEscape(this);
 }
 
