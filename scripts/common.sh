@@ -56,11 +56,12 @@ KORVANEX_TEST_PACKAGES=(
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
-# scripts/manual-screenshots.sh, scripts/wayland-screenshots.sh) need besides
-# the build; the outputs' figures start the program on a private session bus
-# (dbus-run-session) and publish to a broker of their own (mosquitto, counted
-# by mosquitto_sub).
-KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston dbus-daemon mosquitto mosquitto-clients)
+# scripts/manual-screenshots.sh, scripts/wayland-screenshots.sh,
+# scripts/frame-screenshots.sh) need besides the build; the outputs' figures
+# start the program on a private session bus (dbus-run-session) and publish to
+# a broker of their own (mosquitto, counted by mosquitto_sub); the frames'
+# pictures read the window manager's view of each window with xprop (x11-utils).
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston dbus-daemon mosquitto mosquitto-clients x11-utils)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
