@@ -4,7 +4,7 @@
 # KORVANEX on a virtual X display in a scratch working folder with the
 # simulated thermometer on COM1, starts SEND DATA IN REALTIME through the
 # keyboard, and after a warm-up reads from /proc over the measuring time:
-# CPU (utime + stime of every thread), wake-ups (voluntary context switches of
+# CPU (the scheduler's run time of every thread), wake-ups (voluntary context switches of
 # every thread), readings logged and resident memory.
 #
 #   scripts/measure-sensing.sh [--build DIR] [--rate N|idle|max|unplugged] [--seconds S] [--display :N]
@@ -30,6 +30,8 @@
 #                 outputs that lag behind the reading log to catch up (default 0)
 #   --session-bus starts the program under dbus-run-session, on a private session bus of
 #                 its own (no notification service listens there)
+#   --threads     also prints each thread's share: its name, CPU milliseconds and
+#                 wake-ups over the measuring time
 #
 # Prints one line: rate, CPU in percent of one core, wake-ups a second,
 # readings a second, CPU milliseconds per reading, resident memory and the
@@ -50,6 +52,7 @@ profile=""
 options=""
 session_bus=""
 linger=0
+threads=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build="$2"; shift 2 ;;
@@ -62,6 +65,7 @@ while [ $# -gt 0 ]; do
     --options) options="$(realpath "$2")"; shift 2 ;;
     --session-bus) session_bus=1; shift ;;
     --linger) linger="$2"; shift 2 ;;
+    --threads) threads=1; shift ;;
     -h|--help) print_usage scripts/measure-sensing.sh; exit 0 ;;
     *) usage_error scripts/measure-sensing.sh "unknown option: $1" ;;
   esac
@@ -114,23 +118,30 @@ if [ "$rate" = unplugged ] && ! xdotool getwindowname "$window" | grep -q 'WAITI
   exit 1
 fi
 
-# CPU ticks of the whole process (threads that ended included); voluntary
-# context switches per thread, as "thread count" lines.
-ticks() { awk '{ print $14 + $15 }' /proc/"$pid"/stat; }
+# Per thread, as "thread figure" lines: the CPU time the scheduler counted
+# (milliseconds, to the nanosecond: the clock ticks of /proc/PID/stat are too
+# coarse for a program that works a millisecond a second) and the voluntary
+# context switches.
+cputimes() {
+  local task
+  for task in /proc/"$pid"/task/*; do
+    awk -v t="${task##*/}" '/^se.sum_exec_runtime/ { print t, $3 }' "$task/sched" 2>/dev/null || true
+  done
+}
 switches() {
   local task
   for task in /proc/"$pid"/task/*; do
     awk -v t="${task##*/}" '/^voluntary_ctxt_switches/ { print t, $2 }' "$task/status" 2>/dev/null || true
   done
 }
-# The wake-ups between two samples: a thread that ended since the first is
-# left out, one that started counts from zero.
-wakeups() { awk 'NR == FNR { a[$1] = $2; next } { s += $2 - a[$1] } END { print s + 0 }' <(echo "$1") <(echo "$2"); }
+# A figure's growth between two samples: a thread that ended since the first
+# is left out, one that started counts from zero.
+growth() { awk 'NR == FNR { a[$1] = $2; next } { s += $2 - a[$1] } END { printf "%.6f\n", s + 0 }' <(echo "$1") <(echo "$2"); }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
 sample() {
   t=$(date +%s.%N)
-  c=$(ticks)
+  c=$(cputimes)
   w=$(switches)
   r=$(readings_logged)
 }
@@ -166,13 +177,24 @@ if [ "$rate" != idle ] && ! grep -q 'port opened' "$work/sim.log"; then
   exit 1
 fi
 
-hz=$(getconf CLK_TCK)
-awk -v rate="$rate" -v t0="$t0" -v t1="$t1" -v c="$((c1 - c0))" -v w="$(wakeups "$w0" "$w1")" -v r="$((r1 - r0))" \
-  -v hz="$hz" -v rss="$rss" -v l0="$load0" -v l1="$load1" 'BEGIN {
-    s = t1 - t0; cpu = c / hz
+awk -v rate="$rate" -v t0="$t0" -v t1="$t1" -v c="$(growth "$c0" "$c1")" -v w="$(growth "$w0" "$w1")" -v r="$((r1 - r0))" \
+  -v rss="$rss" -v l0="$load0" -v l1="$load1" 'BEGIN {
+    s = t1 - t0; cpu = c / 1000
     printf "rate %s: CPU %.2f %% of a core, %.1f wake-ups/s, %.1f readings/s, %s ms CPU/reading, RSS %.1f MB, load %s -> %s\n",
       rate, 100 * cpu / s, w / s, r / s, (r > 0 ? sprintf("%.3f", 1000 * cpu / r) : "-"), rss / 1024, l0, l1
   }'
+
+if [ -n "$threads" ]; then
+  # Each thread's growth of both figures, under its name (threads of one name summed).
+  names=$(for task in /proc/"$pid"/task/*; do echo "${task##*/} $(tr ' ' '_' <"$task/comm" 2>/dev/null)"; done)
+  awk 'FILENAME == ARGV[1] { name[$1] = $2; next }
+       FILENAME == ARGV[2] { c0[$1] = $2; next }
+       FILENAME == ARGV[3] { if ($1 in name) c[name[$1]] += $2 - c0[$1]; next }
+       FILENAME == ARGV[4] { w0[$1] = $2; next }
+       { if ($1 in name) w[name[$1]] += $2 - w0[$1] }
+       END { for (n in c) printf "  thread %-16s %9.3f ms CPU %7d wake-ups\n", n, c[n], w[n] }' \
+    <(echo "$names") <(echo "$c0") <(echo "$c1") <(echo "$w0") <(echo "$w1") | sort -k4 -nr
+fi
 
 sleep "$linger"
 

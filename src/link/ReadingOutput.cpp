@@ -6,6 +6,17 @@
 
 #include <QVarLengthArray>
 
+LocalStamp StampOf(const QDateTime &time)
+{
+    if (!time.isValid())
+        return {};
+    // The moment needs the zone; the wall time the QDateTime already holds,
+    // so the offset is their difference rather than a second walk of the zone.
+    const qint64 msecs = time.toMSecsSinceEpoch();
+    const qint64 wall = QDateTime(time.date(), time.time(), Qt::UTC).toMSecsSinceEpoch();
+    return {msecs, static_cast<int>((wall - msecs) / 1000), true};
+}
+
 void ReadingFanOut::Subscribe(ReadingOutput &output)
 {
     if (std::find(outputs_.begin(), outputs_.end(), &output) == outputs_.end())

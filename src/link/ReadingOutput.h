@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,18 @@
 #include <QString>
 
 #include "link/AlarmState.h"
+
+// A time's moment and its offset from UTC, read from the time zone once so
+// that the outputs write it without walking the zone again.
+struct LocalStamp {
+    int64_t msecs = 0;
+    int offsetSeconds = 0;
+    // False for an invalid time.
+    bool valid = false;
+};
+
+// Reads the time zone once for the moment and the offset the time carries.
+LocalStamp StampOf(const QDateTime &time);
 
 // One live reading as every output sees it.
 struct LiveReading {
@@ -29,6 +42,10 @@ struct LiveReading {
     QDateTime runStarted;
     // The record's text as the reading log writes it.
     QString record;
+    // time and runStarted as read once by whoever made the reading; without
+    // them an output reads them from the times themselves.
+    std::optional<LocalStamp> timeStamp;
+    std::optional<LocalStamp> runStamp;
 };
 
 // A parameter block's values as the panel shows them, in the panel's order:

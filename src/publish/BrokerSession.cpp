@@ -23,8 +23,15 @@ constexpr int KeepAliveSeconds = 30;
 constexpr auto AnswerWithin = std::chrono::seconds(10);
 constexpr int FirstRetryMs = 1000;
 constexpr int LastRetryMs = 60000;
-// How often the thread looks at the connection when nothing happens (keep-alive pings).
+// How often the thread looks at a connection not yet accepted.
 constexpr int IdleLookMs = 1000;
+// Connected with nothing to send: looked at only as often as the keep-alive
+// pings need, well before the broker gives up at one and a half times.
+constexpr int KeepAliveLookMs = KeepAliveSeconds * 1000 / 3;
+// Ordered messages out unacknowledged at once. libmosquitto sends them, and after
+// a reconnection sends again those still out, in the order published, and the
+// broker passes them on in that order.
+constexpr std::size_t MaxInFlight = 100;
 
 // The connection's own refusal codes of MQTT 3.1.1 that mean the user or password.
 bool IsAuthorisationRefusal(int code)
@@ -49,7 +56,8 @@ std::optional<QByteArray> PasswordFrom(const QString &path)
 } // namespace
 
 BrokerSession::BrokerSession(BrokerSettings settings, std::size_t maxMessages, std::size_t maxBytes)
-    : settings_(std::move(settings)), queue_(maxMessages, maxBytes), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
+    : settings_(std::move(settings)), queue_(maxMessages, maxBytes), wakeFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)),
+      urgentFd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC))
 {
 }
 
@@ -57,24 +65,60 @@ BrokerSession::~BrokerSession()
 {
     if (wakeFd_ >= 0)
         close(wakeFd_);
+    if (urgentFd_ >= 0)
+        close(urgentFd_);
 }
 
-void BrokerSession::Wake()
+namespace {
+
+void Signal(int fd)
 {
     const uint64_t one = 1;
     // Non-blocking: a counter that is already full still wakes the thread.
-    if (write(wakeFd_, &one, sizeof one) < 0) {
+    if (write(fd, &one, sizeof one) < 0) {
     }
 }
 
-void BrokerSession::SetLatest(const LiveReading &reading)
+void Drain(int fd)
 {
+    uint64_t count = 0;
+    if (read(fd, &count, sizeof count) < 0) {
+    }
+}
+
+} // namespace
+
+void BrokerSession::Wake()
+{
+    Signal(wakeFd_);
+}
+
+std::size_t BrokerSession::Add(const LiveReading &reading)
+{
+    // The latest set first, so that the burst this reading wakes carries it in the state.
+    bool alarmChanged = false;
     {
         std::lock_guard lock(mutex_);
+        alarmChanged = latest_ && latest_->alarm != reading.alarm;
         latest_ = reading;
         stateChanged_ = true;
     }
-    Wake();
+    bool first = false;
+    const std::size_t dropped = queue_.Push(reading, &first);
+    if (alarmChanged)
+        Signal(urgentFd_);
+    else if (first)
+        Wake();
+    return dropped;
+}
+
+std::size_t BrokerSession::Add(PublishQueue::Kind kind, const QByteArray &payload)
+{
+    bool first = false;
+    const std::size_t dropped = queue_.Push(kind, payload, &first);
+    if (first)
+        Wake();
+    return dropped;
 }
 
 void BrokerSession::SetStatus(MqttMessages::Status status)
@@ -84,7 +128,7 @@ void BrokerSession::SetStatus(MqttMessages::Status status)
         status_ = status;
         stateChanged_ = true;
     }
-    Wake();
+    Signal(urgentFd_);
 }
 
 void BrokerSession::SetStateListener(std::function<void(BrokerState)> listener)
@@ -114,6 +158,7 @@ void BrokerSession::RequestStop(int stopWithinMs)
     stopWithinMs_ = stopWithinMs;
     stopping_ = true;
     Wake();
+    Signal(urgentFd_);
 }
 
 bool BrokerSession::Sleep(int ms)
@@ -124,11 +169,8 @@ bool BrokerSession::Sleep(int ms)
         if (left <= 0)
             return true;
         pollfd wake{wakeFd_, POLLIN, 0};
-        if (poll(&wake, 1, static_cast<int>(left)) > 0) {
-            uint64_t count = 0;
-            if (read(wakeFd_, &count, sizeof count) < 0) {
-            }
-        }
+        if (poll(&wake, 1, static_cast<int>(left)) > 0)
+            Drain(wakeFd_);
     }
     return false;
 }
@@ -155,9 +197,11 @@ void BrokerSession::OnPublish(mosquitto *, void *self, int mid)
 {
     // The broker has it: only now does it leave the queue.
     auto *session = static_cast<BrokerSession *>(self);
-    if (session->queueOut_ && session->queueOut_->first == mid) {
-        session->queue_.Acknowledge(session->queueOut_->second);
-        session->queueOut_.reset();
+    std::deque<std::pair<int, uint64_t>> &out = session->queueOut_;
+    const auto sent = std::find_if(out.begin(), out.end(), [mid](const auto &o) { return o.first == mid; });
+    if (sent != out.end()) {
+        session->queue_.Acknowledge(sent->second);
+        out.erase(sent);
     }
     if (mid == session->stateMid_)
         session->stateMid_ = 0;
@@ -193,10 +237,38 @@ void BrokerSession::PublishDiscovery(mosquitto *mosq, const QString &unit)
     mosquitto_publish(mosq, nullptr, topic.constData(), static_cast<int>(payload.size()), payload.constData(), 1, true);
 }
 
-void BrokerSession::Pump(mosquitto *mosq)
+bool BrokerSession::HasToSend()
 {
+    if (queue_.Waiting() > 0 && queueOut_.size() < MaxInFlight)
+        return true;
+    std::lock_guard lock(mutex_);
+    return stateChanged_ && stateMid_ == 0;
+}
+
+std::size_t BrokerSession::Pump(mosquitto *mosq)
+{
+    std::size_t sent = 0;
     if (!connected_)
-        return;
+        return sent;
+    // Everything waiting, up to the bound of what may be out at once.
+    while (queueOut_.size() < MaxInFlight) {
+        std::optional<PublishQueue::Outgoing> next = queue_.TakeNext(MaxInFlight);
+        if (!next)
+            break;
+        int mid = 0;
+        const int rc = Publish(mosq, next->TopicSuffix(), next->payload, next->Retained(), &mid);
+        if (rc == MOSQ_ERR_SUCCESS || rc == MOSQ_ERR_NO_CONN || rc == MOSQ_ERR_CONN_LOST || rc == MOSQ_ERR_ERRNO) {
+            // Taken by libmosquitto, though perhaps not yet written: it is sent
+            // again after the reconnection, and acknowledged then.
+            queueOut_.emplace_back(mid, next->id);
+            ++sent;
+            if (rc != MOSQ_ERR_SUCCESS)
+                break;
+        } else {
+            // Not taken by the library (a payload too large for MQTT): it can never be sent.
+            queue_.Acknowledge(next->id);
+        }
+    }
     std::optional<LiveReading> latest;
     MqttMessages::Status status = MqttMessages::Status::Stopped;
     bool sendState = false;
@@ -221,20 +293,7 @@ void BrokerSession::Pump(mosquitto *mosq)
                     &mid) == MOSQ_ERR_SUCCESS)
             stateMid_ = mid;
     }
-    // One ordered message out at a time: after a reconnection libmosquitto
-    // sends that one again, so the order holds and at most it can come twice,
-    // only when the broker vanished between taking it and acknowledging it.
-    if (queueOut_)
-        return;
-    std::optional<PublishQueue::Outgoing> next = queue_.TakeNext(1);
-    if (!next)
-        return;
-    int mid = 0;
-    if (Publish(mosq, next->TopicSuffix(), next->payload, next->Retained(), &mid) == MOSQ_ERR_SUCCESS)
-        queueOut_ = std::make_pair(mid, next->id);
-    else
-        // Not taken by the library (a payload too large for MQTT): it can never be sent.
-        queue_.Acknowledge(next->id);
+    return sent;
 }
 
 bool BrokerSession::Configure(mosquitto *mosq)
@@ -260,19 +319,69 @@ bool BrokerSession::Configure(mosquitto *mosq)
     return true;
 }
 
+bool BrokerSession::StateHeldBack() const
+{
+    std::lock_guard lock(mutex_);
+    return stateChanged_ && stateMid_ != 0;
+}
+
+void BrokerSession::SendDue(mosquitto *mosq)
+{
+    const auto now = Clock::now();
+    const bool windowOver = !gatherUntil_ || now >= *gatherUntil_;
+    if (!windowOver && !sendNow_ && !backlogged_)
+        return;
+    // Emptied before the look, so that a reading queued after it wakes the thread again.
+    Drain(wakeFd_);
+    if (!HasToSend()) {
+        // An urgent state waits only for the acknowledgement of the one before it.
+        sendNow_ = sendNow_ && StateHeldBack();
+        // A quiet window: the next reading goes at once.
+        if (windowOver && !backlogged_)
+            gatherUntil_.reset();
+        return;
+    }
+    sendNow_ = false;
+    // A state alone (a change of run status) opens no window: the next reading still goes at once.
+    if (Pump(mosq) > 0)
+        gatherUntil_ = now + settings_.sendWindow;
+    // More waiting than may be out at once (a broker back after a while,
+    // readings faster than a window holds): the rest goes as soon as
+    // acknowledgements make room, not a window later.
+    backlogged_ = queue_.Waiting() > 0;
+}
+
 void BrokerSession::Serve(mosquitto *mosq)
 {
     const auto started = Clock::now();
     refusal_ = 0;
+    gatherUntil_.reset();
+    backlogged_ = false;
     while (!Stopping()) {
-        Pump(mosq);
-        pollfd fds[2] = {{wakeFd_, POLLIN, 0}, {mosquitto_socket(mosq), POLLIN, 0}};
+        if (connected_)
+            SendDue(mosq);
+        // While a burst is gathered, the window's wake-ups and the
+        // acknowledgements of what is out wait for its end: only an urgent
+        // change and the broker going away are watched. A backlog, and an
+        // urgent state waiting for the one out before it, want the
+        // acknowledgements at once.
+        const bool gathering = connected_ && gatherUntil_ && !backlogged_ && !sendNow_;
+        const bool out = !queueOut_.empty() || stateMid_ != 0;
+        int timeoutMs = connected_ ? KeepAliveLookMs : IdleLookMs;
+        if (gathering) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*gatherUntil_ - Clock::now()).count();
+            timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, timeoutMs));
+        }
+        pollfd fds[3] = {{urgentFd_, POLLIN, 0}, {mosquitto_socket(mosq), POLLIN, 0}, {-1, 0, 0}};
+        if (gathering && out)
+            fds[1].events = POLLRDHUP;
         if (mosquitto_want_write(mosq))
             fds[1].events |= POLLOUT;
-        if (poll(fds, 2, IdleLookMs) > 0 && (fds[0].revents & POLLIN)) {
-            uint64_t count = 0;
-            if (read(wakeFd_, &count, sizeof count) < 0) {
-            }
+        if (!gathering)
+            fds[2] = {wakeFd_, POLLIN, 0};
+        if (poll(fds, 3, timeoutMs) > 0 && (fds[0].revents & POLLIN)) {
+            Drain(urgentFd_);
+            sendNow_ = true;
         }
         // libmosquitto's own step does the reading, writing, TLS handshake and
         // keep-alive; with no wait of its own, as poll has just waited.
@@ -296,17 +405,28 @@ void BrokerSession::Serve(mosquitto *mosq)
     }
 }
 
+bool BrokerSession::Step(mosquitto *mosq, int ms)
+{
+    pollfd fd{mosquitto_socket(mosq), POLLIN, 0};
+    if (mosquitto_want_write(mosq))
+        fd.events |= POLLOUT;
+    poll(&fd, 1, ms);
+    return mosquitto_loop(mosq, 0, 1) == MOSQ_ERR_SUCCESS;
+}
+
 void BrokerSession::SayGoodbye(mosquitto *mosq)
 {
+    const auto until = Clock::now() + std::chrono::milliseconds(std::max(stopWithinMs_.load() / 2, 1));
+    // What the window gathered goes before "offline", as far as the bound allows.
+    while (connected_ && Clock::now() < until && (HasToSend() || !queueOut_.empty() || stateMid_ != 0)) {
+        Pump(mosq);
+        if (!Step(mosq, 50))
+            break;
+    }
     if (connected_ &&
         Publish(mosq, QStringLiteral("status"), QByteArrayLiteral("offline"), true, &offlineMid_) == MOSQ_ERR_SUCCESS) {
-        const auto until = Clock::now() + std::chrono::milliseconds(std::max(stopWithinMs_.load() / 2, 1));
         while (connected_ && offlineMid_ != 0 && Clock::now() < until) {
-            pollfd fd{mosquitto_socket(mosq), POLLIN, 0};
-            if (mosquitto_want_write(mosq))
-                fd.events |= POLLOUT;
-            poll(&fd, 1, 50);
-            if (mosquitto_loop(mosq, 0, 1) != MOSQ_ERR_SUCCESS)
+            if (!Step(mosq, 50))
                 break;
         }
     }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -34,6 +36,12 @@ struct BrokerSettings {
     QString clientId;
     // The sensor's name in home automation.
     QString deviceName;
+    // A reading after a quiet spell goes at once; those that follow within
+    // the window are gathered and sent together with the latest state at its
+    // end, so that a steady run costs the publisher one wake-up a window,
+    // acknowledgements included. A change of run status or alarm, and the
+    // end, send what is gathered at once.
+    std::chrono::milliseconds sendWindow{2000};
 };
 
 // Shared by the window's side and the thread; the thread keeps it alive, so a
@@ -46,9 +54,12 @@ public:
     BrokerSession(const BrokerSession &) = delete;
     BrokerSession &operator=(const BrokerSession &) = delete;
 
-    // The window's side: never waits for the broker.
+    // The window's side: never waits for the broker. A reading or message is
+    // queued, the thread woken only when nothing else was waiting; each returns
+    // how many waiting messages were dropped for it.
     PublishQueue &Queue() { return queue_; }
-    void SetLatest(const LiveReading &reading);
+    std::size_t Add(const LiveReading &reading);
+    std::size_t Add(PublishQueue::Kind kind, const QByteArray &payload);
     void SetStatus(MqttMessages::Status status);
     // Something changed for the thread to send.
     void Wake();
@@ -70,10 +81,20 @@ private:
 
     bool Configure(mosquitto *mosq);
     void Serve(mosquitto *mosq);
-    void Pump(mosquitto *mosq);
+    // Sends what may go now; returns how many of the queue's messages went.
+    std::size_t Pump(mosquitto *mosq);
+    // Sends what is waiting when its window has ended, or at once after a
+    // quiet spell, an urgent change or with a backlog.
+    void SendDue(mosquitto *mosq);
+    // Whether Pump has something it may send now.
+    bool HasToSend();
+    // A changed state waits for the acknowledgement of the one out before it.
+    bool StateHeldBack() const;
     void PublishOnline(mosquitto *mosq);
     void PublishDiscovery(mosquitto *mosq, const QString &unit);
     void SayGoodbye(mosquitto *mosq);
+    // One look at the connection, waiting up to ms; false when it broke.
+    bool Step(mosquitto *mosq, int ms);
     // Waits up to ms for a wake-up; false once a stop was asked for.
     bool Sleep(int ms);
     bool Stopping() const { return stopping_.load(); }
@@ -83,6 +104,9 @@ private:
     const BrokerSettings settings_;
     PublishQueue queue_;
     int wakeFd_ = -1;
+    // Watched even while a burst is gathered: the end, and a change of run
+    // status or alarm that a subscriber should see at once.
+    int urgentFd_ = -1;
     std::atomic<bool> stopping_{false};
     std::atomic<int> stopWithinMs_{0};
 
@@ -98,8 +122,15 @@ private:
     bool connected_ = false;
     bool connectedOnce_ = false;
     int refusal_ = 0;
-    // The message ids out with the broker: the queue's, the state's, "offline".
-    std::optional<std::pair<int, uint64_t>> queueOut_;
+    // Sends gathered into bursts: until when the next waits for more to come,
+    // whether an urgent change ends the wait, and whether more is waiting
+    // than could go out at once.
+    std::optional<std::chrono::steady_clock::time_point> gatherUntil_;
+    bool sendNow_ = false;
+    bool backlogged_ = false;
+    // The message ids out with the broker: the queue's (libmosquitto id, queue id)
+    // in the order sent, the state's, "offline".
+    std::deque<std::pair<int, uint64_t>> queueOut_;
     int stateMid_ = 0;
     int offlineMid_ = 0;
     QString announcedUnit_;

@@ -8,6 +8,7 @@
 
 #include "platform/Clock.h"
 #include "publish/JournalRows.h"
+#include "publish/ReadingText.h"
 
 QString JournalFailedText(const QString &path, const QString &reason)
 {
@@ -34,7 +35,12 @@ void Journal::SetFolder(const QString &folder)
 
 QString Journal::PathFor(const QDateTime &time) const
 {
-    return QDir(folder_).filePath(JournalRows::FileName(time.toLocalTime().date()));
+    return PathFor(time.toLocalTime().date());
+}
+
+QString Journal::PathFor(const QDate &day) const
+{
+    return QDir(folder_).filePath(JournalRows::FileName(day));
 }
 
 qint64 Journal::HeldRowCount() const
@@ -53,7 +59,9 @@ void Journal::RunStarted(const QDateTime &time)
 
 void Journal::Reading(const LiveReading &reading)
 {
-    Add(reading.time, JournalRows::ReadingRow(reading));
+    // The zone is read once for the row's time and its file's day.
+    const LocalStamp local = ReadingText::LocalTimeOf(reading);
+    Add(PathFor(ReadingText::Day(local)), JournalRows::ReadingRow(reading, local));
 }
 
 void Journal::RunHalted(const QDateTime &time, RunEnd why)
@@ -104,11 +112,16 @@ void Journal::AddEvent(const QDateTime &time, const QString &event)
 
 void Journal::Add(const QDateTime &time, const QByteArray &row)
 {
+    Add(PathFor(time), row);
+}
+
+void Journal::Add(const QString &path, const QByteArray &row)
+{
     // Every row waits behind those held before it, so the file keeps their
     // order; what the disk takes again is written first, to make room.
     if (!held_.empty())
         WriteHeld();
-    Hold(PathFor(time), row);
+    Hold(path, row);
     WriteHeld();
 }
 

@@ -39,6 +39,7 @@ public:
     void SetFolder(const QString &folder);
     // The file a row of that time goes to.
     QString PathFor(const QDateTime &time) const;
+    QString PathFor(const QDate &day) const;
     qint64 HeldRowCount() const;
 
     void RunStarted(const QDateTime &time) override;
@@ -57,6 +58,7 @@ private:
     };
 
     void Add(const QDateTime &time, const QByteArray &row);
+    void Add(const QString &path, const QByteArray &row);
     void AddEvent(const QDateTime &time, const QString &event);
     // Holds the row behind every row held before it.
     void Hold(const QString &path, const QByteArray &row);

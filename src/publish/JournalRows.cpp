@@ -44,7 +44,12 @@ QString Field(const QString &text)
 
 QByteArray ReadingRow(const LiveReading &reading)
 {
-    return Row({TimeText(reading.time), QString::number(reading.value), reading.unit,
+    return ReadingRow(reading, ReadingText::LocalTimeOf(reading));
+}
+
+QByteArray ReadingRow(const LiveReading &reading, const LocalStamp &localTime)
+{
+    return Row({ReadingText::IsoTime(localTime), QString::number(reading.value), reading.unit,
                 ReadingText::AlarmName(reading.alarm), QString()});
 }
 

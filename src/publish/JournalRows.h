@@ -27,6 +27,8 @@ QString Field(const QString &text);
 // A reading's row and an event's row (its value, unit and alarm empty),
 // each ending in CR LF, as 8-bit text.
 QByteArray ReadingRow(const LiveReading &reading);
+// The same with the reading's local time already read.
+QByteArray ReadingRow(const LiveReading &reading, const LocalStamp &localTime);
 QByteArray EventRow(const QDateTime &time, const QString &event);
 
 // The events' own words.

@@ -44,8 +44,12 @@ QString StatusName(Status status)
 
 ReadingFields FieldsOf(const LiveReading &reading)
 {
-    return {reading.seq,  ReadingText::IsoTime(reading.time),    reading.value,
-            reading.unit, ReadingText::AlarmName(reading.alarm), ReadingText::IsoTime(reading.runStarted)};
+    return {reading.seq,
+            ReadingText::IsoTime(ReadingText::TimeOf(reading)),
+            reading.value,
+            reading.unit,
+            ReadingText::AlarmName(reading.alarm),
+            ReadingText::IsoTime(ReadingText::RunStartedOf(reading))};
 }
 
 QByteArray ReadingPayload(const ReadingFields &reading)

@@ -10,6 +10,8 @@
 #include <QMetaObject>
 #include <QSysInfo>
 
+#include <pthread.h>
+
 MqttPublisher::MqttPublisher(const BrokerSettings &settings, QObject *parent, std::size_t maxMessages,
                              std::size_t maxBytes)
     : QObject(parent), hostPort_(settings.broker.HostPort()),
@@ -19,7 +21,11 @@ MqttPublisher::MqttPublisher(const BrokerSettings &settings, QObject *parent, st
         QMetaObject::invokeMethod(
             this, [this, state] { TakeState(state); }, Qt::QueuedConnection);
     });
-    thread_ = std::thread([session = session_] { session->Run(); });
+    thread_ = std::thread([session = session_] {
+        // Named for top, perf and the figures of what each thread costs.
+        pthread_setname_np(pthread_self(), "korvanex-mqtt");
+        session->Run();
+    });
 }
 
 MqttPublisher::~MqttPublisher()
@@ -96,14 +102,12 @@ void MqttPublisher::RunStarted(const QDateTime &)
 
 void MqttPublisher::Reading(const LiveReading &reading)
 {
-    CountDropped(session_->Queue().Push(reading));
-    session_->SetLatest(reading);
+    CountDropped(session_->Add(reading));
 }
 
 void MqttPublisher::Parameters(const ParameterReport &report)
 {
-    CountDropped(session_->Queue().Push(PublishQueue::Kind::Parameters, MqttMessages::ParametersPayload(report)));
-    session_->Wake();
+    CountDropped(session_->Add(PublishQueue::Kind::Parameters, MqttMessages::ParametersPayload(report)));
 }
 
 void MqttPublisher::RunStopped(const QDateTime &, RunEnd)
@@ -123,8 +127,7 @@ void MqttPublisher::DeviceBack(const QDateTime &)
 
 void MqttPublisher::StoredRecord(int64_t seq, const QString &text)
 {
-    CountDropped(session_->Queue().Push(PublishQueue::Kind::Stored, MqttMessages::StoredPayload(seq, text)));
-    session_->Wake();
+    CountDropped(session_->Add(PublishQueue::Kind::Stored, MqttMessages::StoredPayload(seq, text)));
 }
 
 QString DefaultTopicPrefix()

@@ -40,34 +40,49 @@ uint32_t PublishQueue::Intern(std::vector<QString> &table, const QString &text)
     return static_cast<uint32_t>(table.size() - 1);
 }
 
-std::size_t PublishQueue::Push(const LiveReading &reading)
+uint32_t PublishQueue::InternRun(const LocalStamp &run)
+{
+    // A run's text is written once, when its first reading comes; the
+    // readings after it only compare the stamp.
+    for (std::size_t i = runs_.size(); i-- > 0;) {
+        const LocalStamp &known = runs_[i].stamp;
+        if (known.valid == run.valid && known.msecs == run.msecs && known.offsetSeconds == run.offsetSeconds)
+            return static_cast<uint32_t>(i);
+    }
+    runs_.push_back({run, ReadingText::IsoTime(run)});
+    return static_cast<uint32_t>(runs_.size() - 1);
+}
+
+std::size_t PublishQueue::Push(const LiveReading &reading, bool *first)
 {
     Held held;
     held.seq = reading.seq;
-    held.msecs = reading.time.toMSecsSinceEpoch();
-    held.offsetSeconds = reading.time.offsetFromUtc();
+    const LocalStamp time = ReadingText::TimeOf(reading);
+    held.msecs = time.msecs;
+    held.offsetSeconds = time.offsetSeconds;
     held.value = reading.value;
     held.alarm = reading.alarm;
     held.kind = Kind::Reading;
-    // Rendered before the lock is taken; only the table look-up is under it.
-    const QString run = ReadingText::IsoTime(reading.runStarted);
+    const LocalStamp run = ReadingText::RunStartedOf(reading);
     std::lock_guard lock(mutex_);
     held.unit = static_cast<uint16_t>(Intern(units_, reading.unit));
-    held.run = Intern(runs_, run);
-    return Add(std::move(held));
+    held.run = InternRun(run);
+    return Add(std::move(held), first);
 }
 
-std::size_t PublishQueue::Push(Kind kind, const QByteArray &payload)
+std::size_t PublishQueue::Push(Kind kind, const QByteArray &payload, bool *first)
 {
     Held held;
     held.kind = kind;
     held.payload = payload;
     std::lock_guard lock(mutex_);
-    return Add(std::move(held));
+    return Add(std::move(held), first);
 }
 
-std::size_t PublishQueue::Add(Held held)
+std::size_t PublishQueue::Add(Held held, bool *first)
 {
+    if (first)
+        *first = waiting_.empty();
     bytes_ += BytesOf(held);
     waiting_.push_back(std::move(held));
     std::size_t dropped = 0;
@@ -97,7 +112,7 @@ std::optional<PublishQueue::Outgoing> PublishQueue::TakeNext(std::size_t maxInFl
         out_.push_back({outgoing.id, BytesOf(held)});
         if (held.kind == Kind::Reading) {
             unit = units_[held.unit];
-            run = runs_[held.run];
+            run = runs_[held.run].text;
         }
     }
     outgoing.kind = held.kind;
@@ -129,6 +144,18 @@ std::size_t PublishQueue::Count() const
 {
     std::lock_guard lock(mutex_);
     return waiting_.size() + out_.size();
+}
+
+std::size_t PublishQueue::Waiting() const
+{
+    std::lock_guard lock(mutex_);
+    return waiting_.size();
+}
+
+std::size_t PublishQueue::Unacknowledged() const
+{
+    std::lock_guard lock(mutex_);
+    return out_.size();
 }
 
 std::size_t PublishQueue::Bytes() const

@@ -42,9 +42,10 @@ public:
     explicit PublishQueue(std::size_t maxMessages = DefaultMaxMessages, std::size_t maxBytes = DefaultMaxBytes);
 
     // The window's side. Each returns how many waiting messages it dropped to
-    // stay within the bounds.
-    std::size_t Push(const LiveReading &reading);
-    std::size_t Push(Kind kind, const QByteArray &payload);
+    // stay within the bounds; first, when given, is told whether nothing else
+    // was waiting, the one time the publisher has to be woken.
+    std::size_t Push(const LiveReading &reading, bool *first = nullptr);
+    std::size_t Push(Kind kind, const QByteArray &payload, bool *first = nullptr);
 
     // The publisher's side: the oldest message not yet handed out, as long as
     // fewer than maxInFlight are out unacknowledged.
@@ -54,6 +55,9 @@ public:
 
     // Messages held (waiting and out), and the bytes they take.
     std::size_t Count() const;
+    // Of those, the ones not yet handed out, and the ones out unacknowledged.
+    std::size_t Waiting() const;
+    std::size_t Unacknowledged() const;
     std::size_t Bytes() const;
     // Waiting messages dropped since the queue was made.
     int64_t Dropped() const;
@@ -78,8 +82,9 @@ private:
     };
 
     static std::size_t BytesOf(const Held &held);
-    std::size_t Add(Held held);
+    std::size_t Add(Held held, bool *first);
     uint32_t Intern(std::vector<QString> &table, const QString &text);
+    uint32_t InternRun(const LocalStamp &run);
 
     const std::size_t maxMessages_;
     const std::size_t maxBytes_;
@@ -88,7 +93,11 @@ private:
     std::deque<Out> out_;
     // The few different units and run starts the readings name, each kept once.
     std::vector<QString> units_;
-    std::vector<QString> runs_;
+    struct Run {
+        LocalStamp stamp;
+        QString text;
+    };
+    std::vector<Run> runs_;
     std::size_t bytes_ = 0;
     uint64_t nextId_ = 1;
     int64_t dropped_ = 0;

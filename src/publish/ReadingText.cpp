@@ -26,6 +26,35 @@ QString IsoTime(const QDateTime &time)
     return IsoTime(time.toMSecsSinceEpoch(), time.offsetFromUtc());
 }
 
+QString IsoTime(const LocalStamp &stamp)
+{
+    return stamp.valid ? IsoTime(stamp.msecs, stamp.offsetSeconds) : QString();
+}
+
+QDate Day(const LocalStamp &stamp)
+{
+    return QDateTime::fromMSecsSinceEpoch(stamp.msecs + int64_t{stamp.offsetSeconds} * 1000, Qt::UTC).date();
+}
+
+LocalStamp TimeOf(const LiveReading &reading)
+{
+    return reading.timeStamp ? *reading.timeStamp : StampOf(reading.time);
+}
+
+LocalStamp RunStartedOf(const LiveReading &reading)
+{
+    return reading.runStamp ? *reading.runStamp : StampOf(reading.runStarted);
+}
+
+LocalStamp LocalTimeOf(const LiveReading &reading)
+{
+    // The stamp carries the time's own offset, which is the local one only
+    // for a local time.
+    if (reading.timeStamp && reading.time.timeSpec() == Qt::LocalTime)
+        return *reading.timeStamp;
+    return StampOf(reading.time.toLocalTime());
+}
+
 QString AlarmName(AlarmState alarm)
 {
     switch (alarm) {

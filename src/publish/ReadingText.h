@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 
 #include "link/AlarmState.h"
+#include "link/ReadingOutput.h"
 
 namespace ReadingText {
 
@@ -16,6 +18,17 @@ namespace ReadingText {
 QString IsoTime(const QDateTime &time);
 // The same from a moment and the offset from UTC it was seen with.
 QString IsoTime(int64_t msecsSinceEpoch, int offsetSeconds);
+// The same from a stamp; empty for an invalid one.
+QString IsoTime(const LocalStamp &stamp);
+// The day of the stamp's wall time.
+QDate Day(const LocalStamp &stamp);
+
+// A reading's times with the offsets they carry, read from the zone only
+// when the reading came without them.
+LocalStamp TimeOf(const LiveReading &reading);
+LocalStamp RunStartedOf(const LiveReading &reading);
+// The reading's time in local time, as the journal writes it.
+LocalStamp LocalTimeOf(const LiveReading &reading);
 
 // "high", "low" or "none".
 QString AlarmName(AlarmState alarm);

@@ -29,6 +29,7 @@ void MainReceiveLink::StartRun()
 {
     runStarted_ = true;
     runStartTime_ = CurrentClock().Now();
+    runStartStamp_ = StampOf(runStartTime_);
     runEnd_ = RunEnd::Stopped;
     readingSeq_ = 0;
     lastAlarm_ = AlarmState::WithinLimits;
@@ -204,6 +205,9 @@ void MainReceiveLink::LiveReadingReceived(int16_t reading, const QString &record
     live.highLimit = recordLimits_.high;
     live.runStarted = runStartTime_;
     live.record = record;
+    // Every output writes these times; the zone is read for them here once.
+    live.timeStamp = StampOf(live.time);
+    live.runStamp = runStartStamp_;
     Outputs.Reading(live);
     if (live.alarm != lastAlarm_)
         Outputs.AlarmChanged(live, std::exchange(lastAlarm_, live.alarm));

@@ -148,6 +148,7 @@ private:
     // The run the outputs were told of.
     bool runStarted_ = false;
     QDateTime runStartTime_;
+    LocalStamp runStartStamp_;
     RunEnd runEnd_ = RunEnd::Stopped;
     int64_t readingSeq_ = 0;
     AlarmState lastAlarm_ = AlarmState::WithinLimits;

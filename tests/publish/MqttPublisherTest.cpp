@@ -234,6 +234,48 @@ TEST(MqttPublisher, ABrokerRestartedMidRunLosesNothingAndRepeatsNothing)
     EXPECT_EQ(publisher.Dropped(), 0);
 }
 
+TEST(MqttPublisher, GatheredReadingsGoAtOnceAfterAQuietSpellAtAnAlarmChangeAndAtTheEnd)
+{
+    MosquittoBroker broker;
+    ASSERT_TRUE(broker.Start());
+    MqttSubscriber subscriber(broker.Port(), Prefix + QStringLiteral("/#"));
+    ASSERT_TRUE(subscriber.WaitSubscribed());
+    // A window longer than any wait here: whatever arrives went for a reason of its own.
+    BrokerSettings settings = SettingsFor(broker.Url());
+    settings.sendWindow = std::chrono::hours(1);
+    MqttPublisher publisher(settings);
+    ReadingFanOut fanOut;
+    fanOut.Subscribe(publisher);
+    ASSERT_TRUE(ConnectedBy(publisher));
+    const auto readingSeqs = [&] { return SeqsOf(subscriber.On(Topic("reading"))); };
+    const auto lastStatus = [&] {
+        const std::vector<MqttSubscriber::Message> states = subscriber.On(Topic("state"));
+        return states.empty() ? QString() : states.back().Json().value(QStringLiteral("status")).toString();
+    };
+
+    // A change of run status goes at once, and opens no window.
+    fanOut.RunStarted(RunStart);
+    ASSERT_TRUE(WaitUntil([&] { return lastStatus() == QStringLiteral("sensing"); }, Generous));
+    fanOut.Reading(ReadingNumber(1));
+    ASSERT_TRUE(WaitUntil([&] { return readingSeqs().size() == 1; }, Generous)) << Listed(readingSeqs());
+
+    // Gathered behind the first, until an alarm changes.
+    fanOut.Reading(ReadingNumber(2));
+    fanOut.Reading(ReadingNumber(3));
+    fanOut.Reading(ReadingNumber(4, 120, AlarmState::OverLimit));
+    ASSERT_TRUE(WaitUntil([&] { return readingSeqs().size() == 4; }, Generous)) << Listed(readingSeqs());
+    EXPECT_EQ(readingSeqs(), OneTo(4));
+
+    // Gathered again; a clean end sends them, and the stopped state, before "offline".
+    fanOut.Reading(ReadingNumber(5, 121, AlarmState::OverLimit));
+    fanOut.Reading(ReadingNumber(6, 122, AlarmState::OverLimit));
+    fanOut.RunStopped(RunStart.addSecs(10), RunEnd::Stopped);
+    publisher.Stop();
+    ASSERT_TRUE(WaitUntil([&] { return subscriber.Messages().back().payload == "offline"; }, Generous));
+    EXPECT_EQ(readingSeqs(), OneTo(6));
+    EXPECT_EQ(lastStatus(), QStringLiteral("stopped"));
+}
+
 TEST(MqttPublisher, ABrokerWithAPasswordRefusesAWrongOneAndTakesTheRightOne)
 {
     MosquittoBroker::Options options;

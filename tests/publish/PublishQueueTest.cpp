@@ -56,6 +56,39 @@ TEST(PublishQueue, HandsOutInOrderAndKeepsEachUntilAcknowledged)
     EXPECT_EQ(queue.Bytes(), 0u);
 }
 
+TEST(PublishQueue, TellsOnlyTheFirstMessageWaitingAndHandsOutSeveralAtOnce)
+{
+    PublishQueue queue;
+    bool first = false;
+    queue.Push(ReadingNumber(1), &first);
+    EXPECT_TRUE(first);
+    queue.Push(ReadingNumber(2), &first);
+    EXPECT_FALSE(first);
+    queue.Push(PublishQueue::Kind::Stored, QByteArrayLiteral("{\"seq\":1}"), &first);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(queue.Waiting(), 3u);
+
+    std::vector<PublishQueue::Outgoing> out;
+    while (std::optional<PublishQueue::Outgoing> next = queue.TakeNext(2))
+        out.push_back(*next);
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(SeqOf(out[0]), 1);
+    EXPECT_EQ(SeqOf(out[1]), 2);
+    EXPECT_EQ(queue.Waiting(), 1u);
+    EXPECT_EQ(queue.Unacknowledged(), 2u);
+
+    // All handed out, though not yet acknowledged: the next one is first again.
+    ASSERT_TRUE(queue.TakeNext(3));
+    queue.Push(ReadingNumber(3), &first);
+    EXPECT_TRUE(first);
+    // Acknowledged out of order, each leaves on its own.
+    queue.Acknowledge(out[1].id);
+    EXPECT_EQ(queue.Unacknowledged(), 2u);
+    queue.Acknowledge(out[0].id);
+    EXPECT_EQ(queue.Unacknowledged(), 1u);
+    EXPECT_EQ(queue.Count(), 2u);
+}
+
 TEST(PublishQueue, ReadingRenderedWhenSentAsItWasTaken)
 {
     PublishQueue queue;
