@@ -50,9 +50,10 @@ KORVANEX_TEST_PACKAGES=(
   dbus dbus-daemon at-spi2-core tzdata
   # The publishing tests start a real broker, with certificates made on the spot.
   mosquitto mosquitto-clients openssl
-  # The frames' test reads what a real window manager allows on each window
-  # (xprop, from x11-utils).
-  openbox x11-utils
+  # The frames' and focus tests read what a real window manager allows on
+  # each window and which one it made active (xprop, from x11-utils), and
+  # type at it as a user does (xdotool).
+  openbox x11-utils xdotool
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,

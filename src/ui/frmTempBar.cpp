@@ -11,6 +11,7 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/DialogOwner.h"
 #include "platform/widgets/FixedSizeFrame.h"
 #include "platform/widgets/TitleWidth.h"
 #include "settings/SettingsEntries.h"
@@ -67,6 +68,7 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     GiveFixedSizeFrame(this);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 bool frmTempBar::IsLoaded() const
@@ -94,8 +96,7 @@ void frmTempBar::Unload()
 void frmTempBar::ShowWindow()
 {
     Load();
-    show();
-    raise();
+    ShowInFront(this);
 }
 
 void frmTempBar::Refresh()

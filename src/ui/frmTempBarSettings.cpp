@@ -15,6 +15,7 @@
 #include "platform/Failure.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/DialogOwner.h"
 #include "platform/widgets/FixedSizeFrame.h"
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
@@ -177,6 +178,7 @@ void frmTempBarSettings::BuildLayout()
     GiveFixedSizeFrame(this);
     OrderTabsAsLaidOut(this);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 bool frmTempBarSettings::IsLoaded() const
@@ -207,9 +209,7 @@ void frmTempBarSettings::ShowModal()
     Load();
     if (!isVisible())
         PlaceToolWindow(this, ChartCorner::Centre);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(this);
 }
 
 void frmTempBarSettings::Form_Load()

@@ -1,14 +1,16 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The windows as a common X11 window manager frames them: a display (Xvfb) and
-# an openbox of the test's own, with openbox's shipped settings, the display
-# handed to the frame tests, which read what openbox allows on each window.
+# The windows as a common X11 window manager frames and focuses them: a
+# display (Xvfb) and an openbox of the test's own, with openbox's shipped
+# settings, the display handed to the frame and focus tests, which read what
+# openbox allows on each window and which one it makes active, and type keys
+# at it as a user does.
 #   OpenboxSession.sh <test_ui>
 set -uo pipefail
 
 test_ui=$1
 
-for tool in xvfb-run openbox xprop; do
+for tool in xvfb-run openbox xprop xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$tool is not installed; ./test.sh installs it" >&2
     exit 1
@@ -47,12 +49,12 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then
   export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 fi
 
-QT_QPA_PLATFORM=xcb "$test_ui" --gtest_filter='WindowFrames.UnderAWindowManager*' >"$runtime/out" 2>&1
+QT_QPA_PLATFORM=xcb "$test_ui" --gtest_filter='*.UnderAWindowManager*' >"$runtime/out" 2>&1
 status=$?
 cat "$runtime/out"
-# The frame test skips itself away from X11: here it must have run.
+# The tests skip themselves away from X11: here they must have run.
 if grep -q '\[  SKIPPED \]' "$runtime/out" || ! grep -q '\[       OK \]' "$runtime/out"; then
-  echo "the frame test did not run under openbox" >&2
+  echo "the tests did not run under openbox" >&2
   status=1
 fi
 exit $status

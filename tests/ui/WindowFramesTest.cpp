@@ -5,9 +5,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -17,6 +15,7 @@
 
 #include "ChartUiFixture.h"
 #include "ShownWindows.h"
+#include "X11Desktop.h"
 #include "platform/widgets/QtMessageBoxes.h"
 #include "platform/widgets/TitleWidth.h"
 #include "support/NamedControls.h"
@@ -70,34 +69,6 @@ TEST_F(WindowFrames, AFixedSizeWindowOffersNoMinimiseOrMaximiseAndEveryTitleHasR
     }
 }
 
-// The actions the window manager allows on a shown window, as it tells them
-// in _NET_WM_ALLOWED_ACTIONS once it has taken the window in; none when there
-// is no window manager or xprop cannot be run.
-QStringList AllowedActions(const QWidget *window)
-{
-    QStringList actions;
-    const bool told = QTest::qWaitFor(
-        [&] {
-            QProcess xprop;
-            xprop.start(QStringLiteral("xprop"),
-                        {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("-notype"),
-                         QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
-            if (!xprop.waitForFinished(20000))
-                return false;
-            // "_NET_WM_ALLOWED_ACTIONS = _NET_WM_ACTION_MOVE, ...", or "...:  not found." before the
-            // window manager has set it.
-            const QString output = QString::fromLatin1(xprop.readAllStandardOutput());
-            const qsizetype equals = output.indexOf(QLatin1Char('='));
-            if (equals < 0)
-                return false;
-            actions = output.mid(equals + 1).simplified().split(QStringLiteral(", "), Qt::SkipEmptyParts);
-            // Every framed window can be closed: the list is the one the window manager has worked out.
-            return actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
-        },
-        20000);
-    return told ? actions : QStringList();
-}
-
 // What the window manager lets a user do with the window: a window that keeps
 // one size can be neither minimised alone (it goes with the window it belongs
 // to) nor maximised; one that can grow can be resized and maximised, and the
@@ -124,7 +95,7 @@ void ExpectActionsFitTheSize(const QWidget *shown, bool mainWindow)
 // window, and a message box, as the window manager frames them.
 TEST_F(WindowFrames, UnderAWindowManagerAFixedSizeWindowCanBeNeitherMinimisedNorMaximised)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!OnX11())
         GTEST_SKIP() << "needs an X11 display with a window manager";
     for (const FramedWindow &framed : FramedWindows(window)) {
         SCOPED_TRACE(framed.title);

@@ -101,7 +101,7 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
         grid->addItem(new QSpacerItem(WidthForTitle(box.operator->(), box->windowTitle()), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
 
-    box.Exec();
+    box->exec();
     // Gone with its owner, the box was answered by nobody: it changes nothing.
     if (box.Gone())
         return escapeAnswer ? escapeAnswer : defaultAnswer;
