@@ -76,6 +76,7 @@ shoot "$main" main-window
 keys alt+v t
 bar=$(wait_for_window '^TEMP BAR$')
 sleep 1
+focused "VIEW > TEMP BAR"
 shoot "$bar" temp-bar
 click_in "$main"
 focused "a click on the main window"
