@@ -50,14 +50,19 @@ KORVANEX_TEST_PACKAGES=(
   dbus dbus-daemon at-spi2-core tzdata
   # The publishing tests start a real broker, with certificates made on the spot.
   mosquitto mosquitto-clients openssl
+  # The frames' and focus tests read what a real window manager allows on
+  # each window and which one it made active (xprop, from x11-utils), and
+  # type at it as a user does (xdotool).
+  openbox x11-utils xdotool
 )
 
 # What the measuring and screenshot scripts (scripts/measure-*.sh,
-# scripts/manual-screenshots.sh, scripts/wayland-screenshots.sh) need besides
-# the build; the outputs' figures start the program on a private session bus
-# (dbus-run-session) and publish to a broker of their own (mosquitto, counted
-# by mosquitto_sub).
-KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston dbus-daemon mosquitto mosquitto-clients)
+# scripts/manual-screenshots.sh, scripts/wayland-screenshots.sh,
+# scripts/frame-screenshots.sh) need besides the build; the outputs' figures
+# start the program on a private session bus (dbus-run-session) and publish to
+# a broker of their own (mosquitto, counted by mosquitto_sub); the frames'
+# pictures read the window manager's view of each window with xprop (x11-utils).
+KORVANEX_MEASURE_PACKAGES=(xvfb xdotool valgrind linux-perf openbox imagemagick optipng weston dbus-daemon mosquitto mosquitto-clients x11-utils)
 
 installed() {
   dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'

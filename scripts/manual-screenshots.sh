@@ -21,16 +21,7 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 . scripts/usage.sh
 
-build=build/release
-out="dist/Web Manual"
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --build) build="$2"; shift 2 ;;
-    --out) out="$2"; shift 2 ;;
-    -h|--help) print_usage scripts/manual-screenshots.sh; exit 0 ;;
-    *) usage_error scripts/manual-screenshots.sh "unknown option: $1" ;;
-  esac
-done
+build_and_out_options scripts/manual-screenshots.sh build/release "dist/Web Manual" "$@"
 ensure_packages "${KORVANEX_BUILD_PACKAGES[@]}" "${KORVANEX_RUN_PACKAGES[@]}" "${KORVANEX_MEASURE_PACKAGES[@]}"
 if [ ! -x "$build/src/app/korvanex" ] || [ ! -x "$build/tools/simulator/ir-simulator" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -27,3 +27,21 @@ no_arguments() {
     *) usage_error "$script" "unknown option: $1" ;;
   esac
 }
+
+# For a script at $1 that takes --build DIR and --out DIR, by default $2 and
+# $3: sets build and out from the arguments that follow, answers -h and
+# --help, refuses anything else.
+build_and_out_options() {
+  local script="$1"
+  build="$2"
+  out="$3"
+  shift 3
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --build) build="$2"; shift 2 ;;
+      --out) out="$2"; shift 2 ;;
+      -h|--help) print_usage "$script"; exit 0 ;;
+      *) usage_error "$script" "unknown option: $1" ;;
+    esac
+  done
+}

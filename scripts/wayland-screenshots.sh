@@ -18,16 +18,7 @@ cd "$(dirname "$0")/.."
 . scripts/common.sh
 . scripts/usage.sh
 
-build=build/asan
-out=wayland-screenshots
-while [ $# -gt 0 ]; do
-  case "$1" in
-    --build) build="$2"; shift 2 ;;
-    --out) out="$2"; shift 2 ;;
-    -h|--help) print_usage scripts/wayland-screenshots.sh; exit 0 ;;
-    *) usage_error scripts/wayland-screenshots.sh "unknown option: $1" ;;
-  esac
-done
+build_and_out_options scripts/wayland-screenshots.sh build/asan wayland-screenshots "$@"
 ensure_packages "${KORVANEX_RUN_PACKAGES[@]}" "${KORVANEX_MEASURE_PACKAGES[@]}"
 program="$PWD/$build/src/app/korvanex"
 simulator="$PWD/$build/tools/simulator/ir-simulator"

@@ -212,3 +212,10 @@ void PlaceToolWindow(QWidget *tool, ChartCorner corner, QWidget *owner)
     place += QPoint(margins.left() - reported.left(), margins.top() - reported.top());
     tool->move(place);
 }
+
+void ShowInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}

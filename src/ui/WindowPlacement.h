@@ -71,3 +71,10 @@ public:
 // owner of its own names the one it opens beside. A tool with no such owner
 // stays where it is.
 void PlaceToolWindow(QWidget *tool, ChartCorner corner, QWidget *owner = nullptr);
+
+// Shows a window its command opens in front of the program's others, with
+// the keys: raised, and the window manager asked to make it the active
+// window. Most give a new window the keys as it appears, but openbox gives
+// none to a tool window such as TEMP BAR, which it takes for a helper of its
+// owner.
+void ShowInFront(QWidget *window);

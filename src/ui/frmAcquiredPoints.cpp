@@ -13,6 +13,7 @@
 #include "link/TransmissionWatchdog.h"
 #include "link/WatchdogTimer.h"
 #include "platform/Globals.h"
+#include "platform/widgets/DialogOwner.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
 #include "ui/EscapeKey.h"
@@ -114,6 +115,7 @@ frmAcquiredPoints::frmAcquiredPoints(QWidget *owner, AcquiredPointsOwner &main)
     OrderTabsAsLaidOut(this);
     // Esc ends download mode as the close box does.
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 frmAcquiredPoints::~frmAcquiredPoints()
@@ -135,9 +137,7 @@ void frmAcquiredPoints::ShowWindow()
         Form_Load();
     if (!isVisible())
         PlaceToolWindow(this, ChartCorner::Centre);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(this);
 }
 
 void frmAcquiredPoints::CloseWindow()

@@ -21,6 +21,7 @@
 #include "chart/GraphingFunctions.h"
 #include "platform/ChartComponent.h"
 #include "platform/Desktop.h"
+#include "platform/widgets/DialogOwner.h"
 #include "settings/SettingsEntries.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
@@ -180,6 +181,7 @@ void frmGraphSettings::BuildControls()
     outer->addLayout(buttons);
     OrderTabsAsLaidOut(this);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 void frmGraphSettings::ConnectHandlers()
@@ -409,7 +411,5 @@ void frmGraphSettings::ShowWindow()
     // Loaded hidden earlier, it opens where the main window is now.
     if (!isVisible())
         PlaceToolWindow(this, ChartCorner::TopLeft);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(this);
 }

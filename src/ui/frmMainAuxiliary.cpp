@@ -15,9 +15,7 @@ void frmMain::mnuSystemSetup_Click()
         parameters.FitToScreen();
         PlaceToolWindow(&parameters, ChartCorner::Centre);
     }
-    parameters.show();
-    parameters.raise();
-    parameters.activateWindow();
+    ShowInFront(&parameters);
 }
 
 void frmMain::mnuAbout_Click()
@@ -26,9 +24,7 @@ void frmMain::mnuAbout_Click()
     frmAbout &about = AboutWindow();
     if (!about.isVisible())
         PlaceToolWindow(&about, ChartCorner::Centre, this);
-    about.show();
-    about.raise();
-    about.activateWindow();
+    ShowInFront(&about);
 }
 
 void frmMain::mnuOnlineManual_Click()

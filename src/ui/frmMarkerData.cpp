@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/Desktop.h"
+#include "platform/widgets/DialogOwner.h"
 #include "platform/widgets/TitleWidth.h"
 #include "ui/CommandBinding.h"
 #include "ui/ControlColors.h"
@@ -59,6 +60,7 @@ frmMarkerData::frmMarkerData(QWidget *owner, MarkerDataOwner &cursor) : QDialog(
     rows->addWidget(lblTime, 1, 1);
     // Esc switches the cursor off, as the close box does.
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 
     Form_Load();
 }

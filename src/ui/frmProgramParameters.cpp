@@ -22,6 +22,7 @@
 #include "platform/Globals.h"
 #include "platform/SerialPort.h"
 #include "platform/SystemInfo.h"
+#include "platform/widgets/DialogOwner.h"
 #include "settings/ProgramOptions.h"
 #include "ui/BrokerPanel.h"
 #include "ui/DesignNames.h"
@@ -121,6 +122,7 @@ frmProgramParameters::frmProgramParameters(QWidget *owner, SerialPort *port) : Q
     layout->addWidget(scrParameters);
     OrderTabsAsLaidOut(groups);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 
     SetDesignNames({
         {fraCommunications, "fraCommunications"},

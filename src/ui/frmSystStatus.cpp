@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/widgets/DialogOwner.h"
 #include "ui/EscapeKey.h"
 #include "ui/IRSystem.h"
 #include "ui/WindowPlacement.h"
@@ -18,6 +19,7 @@ frmSystStatus::frmSystStatus(QWidget *owner) : QDialog(owner, Qt::Tool)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 frmSystStatus::~frmSystStatus() = default;

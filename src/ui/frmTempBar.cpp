@@ -11,6 +11,8 @@
 #include "platform/Failure.h"
 #include "platform/Globals.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/FixedSizeFrame.h"
 #include "platform/widgets/TitleWidth.h"
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
@@ -41,8 +43,8 @@ WindowSlot<frmTempBarSettings> TempBarSettingsWindow([] {
 
 frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
     // A tool window: the desktop keeps it in front of the main window, its owner.
-    : QMainWindow(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      TempBar1(new TempBar(this)), mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
+    : QMainWindow(owner, Qt::Tool), TempBar1(new TempBar(this)),
+      mnuConfigure(new QAction(QStringLiteral("&CONFIGURE"), this)), commands_(commands)
 {
     TempBarWindow.Attach(this);
     setObjectName(QStringLiteral("frmTempBar"));
@@ -64,7 +66,9 @@ frmTempBar::frmTempBar(QWidget *owner, TempBarOwner &commands)
 
     // Fixed single border: the window keeps the bar's own size.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    GiveFixedSizeFrame(this);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 bool frmTempBar::IsLoaded() const
@@ -92,8 +96,7 @@ void frmTempBar::Unload()
 void frmTempBar::ShowWindow()
 {
     Load();
-    show();
-    raise();
+    ShowInFront(this);
 }
 
 void frmTempBar::Refresh()

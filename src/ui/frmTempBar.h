@@ -45,7 +45,7 @@ public:
     void Load() override;
     void Unload();
     bool IsLoaded() const;
-    // Loads the window if needed and shows it modeless.
+    // Loads the window if needed and shows it modeless, in front with the keys.
     void ShowWindow();
     // Repaints the window and its bar at once.
     void Refresh() override;

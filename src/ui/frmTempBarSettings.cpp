@@ -15,6 +15,8 @@
 #include "platform/Failure.h"
 #include "platform/MsgBox.h"
 #include "platform/NumberRules.h"
+#include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/FixedSizeFrame.h"
 #include "settings/SettingsEntries.h"
 #include "tempbar/TempBar.h"
 #include "ui/ControlColors.h"
@@ -56,8 +58,7 @@ void frmTempBarSettings::CollectAudibleAlarmSetting()
 }
 
 frmTempBarSettings::frmTempBarSettings(QWidget *owner, TempBarSettingsOwner &barWindow)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Label8(new QLabel(QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS "), this)),
+    : QDialog(owner, Qt::Dialog), Label8(new QLabel(QStringLiteral("TEMPERATURE BAR GRAPH SETTINGS "), this)),
       Label9(new QLabel(QStringLiteral("**These Settings Are For The Temperature Bar Graph Only,"), this)),
       Label10(new QLabel(QStringLiteral("**They Do Not Control The IR-System."), this)),
       Frame2(new QGroupBox(QStringLiteral("ALARM SETTINGS"), this)), chkAudibleAlarms(new QCheckBox(Frame2)),
@@ -174,8 +175,10 @@ void frmTempBarSettings::BuildLayout()
     dialog->addWidget(Label10);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
+    GiveFixedSizeFrame(this);
     OrderTabsAsLaidOut(this);
     CloseOnEscape(this);
+    GiveFocusBackOnClose(this);
 }
 
 bool frmTempBarSettings::IsLoaded() const
@@ -206,9 +209,7 @@ void frmTempBarSettings::ShowModal()
     Load();
     if (!isVisible())
         PlaceToolWindow(this, ChartCorner::Centre);
-    show();
-    raise();
-    activateWindow();
+    ShowInFront(this);
 }
 
 void frmTempBarSettings::Form_Load()

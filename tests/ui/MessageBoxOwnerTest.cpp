@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "ChartUiFixture.h"
+#include "RealMessageBoxes.h"
 #include "platform/widgets/QtMessageBoxes.h"
 #include "ui/frmTempBar.h"
 
@@ -56,19 +57,6 @@ TEST_F(MessageBoxOwnerTest, ABoxWhoseOwnerIsDiscardedGoesWithItAndAnswersWithout
     EXPECT_EQ(answer, MsgAnswer::Cancel) << "a box nobody answered changes nothing";
 }
 
-// The real boxes in place of the fixture's scripted ones, while it lives.
-class RealBoxes {
-public:
-    RealBoxes() : replaced_(&CurrentMessageBoxService()) { SetMessageBoxService(&real_); }
-    ~RealBoxes() { SetMessageBoxService(replaced_); }
-    RealBoxes(const RealBoxes &) = delete;
-    RealBoxes &operator=(const RealBoxes &) = delete;
-
-private:
-    QtMessageBoxes real_;
-    MessageBoxService *replaced_;
-};
-
 TEST_F(MessageBoxOwnerTest, ABoxOfGraphSettingsBelongsToItAndHandsTheFocusBackToItBesideTheTempBar)
 {
     frmGraphSettings &dialog = GraphSettingsWindow();
@@ -78,7 +66,7 @@ TEST_F(MessageBoxOwnerTest, ABoxOfGraphSettingsBelongsToItAndHandsTheFocusBackTo
     bar.ShowWindow();
     bar.activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return bar.isActiveWindow(); }));
-    const RealBoxes real;
+    const RealMessageBoxes real;
 
     bool seen = false;
     QWidget *parent = nullptr;

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "support/NamedControls.h"
+#include "ui/WindowPlacement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmAcquiredPoints.h"
 #include "ui/frmGraphSettings.h"
@@ -19,9 +20,7 @@
 
 bool MadeActive(QWidget *window)
 {
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ShowInFront(window);
     return QTest::qWaitFor([window] { return window->isActiveWindow(); });
 }
 

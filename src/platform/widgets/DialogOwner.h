@@ -27,33 +27,34 @@ private:
     QPointer<QWidget> previous_;
 };
 
-// Makes the window holding `owner` the active window, if it is still shown.
-void ActivateAgain(QWidget *owner);
+// Once `window` closes, or the program hides it, the window it belongs to
+// (its parent) is made the active window again, if it is still shown: left
+// to itself, a window manager may hand the keys to another of the program's
+// windows (openbox gives them to the main window, passing over a tool window
+// such as TEMP BAR). A modal window always hands them back, the window it
+// belongs to having waited for it; a window beside its owner only when it
+// has them, so that one the program closes while the user works in another
+// window leaves the keys there. Every box and dialog made by OwnedDialog does
+// this; a tool window calls it once when it is made.
+void GiveFocusBackOnClose(QWidget *window);
 
-// A modal dialog made on the heap as a child of its owner. Should the owner be
-// discarded while the dialog's own event loop runs (a tool window deletes
-// itself once it closes), the dialog goes with it; Gone() then says so, and
-// the dialog is not deleted a second time.
+// A modal dialog made on the heap as a child of its owner, which it gives the
+// focus back to once it closes. Should the owner be discarded while the
+// dialog's own event loop runs (a tool window deletes itself once it closes),
+// the dialog goes with it; Gone() then says so, and the dialog is not deleted
+// a second time.
 template <class Dialog> class OwnedDialog {
 public:
-    template <class... Args> explicit OwnedDialog(Args &&...args) : dialog_(new Dialog(std::forward<Args>(args)...)) {}
+    template <class... Args> explicit OwnedDialog(Args &&...args) : dialog_(new Dialog(std::forward<Args>(args)...))
+    {
+        GiveFocusBackOnClose(dialog_.data());
+    }
     ~OwnedDialog() { delete dialog_.data(); }
     OwnedDialog(const OwnedDialog &) = delete;
     OwnedDialog &operator=(const OwnedDialog &) = delete;
 
     Dialog *operator->() const { return dialog_.data(); }
     bool Gone() const { return dialog_.isNull(); }
-
-    // Runs the dialog, then makes its owner the active window again: a
-    // compositor may hand the focus to another of the program's windows
-    // instead (where it refuses the request, nothing changes).
-    int Exec()
-    {
-        const QPointer<QWidget> owner = dialog_->parentWidget();
-        const int result = dialog_->exec();
-        ActivateAgain(owner);
-        return result;
-    }
 
 private:
     QPointer<Dialog> dialog_;

@@ -45,7 +45,7 @@ QString Choose(const CommonDialog &properties, bool save)
         dialog->selectFile(QFileInfo(properties.FileName).fileName());
     dialog->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
 
-    if (dialog.Exec() != QDialog::Accepted || dialog.Gone())
+    if (dialog->exec() != QDialog::Accepted || dialog.Gone())
         return QString();
     return dialog->selectedFiles().value(0);
 }

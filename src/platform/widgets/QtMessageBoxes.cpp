@@ -10,6 +10,7 @@
 #include <QSpacerItem>
 
 #include "platform/widgets/DialogOwner.h"
+#include "platform/widgets/FixedSizeFrame.h"
 #include "platform/widgets/TitleWidth.h"
 
 namespace {
@@ -68,6 +69,8 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
     QWidget *owner = DialogOwner();
     OwnedDialog<QMessageBox> box(IconFor(style), title.isEmpty() ? ProgramTitle : title, QString(),
                                  QMessageBox::NoButton, owner);
+    // The box keeps the size of its text.
+    GiveFixedSizeFrame(box.operator->());
     // Texts are plain 8-bit lines joined by CR LF; CR alone would show as a glyph.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -98,7 +101,7 @@ int QtMessageBoxes::Show(const QString &text, int style, const QString &title)
         grid->addItem(new QSpacerItem(WidthForTitle(box.operator->(), box->windowTitle()), 0, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
 
-    box.Exec();
+    box->exec();
     // Gone with its owner, the box was answered by nobody: it changes nothing.
     if (box.Gone())
         return escapeAnswer ? escapeAnswer : defaultAnswer;

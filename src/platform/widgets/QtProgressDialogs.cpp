@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+#include "platform/widgets/DialogOwner.h"
+
 namespace {
 
 constexpr int ShownAfterMs = 500;
@@ -20,6 +22,7 @@ public:
     QtProgressView(QWidget *owner, const QString &title, const QString &unit, std::function<void()> cancel)
         : dialog_(new QProgressDialog(owner)), unit_(unit)
     {
+        GiveFocusBackOnClose(dialog_);
         dialog_->setWindowTitle(title);
         // The command stays as modal as it was when it ran on the window's
         // thread: the owner and its tool windows take no input meanwhile.

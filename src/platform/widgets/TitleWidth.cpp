@@ -11,9 +11,9 @@ int WidthForTitle(const QWidget *window, const QString &title)
     QFont font = window->font();
     font.setBold(true);
     const QFontMetrics metrics(font);
-    // The icon, minimise, maximise and close: openbox draws the minimise and
-    // maximise buttons on every framed window, whatever its hints ask, even
-    // on a fixed-size one it will not maximise.
+    // The icon, minimise, maximise and close: window managers draw minimise
+    // and maximise on most windows, and some on a window that keeps one size
+    // whatever its hints ask (openbox does, but for the toolbar type).
     const int squares = 4;
     // Every square a title line high with a quarter line of padding each
     // side, and a line's padding at each end of the bar.

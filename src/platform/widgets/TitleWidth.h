@@ -9,5 +9,6 @@ class QWidget;
 // title beside the frame's icon and buttons: the title in the bold font a
 // window manager uses for it, and a square button a title line high, with
 // its padding, for the icon and for each of the buttons (minimise, maximise
-// and close, which some window managers show on every window).
+// and close, which some window managers show even where the window asks for
+// close alone).
 int WidthForTitle(const QWidget *window, const QString &title);
